@@ -1,0 +1,51 @@
+#include "core/config.h"
+
+#include <filesystem>
+
+namespace core {
+namespace {
+Settings g_settings;
+
+std::string with_slash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+}  // namespace
+
+void init_settings(int screen_width, const std::string& base_dir) {
+    Settings s;
+    s._SCREEN_W = screen_width;
+    s.FENETRE_LARGEUR = static_cast<int>(screen_width * s.RATIO_FENETRE);
+    s.FENETRE_HAUTEUR = static_cast<int>(s.FENETRE_LARGEUR * 9.0 / 16.0);
+    const double up = s.FENETRE_LARGEUR / 1536.0;
+    s.unit_pixel = up;
+    s.MENU_LARGEUR_PA = 325 * up;
+    s.MENU_LARGEUR = 210 * up;
+    s.MARGE = 10 * up;
+    s.HAUTEUR_BOUTON = 136 * up;
+    s.ZONE_X_PA = s.MENU_LARGEUR_PA + 2 * s.MARGE;
+    s.ZONE_Y_PA = s.MARGE;
+    s.ZONE_LARGEUR_PA = s.FENETRE_LARGEUR - s.ZONE_X_PA - s.MARGE;
+    s.ZONE_HAUTEUR = s.FENETRE_HAUTEUR - 2 * s.MARGE;
+    s.ZONE_X = s.MENU_LARGEUR + 2 * s.MARGE;
+    s.ZONE_Y = s.MARGE;
+    s.ZONE_LARGEUR = s.FENETRE_LARGEUR - s.ZONE_X - s.MARGE;
+    s.h_slider = 55 * up;
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!base_dir.empty() && fs::is_directory(fs::path(base_dir) / "Logo_illustrations", ec)) {
+        s.base_dir = with_slash(base_dir);
+    } else {
+        s.base_dir = with_slash(fs::current_path(ec).string());
+    }
+    g_settings = s;
+}
+
+const Settings& settings() { return g_settings; }
+
+std::string resource_path(const std::string& relative_path) {
+    return g_settings.base_dir + relative_path;
+}
+
+}  // namespace core

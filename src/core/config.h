@@ -1,0 +1,61 @@
+#pragma once
+// Global settings: every length on screen derives from the desktop width once,
+// at start-up, and never changes afterwards.
+#include <string>
+
+namespace core {
+
+struct Couleur {
+    int r = 0, g = 0, b = 0, a = 255;
+    constexpr bool operator==(const Couleur&) const = default;
+};
+
+struct Settings {
+    int _SCREEN_W = 1920;
+    double RATIO_FENETRE = 0.8;
+    int FENETRE_LARGEUR = 1536;
+    int FENETRE_HAUTEUR = 864;
+    int FPS = 30;
+    double unit_pixel = 1.0;
+    double MENU_LARGEUR_PA = 325;
+    double MENU_LARGEUR = 210;
+    double MARGE = 10;
+    double HAUTEUR_BOUTON = 136;
+    double ZONE_X_PA = 345;
+    double ZONE_Y_PA = 10;
+    double ZONE_LARGEUR_PA = 1181;
+    double ZONE_HAUTEUR = 844;
+    double ZONE_X = 230;
+    double ZONE_Y = 10;
+    double ZONE_LARGEUR = 1296;
+    double h_slider = 55;
+    // Folder that holds Logo_illustrations (with a trailing slash).
+    std::string base_dir = "./";
+};
+
+inline constexpr const char* TITRE_FENETRE = "Poutrix";
+inline constexpr Couleur COULEUR_FOND{240, 240, 245};
+inline constexpr Couleur COULEUR_MENU_FOND{220, 220, 228};
+inline constexpr Couleur COULEUR_MENU_BORDURE{160, 160, 175};
+inline constexpr Couleur COULEUR_ZONE_FOND{255, 255, 255};
+inline constexpr Couleur COULEUR_ZONE_BORDURE{180, 180, 190};
+inline constexpr Couleur COULEUR_TEXTE{40, 40, 40};
+
+// The project's web page, opened from the "À propos" window.
+inline constexpr const char* url_lien = "https://poutrix.org";
+
+// Computes every setting from the desktop width. base_dir is the folder in
+// which Logo_illustrations is looked for first (the program's own folder);
+// when it holds none, the working directory is used.
+void init_settings(int screen_width, const std::string& base_dir = "");
+
+const Settings& settings();
+
+// Absolute path of a resource given as "./Logo_illustrations/<file>".
+std::string resource_path(const std::string& relative_path);
+
+// Shorthands for the layout unit and the margin, read everywhere.
+inline double u() { return settings().unit_pixel; }
+inline double marge() { return settings().MARGE; }
+
+}  // namespace core

@@ -1,0 +1,140 @@
+#include "gfx/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+void Image::fill(Pixel p) { std::fill(px_.begin(), px_.end(), p); }
+
+void Image::reshape(int w, int h) {
+    w_ = w;
+    h_ = h;
+    px_.resize(std::size_t(w) * h);
+}
+
+Pixel blend_over(Pixel dst, Pixel src) {
+    const int sa = alpha(src);
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    const int da = alpha(dst);
+    if (da == 255) {
+        const int inv = 255 - sa;
+        auto mix = [&](int s, int d) { return (s * sa + d * inv + 127) / 255; };
+        return pack(mix(red(src), red(dst)), mix(green(src), green(dst)), mix(blue(src), blue(dst)), 255);
+    }
+    // General case: both translucent. Work in premultiplied terms.
+    const int oa255 = sa * 255 + da * (255 - sa);  // out alpha times 255
+    if (oa255 == 0) return 0;
+    auto mix = [&](int s, int d) {
+        const int num = s * sa * 255 + d * da * (255 - sa);
+        return (num + oa255 / 2) / oa255;
+    };
+    return pack(mix(red(src), red(dst)), mix(green(src), green(dst)), mix(blue(src), blue(dst)),
+                (oa255 + 127) / 255);
+}
+
+void blit(Image& dst, const Image& src, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst.width(), x + src.width());
+    const int y1 = std::min(dst.height(), y + src.height());
+    for (int yy = y0; yy < y1; ++yy) {
+        Pixel* d = dst.row(yy);
+        const Pixel* s = src.row(yy - y);
+        for (int xx = x0; xx < x1; ++xx) d[xx] = blend_over(d[xx], s[xx - x]);
+    }
+}
+
+namespace {
+
+// Premultiplied accumulator of one output pixel.
+struct Acc {
+    double r = 0, g = 0, b = 0, a = 0, wsum = 0;
+    void add(Pixel p, double w) {
+        const double pa = alpha(p) * w;
+        r += red(p) * pa;
+        g += green(p) * pa;
+        b += blue(p) * pa;
+        a += pa;
+        wsum += w;
+    }
+    Pixel get() const {
+        if (a <= 0 || wsum <= 0) return 0;
+        auto c = [&](double v) { return std::clamp(int(std::lround(v / a)), 0, 255); };
+        return pack(c(r), c(g), c(b), std::clamp(int(std::lround(a / wsum)), 0, 255));
+    }
+};
+
+Image box_shrink(const Image& src, int w, int h) {
+    Image out(w, h);
+    const double sx = double(src.width()) / w, sy = double(src.height()) / h;
+    for (int oy = 0; oy < h; ++oy) {
+        const double fy0 = oy * sy, fy1 = fy0 + sy;
+        for (int ox = 0; ox < w; ++ox) {
+            const double fx0 = ox * sx, fx1 = fx0 + sx;
+            Acc acc;
+            for (int y = int(fy0); y < std::min(src.height(), int(std::ceil(fy1))); ++y) {
+                const double wy = std::min(fy1, y + 1.0) - std::max(fy0, double(y));
+                for (int x = int(fx0); x < std::min(src.width(), int(std::ceil(fx1))); ++x) {
+                    const double wx = std::min(fx1, x + 1.0) - std::max(fx0, double(x));
+                    acc.add(src.at(x, y), wx * wy);
+                }
+            }
+            out.at(ox, oy) = acc.get();
+        }
+    }
+    return out;
+}
+
+Image bilinear(const Image& src, int w, int h) {
+    Image out(w, h);
+    const double sx = double(src.width()) / w, sy = double(src.height()) / h;
+    for (int oy = 0; oy < h; ++oy) {
+        const double fy = std::clamp((oy + 0.5) * sy - 0.5, 0.0, src.height() - 1.0);
+        const int y0 = int(fy), y1 = std::min(y0 + 1, src.height() - 1);
+        const double ty = fy - y0;
+        for (int ox = 0; ox < w; ++ox) {
+            const double fx = std::clamp((ox + 0.5) * sx - 0.5, 0.0, src.width() - 1.0);
+            const int x0 = int(fx), x1 = std::min(x0 + 1, src.width() - 1);
+            const double tx = fx - x0;
+            Acc acc;
+            acc.add(src.at(x0, y0), (1 - tx) * (1 - ty));
+            acc.add(src.at(x1, y0), tx * (1 - ty));
+            acc.add(src.at(x0, y1), (1 - tx) * ty);
+            acc.add(src.at(x1, y1), tx * ty);
+            out.at(ox, oy) = acc.get();
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Image smooth_scale(const Image& src, int w, int h) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (w == src.width() && h == src.height()) return src;
+    if (src.empty()) return Image(w, h);
+    if (w <= src.width() && h <= src.height()) return box_shrink(src, w, h);
+    return bilinear(src, w, h);
+}
+
+Image rotate90_ccw(const Image& src) {
+    Image out(src.height(), src.width());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) out.at(y, src.width() - 1 - x) = src.at(x, y);
+    return out;
+}
+
+Image flip(const Image& src, bool horizontal, bool vertical) {
+    Image out(src.width(), src.height());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) {
+            const int tx = horizontal ? src.width() - 1 - x : x;
+            const int ty = vertical ? src.height() - 1 - y : y;
+            out.at(tx, ty) = src.at(x, y);
+        }
+    return out;
+}
+
+}  // namespace gfx

@@ -1,0 +1,82 @@
+#pragma once
+// One RGBA image type for everything: the frame, the HR graph images, texts
+// and illustrations. Pixels are 0xAARRGGBB words, straight (not premultiplied)
+// alpha, rows packed without padding.
+#include <cstdint>
+#include <vector>
+
+#include "core/config.h"
+
+namespace gfx {
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel pack(int r, int g, int b, int a = 255) {
+    return (Pixel(a) << 24) | (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
+}
+constexpr Pixel pack(const core::Couleur& c) { return pack(c.r, c.g, c.b, c.a); }
+constexpr int red(Pixel p) { return (p >> 16) & 0xFF; }
+constexpr int green(Pixel p) { return (p >> 8) & 0xFF; }
+constexpr int blue(Pixel p) { return p & 0xFF; }
+constexpr int alpha(Pixel p) { return p >> 24; }
+
+struct Point {
+    int x = 0, y = 0;
+};
+
+// Whole-pixel rectangle built from real values by keeping their whole parts.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    Rect() = default;
+    Rect(int x_, int y_, int w_, int h_) : x(x_), y(y_), w(w_), h(h_) {}
+    static Rect of(double x, double y, double w, double h) {
+        return Rect(int(x), int(y), int(w), int(h));
+    }
+    int right() const { return x + w; }
+    int bottom() const { return y + h; }
+    int centerx() const { return x + w / 2; }
+    int centery() const { return y + h / 2; }
+    bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool operator==(const Rect&) const = default;
+};
+
+class Image {
+public:
+    Image() = default;
+    Image(int w, int h, Pixel fill = 0) : w_(w), h_(h), px_(std::size_t(w) * h, fill) {}
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+    bool empty() const { return w_ <= 0 || h_ <= 0; }
+    Pixel* row(int y) { return px_.data() + std::size_t(y) * w_; }
+    const Pixel* row(int y) const { return px_.data() + std::size_t(y) * w_; }
+    Pixel& at(int x, int y) { return px_[std::size_t(y) * w_ + x]; }
+    Pixel at(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
+    Pixel* data() { return px_.data(); }
+    const Pixel* data() const { return px_.data(); }
+    bool in_bounds(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+
+    void fill(Pixel p);
+    // Resizes keeping the allocation when it is large enough; contents undefined.
+    void reshape(int w, int h);
+
+private:
+    int w_ = 0, h_ = 0;
+    std::vector<Pixel> px_;
+};
+
+// Straight-alpha "over" of one pixel onto another.
+Pixel blend_over(Pixel dst, Pixel src);
+
+// Composites src onto dst with its top-left corner at (x, y), blending by alpha.
+void blit(Image& dst, const Image& src, int x, int y);
+
+// Smooth resize: box averaging (alpha-weighted) when shrinking, bilinear when growing.
+Image smooth_scale(const Image& src, int w, int h);
+
+// Turned by 90 degrees counter-clockwise (text reading bottom to top).
+Image rotate90_ccw(const Image& src);
+
+Image flip(const Image& src, bool horizontal, bool vertical);
+
+}  // namespace gfx

@@ -1,0 +1,35 @@
+#include "gfx/number_format.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace gfx {
+namespace {
+
+// "-0", "-0.00", "-0e+00"… are zero with a sign bit: write them unsigned.
+std::string drop_negative_zero(std::string s) {
+    if (s.size() > 1 && s[0] == '-' && s.find_first_of("123456789") == std::string::npos) s.erase(0, 1);
+    return s;
+}
+
+}  // namespace
+
+std::string fixe(double v, int k) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", k, v);
+    return drop_negative_zero(buf);
+}
+
+std::string generale(double v, int n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", n, v);
+    return drop_negative_zero(buf);
+}
+
+double arrondi(double v, int k) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", k, v);
+    return std::strtod(buf, nullptr);
+}
+
+}  // namespace gfx

@@ -1,0 +1,18 @@
+#pragma once
+// Number writing as shown on screen: exact halves go to the even neighbour
+// (the decimal value of the binary number decides), and zero is never "-0".
+#include <string>
+
+namespace gfx {
+
+// Fixed notation with k decimals: fixe(2500.0, 0) == "2500", fixe(13.5, 0) == "14".
+std::string fixe(double v, int k);
+
+// n significant digits, general notation: fixed when the decimal exponent lies
+// in [-4, n), scientific otherwise ("4.167e+06"); trailing zeros and point removed.
+std::string generale(double v, int n);
+
+// v rounded to k decimals (half to even on the exact binary value).
+double arrondi(double v, int k);
+
+}  // namespace gfx

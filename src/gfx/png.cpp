@@ -1,0 +1,29 @@
+#include "gfx/png.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "gfx/sdl_bridge.h"
+
+namespace gfx {
+
+Image load_png(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) throw ResourceError("Image introuvable : " + path);
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) throw ResourceError("Image illisible : " + path + " (" + IMG_GetError() + ")");
+    Image img = image_from_surface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+void save_png(const Image& img, const std::string& path) {
+    SDL_Surface* s = surface_from_image(img);
+    const int rc = IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    if (rc != 0) throw std::runtime_error("Écriture impossible : " + path + " (" + IMG_GetError() + ")");
+}
+
+}  // namespace gfx

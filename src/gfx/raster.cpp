@@ -1,0 +1,213 @@
+#include "gfx/raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gfx {
+
+void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
+    if (y < 0 || y >= img.height()) return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, img.width());
+    if (x0 >= x1) return;
+    Pixel* row = img.row(y);
+    if (mode == Mode::Store || alpha(c) == 255) {
+        std::fill(row + x0, row + x1, c);
+        return;
+    }
+    if (alpha(c) == 0) return;
+    // Runs of equal destination pixels blend once: fills mostly cover
+    // uniform ground (transparent HR image or a panel colour).
+    Pixel last_dst = row[x0] ^ 1u, last_out = 0;
+    for (int x = x0; x < x1; ++x) {
+        if (row[x] != last_dst) {
+            last_dst = row[x];
+            last_out = blend_over(last_dst, c);
+        }
+        row[x] = last_out;
+    }
+}
+
+void fill_rect(Image& img, const Rect& r, Pixel c, Mode mode) {
+    for (int y = r.y; y < r.bottom(); ++y) fill_span(img, y, r.x, r.right(), c, mode);
+}
+
+namespace {
+
+Pixel with_coverage(Pixel c, double cov) {
+    const int a = int(std::lround(alpha(c) * std::clamp(cov, 0.0, 1.0)));
+    return (c & 0x00FFFFFFu) | (Pixel(a) << 24);
+}
+
+void put(Image& img, int x, int y, Pixel c, Mode mode) {
+    if (!img.in_bounds(x, y)) return;
+    img.at(x, y) = mode == Mode::Store ? c : blend_over(img.at(x, y), c);
+}
+
+// Coverage of pixel (x, y) by a disc of radius rad centred at (cx, cy), estimated
+// from the distance of the pixel centre, good to a fraction of a pixel.
+double disc_coverage(double cx, double cy, double rad, int x, int y) {
+    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+    return std::clamp(rad + 0.5 - d, 0.0, 1.0);
+}
+
+}  // namespace
+
+void draw_rounded_rect(Image& img, const Rect& r, Pixel c, int radius, int border_width, bool smooth) {
+    if (r.w <= 0 || r.h <= 0) return;
+    radius = std::clamp(radius, 0, std::min(r.w, r.h) / 2);
+    const int bw = border_width;
+    const bool outline = bw > 0 && bw * 2 < std::min(r.w, r.h);
+    // Corner arcs are centred on the pixel grid so that the shape stays symmetric.
+    const double lcx = r.x + radius, rcx = r.right() - radius;
+    const double tcy = r.y + radius, bcy = r.bottom() - radius;
+    for (int y = r.y; y < r.bottom(); ++y) {
+        const bool top = y < r.y + radius, bottom = y >= r.bottom() - radius;
+        const bool corner_row = top || bottom;
+        const double cy = top ? tcy : bcy;
+        // Straight part of the row.
+        const int xl = corner_row ? r.x + radius : r.x;
+        const int xr = corner_row ? r.right() - radius : r.right();
+        if (!outline || border_width == 0) {
+            fill_span(img, y, xl, xr, c, Mode::Store);
+        } else if (y < r.y + bw || y >= r.bottom() - bw) {
+            fill_span(img, y, xl, xr, c, Mode::Store);
+        } else if (!corner_row) {
+            fill_span(img, y, r.x, r.x + bw, c, Mode::Store);
+            fill_span(img, y, r.right() - bw, r.right(), c, Mode::Store);
+        }
+        if (!corner_row) continue;
+        for (int side = 0; side < 2; ++side) {
+            const double cx = side == 0 ? lcx : rcx;
+            const int x0 = side == 0 ? r.x : r.right() - radius;
+            for (int x = x0; x < x0 + radius; ++x) {
+                double cov;
+                if (smooth) {
+                    cov = disc_coverage(cx, cy, radius, x, y);
+                    if (outline) cov -= disc_coverage(cx, cy, radius - bw, x, y);
+                } else {
+                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                    cov = (d <= radius && (!outline || d > radius - bw)) ? 1.0 : 0.0;
+                }
+                if (cov <= 0) continue;
+                if (cov >= 1)
+                    put(img, x, y, c, Mode::Store);
+                else
+                    put(img, x, y, with_coverage(c, cov), Mode::Blend);
+            }
+        }
+    }
+}
+
+void fill_circle(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
+    if (radius <= 0) {
+        put(img, cx, cy, c, mode);
+        return;
+    }
+    const double r2 = (radius + 0.5) * (radius + 0.5);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int half = int(std::sqrt(std::max(0.0, r2 - double(dy) * dy)));
+        fill_span(img, cy + dy, cx - half, cx + half + 1, c, mode);
+    }
+}
+
+void fill_polygon(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) {
+    if (pts.size() < 3) return;
+    double ymin = pts[0].y, ymax = pts[0].y;
+    for (const auto& p : pts) {
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    const int y0 = std::max(0, int(std::floor(ymin)));
+    const int y1 = std::min(img.height() - 1, int(std::ceil(ymax)));
+    std::vector<double> xs;
+    const std::size_t n = pts.size();
+    for (int y = y0; y <= y1; ++y) {
+        const double sy = y + 0.5;
+        xs.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            const PointF& a = pts[i];
+            const PointF& b = pts[(i + 1) % n];
+            if ((a.y <= sy) == (b.y <= sy)) continue;
+            xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
+            // Pixel x is inside when its centre x + 0.5 lies in [xa, xb).
+            const int xa = int(std::ceil(xs[i] - 0.5));
+            const int xb = int(std::ceil(xs[i + 1] - 0.5));
+            fill_span(img, y, xa, xb, c, mode);
+        }
+    }
+}
+
+void fill_polygon(Image& img, const std::vector<Point>& pts, Pixel c, Mode mode) {
+    std::vector<PointF> f;
+    f.reserve(pts.size());
+    for (const auto& p : pts) f.push_back({double(p.x), double(p.y)});
+    fill_polygon(img, f, c, mode);
+}
+
+namespace {
+
+void thin_line(Image& img, Point a, Point b, Pixel c) {
+    int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
+    int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        put(img, a.x, a.y, c, Mode::Store);
+        if (a.x == b.x && a.y == b.y) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; a.x += sx; }
+        if (e2 <= dx) { err += dx; a.y += sy; }
+    }
+}
+
+}  // namespace
+
+void draw_line(Image& img, Point p1, Point p2, Pixel c, int width) {
+    if (width <= 1) {
+        thin_line(img, p1, p2, c);
+        return;
+    }
+    // Axis-aligned lines are rectangles centred on the segment.
+    const int lo = width / 2, hi = width - lo;
+    if (p1.y == p2.y) {
+        fill_rect(img, Rect(std::min(p1.x, p2.x), p1.y - lo, std::abs(p2.x - p1.x) + 1, width), c);
+        return;
+    }
+    if (p1.x == p2.x) {
+        fill_rect(img, Rect(p1.x - lo, std::min(p1.y, p2.y), width, std::abs(p2.y - p1.y) + 1), c);
+        return;
+    }
+    (void)hi;
+    // Pixel centres sit at +0.5: the quad is built around the centre line.
+    const double ax = p1.x + 0.5, ay = p1.y + 0.5, bx = p2.x + 0.5, by = p2.y + 0.5;
+    const double len = std::hypot(bx - ax, by - ay);
+    const double nx = -(by - ay) / len * width / 2.0, ny = (bx - ax) / len * width / 2.0;
+    fill_polygon(img, std::vector<PointF>{{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}},
+                 c);
+}
+
+void draw_polyline(Image& img, const std::vector<Point>& pts, Pixel c, int width) {
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) draw_line(img, pts[i], pts[i + 1], c, width);
+    if (width >= 3)
+        for (std::size_t i = 1; i + 1 < pts.size(); ++i) fill_circle(img, pts[i].x, pts[i].y, (width - 1) / 2, c);
+}
+
+}  // namespace gfx
+
+namespace gfx {
+void fill_circle_smooth(Image& img, double cx, double cy, double radius, Pixel c) {
+    const int x0 = int(std::floor(cx - radius - 1)), x1 = int(std::ceil(cx + radius + 1));
+    const int y0 = int(std::floor(cy - radius - 1)), y1 = int(std::ceil(cy + radius + 1));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const double cov = disc_coverage(cx, cy, radius, x, y);
+            if (cov >= 1)
+                put(img, x, y, c, Mode::Blend);
+            else if (cov > 0)
+                put(img, x, y, with_coverage(c, cov), Mode::Blend);
+        }
+}
+}  // namespace gfx

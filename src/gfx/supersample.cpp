@@ -1,0 +1,128 @@
+#include "gfx/supersample.h"
+
+#include <algorithm>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace gfx {
+namespace {
+
+// Sums of one block, premultiplied: sc = Σ c·a, sa = Σ a, over n pixels.
+// The composite onto an opaque d is (sc + d·(255n − sa)) / 255n, rounded:
+// exactly "average, then blend", with a single rounding.
+inline Pixel composite_sums(int sr, int sg, int sb, int sa, int n, Pixel d) {
+    const int full = 255 * n, inv = full - sa, half = full / 2;
+    const int r = (sr + red(d) * inv + half) / full;
+    const int g = (sg + green(d) * inv + half) / full;
+    const int b = (sb + blue(d) * inv + half) / full;
+    return pack(r, g, b, 255);
+}
+
+inline Pixel composite_block(const Image& hr, int x0, int y0, int k, Pixel d) {
+    int sr = 0, sg = 0, sb = 0, sa = 0;
+    for (int y = y0; y < y0 + k; ++y) {
+        const Pixel* row = hr.row(y) + x0;
+        for (int x = 0; x < k; ++x) {
+            const Pixel p = row[x];
+            const int a = alpha(p);
+            sr += red(p) * a;
+            sg += green(p) * a;
+            sb += blue(p) * a;
+            sa += a;
+        }
+    }
+    if (sa == 0) return d;
+    return composite_sums(sr, sg, sb, sa, k * k, d);
+}
+
+// Output area actually covered on dst (the rectangle may hang off the frame).
+struct Span {
+    int ox0, ox1, oy0, oy1;
+};
+Span clip(const Image& dst, const Rect& rect) {
+    return {std::max(0, -rect.x), std::min(rect.w, dst.width() - rect.x), std::max(0, -rect.y),
+            std::min(rect.h, dst.height() - rect.y)};
+}
+
+std::vector<Image>& pool() {
+    static std::vector<Image> p;
+    return p;
+}
+
+}  // namespace
+
+void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    const int k = hr.width() / rect.w;
+    const Span s = clip(dst, rect);
+    for (int oy = s.oy0; oy < s.oy1; ++oy)
+        for (int ox = s.ox0; ox < s.ox1; ++ox) {
+            Pixel& d = dst.at(rect.x + ox, rect.y + oy);
+            d = composite_block(hr, ox * k, oy * k, k, d);
+        }
+}
+
+void reduce_composite(const Image& hr, Image& dst, const Rect& rect) {
+#if defined(__SSE2__)
+    if (rect.w <= 0 || rect.h <= 0) return;
+    const int k = hr.width() / rect.w;
+    if (k != 4) {
+        reduce_composite_reference(hr, dst, rect);
+        return;
+    }
+    const Span s = clip(dst, rect);
+    const __m128i zero = _mm_setzero_si128();
+    for (int oy = s.oy0; oy < s.oy1; ++oy) {
+        const Pixel* r0 = hr.row(oy * 4);
+        const Pixel* r1 = r0 + hr.width();
+        const Pixel* r2 = r1 + hr.width();
+        const Pixel* r3 = r2 + hr.width();
+        Pixel* out = dst.row(rect.y + oy) + rect.x;
+        for (int ox = s.ox0; ox < s.ox1; ++ox) {
+            const int x = ox * 4;
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + x));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r2 + x));
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r3 + x));
+            const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) continue;  // empty block
+            const Pixel p = r0[x];
+            const __m128i first = _mm_set1_epi32(int(p));
+            const __m128i eq = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, first), _mm_cmpeq_epi32(b, first)),
+                                             _mm_and_si128(_mm_cmpeq_epi32(c, first), _mm_cmpeq_epi32(d, first)));
+            if (_mm_movemask_epi8(eq) == 0xFFFF) {  // uniform block
+                const int pa = alpha(p);
+                if (pa == 255)
+                    out[ox] = p;
+                else if (pa != 0)
+                    out[ox] = composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16,
+                                             out[ox]);
+                continue;
+            }
+            out[ox] = composite_block(hr, x, oy * 4, 4, out[ox]);
+        }
+    }
+#else
+    reduce_composite_reference(hr, dst, rect);
+#endif
+}
+
+HrImage::HrImage(int w, int h) {
+    auto& p = pool();
+    if (!p.empty()) {
+        img_ = std::move(p.back());
+        p.pop_back();
+    }
+    img_.reshape(std::max(w, 0), std::max(h, 0));
+    img_.fill(0);
+}
+
+HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)) { other.owned_ = false; }
+
+HrImage::~HrImage() {
+    if (owned_) pool().push_back(std::move(img_));
+}
+
+}  // namespace gfx

@@ -1,0 +1,35 @@
+#pragma once
+// The HR pattern: a graph is drawn on a transparent image k times larger than
+// its screen rectangle, then every k×k block is averaged (weighted by alpha,
+// i.e. premultiplied) and composited onto the opaque frame in one pass.
+#include "gfx/image.h"
+
+namespace gfx {
+
+// Plain version, kept as the reference the tests compare the fast one with.
+void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect);
+
+// The per-frame kernel: same results, transparent and uniform blocks skipped
+// or resolved with a single 128-bit compare.
+void reduce_composite(const Image& hr, Image& dst, const Rect& rect);
+
+// An HR image whose buffer is borrowed from a pool and returned on
+// destruction, so that graphs drawn every frame allocate nothing.
+class HrImage {
+public:
+    HrImage(int w, int h);
+    ~HrImage();
+    HrImage(HrImage&& other) noexcept;
+    HrImage& operator=(HrImage&&) = delete;
+    HrImage(const HrImage&) = delete;
+
+    Image& img() { return img_; }
+    const Image& img() const { return img_; }
+    operator Image&() { return img_; }
+
+private:
+    Image img_;
+    bool owned_ = true;
+};
+
+}  // namespace gfx

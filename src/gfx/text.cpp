@@ -1,0 +1,172 @@
+#include "gfx/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
+#include <unordered_map>
+
+#include "gfx/sdl_bridge.h"
+
+namespace gfx {
+namespace {
+
+struct State {
+    std::string files[2];  // regular, bold
+    bool synth_bold = false;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    struct Entry {
+        Image img;
+        unsigned last_used = 0;
+    };
+    std::unordered_map<std::string, Entry> cache;
+    unsigned frame = 0;
+};
+
+State& st() {
+    static State s;
+    return s;
+}
+
+// Asks fontconfig for the family, then the generic sans-serif face.
+std::string find_face(bool bold, bool* is_bold) {
+    const char* patterns[] = {bold ? "segoeui:bold" : "segoeui", bold ? "sans-serif:bold" : "sans-serif"};
+    for (int i = 0; i < 2; ++i) {
+        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(patterns[i]));
+        if (!pat) continue;
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res;
+        FcPattern* match = FcFontMatch(nullptr, pat, &res);
+        FcPatternDestroy(pat);
+        if (!match) continue;
+        FcChar8* family = nullptr;
+        FcChar8* file = nullptr;
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetString(match, FC_FAMILY, 0, &family);
+        FcPatternGetString(match, FC_FILE, 0, &file);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        std::string fam = family ? reinterpret_cast<const char*>(family) : "";
+        std::string path = file ? reinterpret_cast<const char*>(file) : "";
+        FcPatternDestroy(match);
+        // fontconfig always answers with something: the first pattern only counts
+        // when it really found the family.
+        const bool family_ok = i == 1 || SDL_strcasecmp(fam.c_str(), "segoe ui") == 0 ||
+                               SDL_strcasecmp(fam.c_str(), "segoeui") == 0;
+        if (family_ok && !path.empty()) {
+            *is_bold = weight >= FC_WEIGHT_BOLD;
+            return path;
+        }
+    }
+    return "";
+}
+
+TTF_Font* open(const Font& f) {
+    State& s = st();
+    const auto key = std::make_pair(std::max(f.size, 1), f.bold);
+    auto it = s.fonts.find(key);
+    if (it != s.fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(s.files[f.bold ? 1 : 0].c_str(), key.first);
+    if (!font) throw std::runtime_error(std::string("Police illisible : ") + s.files[f.bold ? 1 : 0]);
+    if (f.bold && s.synth_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    s.fonts[key] = font;
+    return font;
+}
+
+std::string cache_key(const Font& f, const std::string& text, core::Couleur c) {
+    std::string k;
+    k.reserve(text.size() + 16);
+    k += char(f.bold);
+    k += std::to_string(f.size);
+    k += ':';
+    k += char(c.r);
+    k += char(c.g);
+    k += char(c.b);
+    k += char(c.a);
+    k += text;
+    return k;
+}
+
+}  // namespace
+
+void init_text() {
+    State& s = st();
+    if (!s.files[0].empty()) return;
+    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
+    FcInit();
+    bool regular_is_bold = false, bold_is_bold = false;
+    s.files[0] = find_face(false, &regular_is_bold);
+    s.files[1] = find_face(true, &bold_is_bold);
+    if (s.files[0].empty()) throw std::runtime_error("Aucune police sans empattement trouvée (fontconfig).");
+    if (s.files[1].empty()) s.files[1] = s.files[0];
+    s.synth_bold = !bold_is_bold;
+}
+
+void shutdown_text() {
+    State& s = st();
+    for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
+    s.fonts.clear();
+    s.cache.clear();
+}
+
+std::string font_file(bool bold) { return st().files[bold ? 1 : 0]; }
+
+const Image& render_text(const Font& f, const std::string& text, core::Couleur c) {
+    State& s = st();
+    const std::string key = cache_key(f, text, c);
+    auto it = s.cache.find(key);
+    if (it == s.cache.end()) {
+        TTF_Font* font = open(f);
+        Image img;
+        if (text.empty()) {
+            img = Image(0, TTF_FontHeight(font));
+        } else {
+            SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{Uint8(c.r), Uint8(c.g), Uint8(c.b), 255});
+            if (!surf) throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
+            img = image_from_surface(surf);
+            SDL_FreeSurface(surf);
+            if (c.a != 255)
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) {
+                        Pixel& p = img.at(x, y);
+                        p = (p & 0x00FFFFFFu) | (Pixel(alpha(p) * c.a / 255) << 24);
+                    }
+        }
+        it = s.cache.emplace(key, State::Entry{std::move(img), s.frame}).first;
+    }
+    it->second.last_used = s.frame;
+    return it->second.img;
+}
+
+Point text_size(const Font& f, const std::string& text) {
+    TTF_Font* font = open(f);
+    int w = 0, h = TTF_FontHeight(font);
+    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return {w, h};
+}
+
+int line_height(const Font& f) { return TTF_FontLineSkip(open(f)); }
+
+void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c) {
+    if (text.empty()) return;
+    blit(dst, render_text(f, text, c), x, y);
+}
+
+void end_text_frame() {
+    State& s = st();
+    ++s.frame;
+    // A text unused for two seconds is dropped; while a slider moves, each
+    // value is rendered once and the stale ones go.
+    constexpr unsigned keep = 60;
+    for (auto it = s.cache.begin(); it != s.cache.end();) {
+        if (s.frame - it->second.last_used > keep)
+            it = s.cache.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace gfx

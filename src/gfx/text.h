@@ -1,0 +1,41 @@
+#pragma once
+// Text: fonts of the family "segoeui" (found through fontconfig, with the
+// system's sans-serif face in its place when it is missing), opened once per
+// size and weight; each rendered (font, colour, string) is kept while used.
+#include <string>
+
+#include "gfx/image.h"
+
+namespace gfx {
+
+struct Font {
+    int size = 13;
+    bool bold = false;
+    bool operator==(const Font&) const = default;
+};
+
+// Must be called once before any text is measured or drawn (after SDL_ttf is up).
+// Throws std::runtime_error when no usable face is found.
+void init_text();
+void shutdown_text();
+
+// The file actually used for the given weight (for diagnostics and tests).
+std::string font_file(bool bold);
+
+// Rendered text, anti-aliased; the reference stays valid until end_text_frame()
+// evicts entries unused for a while. The empty string renders as a 0-width image
+// of the font's height.
+const Image& render_text(const Font& f, const std::string& text, core::Couleur c);
+
+// Size of the rendered text image (width, height).
+Point text_size(const Font& f, const std::string& text);
+// Distance between two lines.
+int line_height(const Font& f);
+
+// Draws text with its top-left corner at (x, y), blending by alpha.
+void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c);
+
+// Drops cached texts not used during the last few frames.
+void end_text_frame();
+
+}  // namespace gfx

@@ -1,0 +1,26 @@
+#pragma once
+// The home page: the wide illustrated menu, the welcome text, the tutorial
+// picture and the "?" button of the modal information window.
+#include "scenes/scene_base.h"
+#include "widgets/fenetre_info.h"
+#include "widgets/menu.h"
+
+namespace scenes {
+
+class PageAccueil : public SceneBase {
+public:
+    explicit PageAccueil(widgets::Navigator& manager);
+
+    void handle_event(const SDL_Event& event) override;
+    void update() override {}
+    void draw(gfx::Image& surface) override;
+
+    widgets::Navigator& manager;
+    gfx::Font _font_titre, _font_bouton_info;
+    gfx::Image image_tuto;
+    widgets::Menu menu;
+    gfx::Rect rect_zone, rect_bouton_info;
+    widgets::FenetreInfo fenetre_info;
+};
+
+}  // namespace scenes

@@ -1,0 +1,203 @@
+#include "widgets/curseur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "gfx/number_format.h"
+#include "widgets/input_state.h"
+
+namespace widgets {
+
+Curseur::Curseur(std::string nom_, double val_min_, double val_max_, gfx::PointF pos_, double largeur_,
+                 std::optional<double> valeur_initiale, std::optional<double> ratio_ini_, std::string unite_,
+                 std::optional<core::Couleur> color_)
+    : nom(std::move(nom_)),
+      val_min(val_min_),
+      val_max(val_max_),
+      val_ini(valeur_initiale),
+      ratio_ini(ratio_ini_),
+      pos(pos_),
+      largeur(largeur_),
+      unite(std::move(unite_)),
+      color(color_),
+      valeur(valeur_initiale ? *valeur_initiale : (val_min_ + val_max_) / 2) {
+    const double up = core::u();
+    _font_label = _font_value = gfx::Font{int(18 * up), true};
+    _font_popup = gfx::Font{int(16 * up), false};
+    _font_hint = gfx::Font{int(13 * up), false};
+    HAUTEUR_RAIL = 5 * up;
+    RAYON_POIGNEE = 10 * up;
+    MARGE_TEXTE_BAS = 10 * up;
+    LARGEUR_POPUP = 100 * up;
+    HAUTEUR_POPUP = 28 * up;
+    PADDING_POPUP = 6 * up;
+}
+
+double Curseur::_rail_y() const { return pos.y + gfx::line_height(_font_label) + MARGE_TEXTE_BAS; }
+
+gfx::Rect Curseur::_rail_rect() const {
+    return gfx::Rect::of(pos.x, _rail_y() - std::floor(HAUTEUR_RAIL / 2), largeur, HAUTEUR_RAIL);
+}
+
+int Curseur::_poignee_x() const {
+    const double ratio = (valeur - val_min) / (val_max - val_min);
+    return int(pos.x + int(ratio * largeur));
+}
+
+gfx::Rect Curseur::_rect_poignee() const {
+    const double r = RAYON_POIGNEE + 4;
+    return gfx::Rect::of(_poignee_x() - r, _rail_y() - r, 2 * r, 2 * r);
+}
+
+gfx::Rect Curseur::_popup_rect() const {
+    const double fh = gfx::line_height(_font_label);
+    return gfx::Rect::of(pos.x + largeur - LARGEUR_POPUP, pos.y + std::floor((fh - HAUTEUR_POPUP) / 2), LARGEUR_POPUP,
+                         HAUTEUR_POPUP);
+}
+
+double Curseur::_x_vers_valeur(double mouse_x) const {
+    const double ratio = std::clamp((mouse_x - pos.x) / largeur, 0.0, 1.0);
+    return val_min + ratio * (val_max - val_min);
+}
+
+void Curseur::_reset_valeur() { valeur = val_ini ? *val_ini : (val_min + val_max) / 2; }
+
+void Curseur::_ouvrir_popup() {
+    _saisie_active = true;
+    _saisie_texte = gfx::fixe(valeur, 0);
+    _saisie_invalide = false;
+}
+
+void Curseur::_fermer_popup() {
+    _saisie_active = false;
+    _saisie_texte.clear();
+    _saisie_invalide = false;
+}
+
+void Curseur::_valider_saisie() {
+    std::string t = _saisie_texte;
+    const auto b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
+    t = b == std::string::npos ? "" : t.substr(b, e - b + 1);
+    std::replace(t.begin(), t.end(), ',', '.');
+    // Only what the entry itself can hold reads as a number: an optional
+    // minus, digits, at most one point, and at least one digit.
+    const bool has_digit = t.find_first_of("0123456789") != std::string::npos;
+    const bool shape_ok = !t.empty() && t.find_first_not_of("-.0123456789") == std::string::npos &&
+                          t.find('-', 1) == std::string::npos && std::count(t.begin(), t.end(), '.') <= 1;
+    if (!has_digit || !shape_ok) {
+        _saisie_invalide = true;
+        return;
+    }
+    const double v = std::strtod(t.c_str(), nullptr);
+    valeur = std::max(val_min, std::min(val_max, v));
+    _fermer_popup();
+}
+
+void Curseur::_saisir(const char* texte) {
+    for (const char* p = texte; *p; ++p) {
+        const char ch = *p;
+        if (ch == '-') {
+            if (_saisie_texte.empty()) _saisie_texte += '-';
+        } else if (ch == '.' || ch == ',') {
+            if (_saisie_texte.find_first_of(".,") == std::string::npos) _saisie_texte += '.';
+        } else if (ch >= '0' && ch <= '9') {
+            _saisie_texte += ch;
+        }
+    }
+}
+
+void Curseur::handle_event(const SDL_Event& e) {
+    if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT) {
+        if (!_saisie_active) return;
+        if (e.type == SDL_TEXTINPUT) {
+            _saisir(e.text.text);
+            return;
+        }
+        _saisie_invalide = false;
+        switch (e.key.keysym.sym) {
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                _valider_saisie();
+                break;
+            case SDLK_ESCAPE:
+                _fermer_popup();
+                break;
+            case SDLK_BACKSPACE:
+                if (!_saisie_texte.empty()) _saisie_texte.pop_back();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_RIGHT) {
+        const int x = e.button.x, y = e.button.y;
+        if (_rect_poignee().contains(x, y) || _rail_rect().contains(x, y) || _popup_rect().contains(x, y))
+            _ouvrir_popup();
+        return;
+    }
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        const int x = e.button.x, y = e.button.y;
+        if (_saisie_active && !_popup_rect().contains(x, y)) _fermer_popup();
+        if (!(_rect_poignee().contains(x, y) || _rail_rect().contains(x, y))) return;
+        const InputState& in = input();
+        const std::uint32_t now = in.ticks;
+        if (now - _last_click_time < DOUBLE_CLIC_MS) {
+            if (in.ctrl && ratio_ini)
+                valeur = std::clamp(*ratio_ini * val_max, val_min, val_max);
+            else
+                _reset_valeur();
+            _dragging = false;
+        } else {
+            _dragging = true;
+            if (!in.ctrl) valeur = _x_vers_valeur(x);
+        }
+        _last_click_time = now;
+        return;
+    }
+    if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+        _dragging = false;
+        return;
+    }
+    if (e.type == SDL_MOUSEMOTION && _dragging) valeur = _x_vers_valeur(e.motion.x);
+}
+
+void Curseur::draw(gfx::Image& surface) const {
+    const InputState& in = input();
+    const bool hovered = _rect_poignee().contains(in.mouse_x, in.mouse_y);
+    const bool actif = hovered || _dragging;
+    const core::Couleur c_poignee = color ? *color : (actif ? COULEUR_POIGNEE_SURVOL : COULEUR_POIGNEE);
+    const core::Couleur c_rail = color ? *color : (actif ? COULEUR_RAIL_SURVOL : COULEUR_POIGNEE);
+    const core::Couleur c_texte = color ? *color : COULEUR_TEXTE;
+
+    gfx::draw_text(surface, _font_label, nom, int(pos.x), int(pos.y), c_texte);
+    if (_saisie_active) {
+        _draw_popup(surface);
+    } else {
+        const std::string v = gfx::fixe(valeur, 0) + " " + unite;
+        const int w = gfx::text_size(_font_value, v).x;
+        gfx::draw_text(surface, _font_value, v, int(pos.x + largeur - w), int(pos.y), c_texte);
+    }
+    // The handle's centre sits on the pixel grid line the rail is centred on.
+    gfx::fill_circle_smooth(surface, _poignee_x() + 0.5, _rail_y() + 0.5, RAYON_POIGNEE, gfx::pack(c_poignee));
+    gfx::draw_rounded_rect(surface, _rail_rect(), gfx::pack(c_rail), int(HAUTEUR_RAIL / 2), 0, true);
+}
+
+void Curseur::_draw_popup(gfx::Image& surface) const {
+    const gfx::Rect r = _popup_rect();
+    gfx::draw_rounded_rect(surface, r, gfx::pack(COULEUR_POPUP_BG), 4, 0, true);
+    gfx::draw_rounded_rect(surface, r, gfx::pack(_saisie_invalide ? COULEUR_POPUP_ERR : COULEUR_POPUP_BORD), 4, 1, true);
+    const std::string caret = (input().ticks % 800) < 400 ? "|" : " ";
+    const std::string t = _saisie_texte + caret;
+    const int th = gfx::text_size(_font_popup, t).y;
+    gfx::draw_text(surface, _font_popup, t, int(r.x + PADDING_POPUP), r.y + (r.h - th) / 2, COULEUR_POPUP_TEXTE);
+
+    std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + " " + unite;
+    while (!hint.empty() && hint.back() == ' ') hint.pop_back();
+    const int hw = gfx::text_size(_font_hint, hint).x;
+    gfx::draw_text(surface, _font_hint, hint, r.right() - hw, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()),
+                   COULEUR_POPUP_HINT);
+}
+
+}  // namespace widgets

@@ -1,0 +1,86 @@
+#include "widgets/fenetre_info.h"
+
+#include <SDL_misc.h>
+
+#include "gfx/raster.h"
+#include "widgets/input_state.h"
+
+namespace widgets {
+
+FenetreInfo::FenetreInfo() : url_lien(core::url_lien) {
+    const core::Settings& s = core::settings();
+    const double up = s.unit_pixel;
+    const int w = int(500 * up), h = int(320 * up);
+    rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
+    const int side = int(30 * up);
+    rect_fermer = gfx::Rect(rect_fenetre.right() - side - int(10 * up), rect_fenetre.y + int(10 * up), side, side);
+    const int lw = int(200 * up), lh = int(50 * up);
+    rect_lien = gfx::Rect::of(rect_fenetre.right() - 3 * s.MARGE - lw, rect_fenetre.bottom() - lh - 2 * s.MARGE, lw, lh);
+    _font_titre = gfx::Font{int(22 * up), true};
+    _font_texte = gfx::Font{int(15 * up), false};
+    _font_fermer = gfx::Font{int(18 * up), true};
+    lignes_texte = {
+        "Poutrix",
+        "Application de visualisation de cas de chargement en Résistance",
+        " des Matériaux.",
+        "",
+        "Développé par : l'équipe Poutrix",
+        "   " + url_lien,
+        "",
+        "Version : 1.0",
+        "",
+        "",
+        "Réalisé en C++ avec SDL2",
+    };
+    ouvrir_url = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
+}
+
+bool FenetreInfo::_est_survole_lien() const { return rect_lien.contains(input().mouse_x, input().mouse_y); }
+
+void FenetreInfo::handle_event(const SDL_Event& e) {
+    if (!ouverte) return;
+    if (e.type != SDL_MOUSEBUTTONDOWN || e.button.button != SDL_BUTTON_LEFT) return;
+    const int x = e.button.x, y = e.button.y;
+    if (rect_fermer.contains(x, y)) {
+        fermer();
+    } else if (rect_lien.contains(x, y)) {
+        if (ouvrir_url) ouvrir_url(url_lien);
+    } else if (!rect_fenetre.contains(x, y)) {
+        fermer();
+    }
+}
+
+void FenetreInfo::draw(gfx::Image& surface) const {
+    if (!ouverte) return;
+    const double up = core::u();
+    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), gfx::pack(COULEUR_OVERLAY),
+                   gfx::Mode::Blend);
+    const int rayon = int(10 * up);
+    gfx::draw_rounded_rect(surface, rect_fenetre, gfx::pack(COULEUR_FOND), rayon, 0, true);
+    gfx::draw_rounded_rect(surface, rect_fenetre, gfx::pack(COULEUR_BORDURE), rayon, 2, true);
+
+    const std::string titre = "À propos";
+    gfx::draw_text(surface, _font_titre, titre, rect_fenetre.centerx() - gfx::text_size(_font_titre, titre).x / 2,
+                   rect_fenetre.y + int(20 * up), COULEUR_TEXTE);
+    int y = rect_fenetre.y + int(60 * up);
+    for (const std::string& ligne : lignes_texte) {
+        if (!ligne.empty()) gfx::draw_text(surface, _font_texte, ligne, rect_fenetre.x + int(25 * up), y, COULEUR_TEXTE);
+        y += int(22 * up);
+    }
+
+    const int r3 = int(3 * up);
+    gfx::draw_rounded_rect(surface, rect_lien, gfx::pack(_est_survole_lien() ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON), r3,
+                           0, true);
+    gfx::draw_rounded_rect(surface, rect_lien, gfx::pack(COULEUR_BOUTON_BORDURE), r3, 2, true);
+    const std::string lien = "Sourcelia du projet";
+    const gfx::Point ls = gfx::text_size(_font_texte, lien);
+    gfx::draw_text(surface, _font_texte, lien, rect_lien.centerx() - ls.x / 2, rect_lien.centery() - ls.y / 2,
+                   COULEUR_TEXTE);
+
+    gfx::draw_rounded_rect(surface, rect_fermer, gfx::pack(COULEUR_FERMER), int(6 * up), 0, true);
+    const gfx::Point xs = gfx::text_size(_font_fermer, "X");
+    gfx::draw_text(surface, _font_fermer, "X", rect_fermer.centerx() - xs.x / 2, rect_fermer.centery() - xs.y / 2,
+                   core::Couleur{255, 255, 255});
+}
+
+}  // namespace widgets

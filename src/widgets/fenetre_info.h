@@ -1,0 +1,47 @@
+#pragma once
+// The modal "À propos" window of the home page.
+//
+//   state   | left press on X | on link button     | on the veil | elsewhere
+//   closed  | (the page does not forward events while closed)
+//   open    | -> closed       | opens url, stays   | -> closed   | nothing
+#include <SDL_events.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/image.h"
+#include "gfx/text.h"
+
+namespace widgets {
+
+class FenetreInfo {
+public:
+    static constexpr core::Couleur COULEUR_OVERLAY{0, 0, 0, 150};
+    static constexpr core::Couleur COULEUR_FOND{245, 245, 250};
+    static constexpr core::Couleur COULEUR_BORDURE{100, 100, 115};
+    static constexpr core::Couleur COULEUR_TEXTE{30, 30, 30};
+    static constexpr core::Couleur COULEUR_FERMER{200, 80, 80};
+    static constexpr core::Couleur COULEUR_BOUTON{226, 226, 226};
+    static constexpr core::Couleur COULEUR_BOUTON_SURVOL{170, 170, 185};
+    static constexpr core::Couleur COULEUR_BOUTON_BORDURE{114, 114, 114};
+
+    FenetreInfo();
+
+    void ouvrir() { ouverte = true; }
+    void fermer() { ouverte = false; }
+    bool _est_survole_lien() const;
+    void handle_event(const SDL_Event& event);
+    void draw(gfx::Image& surface) const;
+
+    bool ouverte = false;
+    gfx::Rect rect_fenetre, rect_fermer, rect_lien;
+    gfx::Font _font_titre, _font_texte, _font_fermer;
+    std::string url_lien;
+    std::vector<std::string> lignes_texte;
+    // Opens an address in the default browser; SDL's call, never a shell.
+    // Tests put a recorder here.
+    std::function<void(const std::string&)> ouvrir_url;
+};
+
+}  // namespace widgets

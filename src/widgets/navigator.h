@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace widgets {
+
+// What the menu needs of the scene manager: switching the scene on show.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    virtual void go_to(const std::string& nom) = 0;
+};
+
+}  // namespace widgets

@@ -1,0 +1,383 @@
+// Draws the pictures of Logo_illustrations with the program's own drawing
+// layer: shapes on a 4x canvas averaged down (smooth edges), texts rendered
+// at their final size (crisp). Sizes are designed for a 1536-pixel window.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gfx/png.h"
+#include "gfx/raster.h"
+#include "gfx/text.h"
+
+using namespace gfx;
+
+namespace {
+
+constexpr int K = 4;  // supersampling factor of the canvases
+const core::Couleur ENCRE{30, 30, 30};
+const core::Couleur ACIER{120, 140, 170};
+const core::Couleur ACIER_CLAIR{176, 192, 214};
+const core::Couleur ROUGE{212, 0, 0};
+const core::Couleur BLEU{50, 80, 220};
+
+// Drawing in final-size units on a 4x canvas.
+class Canvas {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), hr_(w * K, h * K) {}
+    Image& hr() { return hr_; }
+    static int s(double v) { return int(std::lround(v * K)); }
+
+    void line(double x1, double y1, double x2, double y2, double width, core::Couleur c) {
+        const Pixel p = pack(c);
+        const int w = std::max(1, s(width));
+        draw_line(hr_, {s(x1), s(y1)}, {s(x2), s(y2)}, p, w);
+        if (w > 2) {
+            fill_circle(hr_, s(x1), s(y1), w / 2, p);
+            fill_circle(hr_, s(x2), s(y2), w / 2, p);
+        }
+    }
+    void poly(std::vector<PointF> pts, core::Couleur c) {
+        for (auto& p : pts) p = {p.x * K, p.y * K};
+        fill_polygon(hr_, pts, pack(c));
+    }
+    void rect(double x, double y, double w, double h, core::Couleur c) { poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, c); }
+    void frame(double x, double y, double w, double h, double t, core::Couleur c) {
+        rect(x, y, w, t, c);
+        rect(x, y + h - t, w, t, c);
+        rect(x, y, t, h, c);
+        rect(x + w - t, y, t, h, c);
+    }
+    void disc(double cx, double cy, double r, core::Couleur c) {
+        const double R = r * K;
+        for (int y = int(cy * K - R) - 1; y <= int(cy * K + R) + 1; ++y)
+            for (int x = int(cx * K - R) - 1; x <= int(cx * K + R) + 1; ++x)
+                if (hr_.in_bounds(x, y) && std::hypot(x + 0.5 - cx * K, y + 0.5 - cy * K) <= R) hr_.at(x, y) = pack(c);
+    }
+    void ring(double cx, double cy, double r, double t, core::Couleur c) {
+        const double R = r * K, Ri = (r - t) * K;
+        for (int y = int(cy * K - R) - 1; y <= int(cy * K + R) + 1; ++y)
+            for (int x = int(cx * K - R) - 1; x <= int(cx * K + R) + 1; ++x) {
+                const double d = std::hypot(x + 0.5 - cx * K, y + 0.5 - cy * K);
+                if (hr_.in_bounds(x, y) && d <= R && d >= Ri) hr_.at(x, y) = pack(c);
+            }
+    }
+    // Hatching of 45° lines clipped to a rectangle: the engineering sign of a wall or the ground.
+    void hatch(double x, double y, double w, double h, double step, double width, core::Couleur c) {
+        Image tmp(hr_.width(), hr_.height());
+        std::swap(tmp, hr_);
+        for (double d = -h; d < w + h; d += step) line(x + d, y + h, x + d + h, y, width, c);
+        std::swap(tmp, hr_);
+        for (int yy = s(y); yy < s(y + h); ++yy)
+            for (int xx = s(x); xx < s(x + w); ++xx)
+                if (tmp.in_bounds(xx, yy) && alpha(tmp.at(xx, yy))) hr_.at(xx, yy) = tmp.at(xx, yy);
+    }
+    // Arrow pointing down with its tip at (x, y).
+    void arrow_down(double x, double y, double len, double width, double head, core::Couleur c) {
+        poly({{x, y}, {x - head * 0.6, y - head}, {x + head * 0.6, y - head}}, c);
+        line(x, y - len, x, y - head + 1, width, c);
+    }
+    Image result() const { return smooth_scale(hr_, w_, h_); }
+
+private:
+    int w_, h_;
+    Image hr_;
+};
+
+void text(Image& img, const std::string& t, int x, int y, int size, bool bold = false, core::Couleur c = ENCRE) {
+    draw_text(img, Font{size, bold}, t, x, y, c);
+}
+int text_w(const std::string& t, int size, bool bold = false) { return text_size(Font{size, bold}, t).x; }
+
+// ---------------------------------------------------------------- supports
+
+Image encastrement() {
+    // The right edge meets the beam's end; the wall is centred on the beam's axis.
+    Canvas c(34, 120);
+    c.hatch(2, 2, 26, 116, 9, 1.6, ENCRE);
+    c.rect(28, 0, 5, 120, ENCRE);
+    return c.result();
+}
+
+Image pivot() {
+    // Hangs from the beam's axis: the pin at the top centre.
+    Canvas c(50, 56);
+    c.poly({{25, 5}, {8, 36}, {42, 36}}, ACIER_CLAIR);
+    c.line(25, 5, 8, 36, 2.4, ENCRE);
+    c.line(25, 5, 42, 36, 2.4, ENCRE);
+    c.disc(25, 6, 5, ENCRE);
+    c.disc(25, 6, 2.2, {255, 255, 255});
+    c.line(2, 37, 48, 37, 2.4, ENCRE);
+    c.hatch(4, 39, 44, 12, 7, 1.4, ENCRE);
+    return c.result();
+}
+
+Image lineaire() {
+    Canvas c(60, 60);
+    c.poly({{30, 5}, {13, 34}, {47, 34}}, ACIER_CLAIR);
+    c.line(30, 5, 13, 34, 2.4, ENCRE);
+    c.line(30, 5, 47, 34, 2.4, ENCRE);
+    c.line(13, 34, 47, 34, 2.4, ENCRE);
+    c.disc(30, 6, 5, ENCRE);
+    c.disc(30, 6, 2.2, {255, 255, 255});
+    for (double x : {19.0, 30.0, 41.0}) c.ring(x, 39.5, 4.2, 1.8, ENCRE);
+    c.line(4, 45, 56, 45, 2.4, ENCRE);
+    c.hatch(6, 47, 48, 10, 7, 1.4, ENCRE);
+    return c.result();
+}
+
+// ---------------------------------------------------------------- section shapes
+
+Image forme(const std::function<void(Canvas&)>& dessin) {
+    Canvas c(100, 100);
+    dessin(c);
+    return c.result();
+}
+
+Image rect_plein() {
+    return forme([](Canvas& c) {
+        c.rect(30, 12, 40, 76, ACIER);
+        c.frame(30, 12, 40, 76, 2.5, ENCRE);
+    });
+}
+Image rect_creux() {
+    return forme([](Canvas& c) {
+        c.rect(30, 12, 40, 76, ACIER);
+        c.rect(38, 20, 24, 60, {0, 0, 0, 0});
+        c.frame(30, 12, 40, 76, 2.5, ENCRE);
+        c.frame(37, 19, 26, 62, 2.0, ENCRE);
+    });
+}
+Image poutre_I() {
+    return forme([](Canvas& c) {
+        const std::vector<PointF> I{{22, 12}, {78, 12}, {78, 22}, {55, 22}, {55, 78}, {78, 78}, {78, 88},
+                                    {22, 88}, {22, 78}, {45, 78}, {45, 22}, {22, 22}};
+        c.poly(I, ACIER);
+        for (std::size_t i = 0; i < I.size(); ++i) {
+            const PointF a = I[i], b = I[(i + 1) % I.size()];
+            c.line(a.x, a.y, b.x, b.y, 2.4, ENCRE);
+        }
+    });
+}
+Image section_tube() {
+    return forme([](Canvas& c) {
+        c.disc(50, 50, 38, ENCRE);
+        c.disc(50, 50, 35.5, ACIER);
+    });
+}
+Image section_tube_creux() {
+    return forme([](Canvas& c) {
+        c.ring(50, 50, 38, 12, ENCRE);
+        c.ring(50, 50, 35.5, 7.5, ACIER);
+    });
+}
+
+// ---------------------------------------------------------------- menu tiles
+
+constexpr int TW = 128, TH = 100;
+constexpr double AXE = 50;  // beam axis height in the tile pictures
+
+void poutre(Canvas& c, double x1, double x2) {
+    c.rect(x1, AXE - 4, x2 - x1, 8, ACIER);
+    c.frame(x1, AXE - 4, x2 - x1, 8, 1.6, ENCRE);
+}
+void mur(Canvas& c, double x, bool gauche) {
+    // Wall face at x; hatching on the outer side.
+    if (gauche) {
+        c.hatch(x - 14, AXE - 28, 12, 56, 6, 1.2, ENCRE);
+        c.rect(x - 3, AXE - 30, 3, 60, ENCRE);
+    } else {
+        c.hatch(x + 2, AXE - 28, 12, 56, 6, 1.2, ENCRE);
+        c.rect(x, AXE - 30, 3, 60, ENCRE);
+    }
+}
+void appui(Canvas& c, double x, bool rouleaux) {
+    c.poly({{x, AXE + 4}, {x - 9, AXE + 20}, {x + 9, AXE + 20}}, ACIER_CLAIR);
+    c.line(x, AXE + 4, x - 9, AXE + 20, 1.6, ENCRE);
+    c.line(x, AXE + 4, x + 9, AXE + 20, 1.6, ENCRE);
+    c.line(x - 9, AXE + 20, x + 9, AXE + 20, 1.6, ENCRE);
+    double sol = AXE + 22;
+    if (rouleaux) {
+        for (double dx : {-5.0, 5.0}) c.ring(x + dx, AXE + 23.5, 2.6, 1.2, ENCRE);
+        sol = AXE + 27;
+    }
+    c.line(x - 14, sol, x + 14, sol, 1.6, ENCRE);
+    c.hatch(x - 13, sol + 1, 26, 6, 5, 1.0, ENCRE);
+}
+
+Image tuile_console() {
+    Canvas c(TW, TH);
+    mur(c, 16, true);
+    poutre(c, 16, 118);
+    c.arrow_down(112, AXE - 6, 34, 2.4, 9, ROUGE);
+    // Deformed shape, dashed-looking thin blue curve.
+    for (int i = 0; i < 20; i += 2) {
+        auto y = [](double t) { return AXE + 14 * t * t * (3 - t) / 2; };
+        const double t1 = i / 20.0, t2 = (i + 1) / 20.0;
+        c.line(16 + 102 * t1, y(t1), 16 + 102 * t2, y(t2), 1.6, BLEU);
+    }
+    return c.result();
+}
+
+Image tuile_bi_rot() {
+    Canvas c(TW, TH);
+    poutre(c, 8, 120);
+    appui(c, 18, false);
+    appui(c, 110, true);
+    c.arrow_down(50, AXE - 6, 30, 2.2, 8, ROUGE);
+    c.arrow_down(82, AXE - 6, 30, 2.2, 8, ROUGE);
+    return c.result();
+}
+
+Image tuile_bi_enc() {
+    Canvas c(TW, TH);
+    mur(c, 16, true);
+    mur(c, 112, false);
+    poutre(c, 16, 112);
+    c.arrow_down(64, AXE - 6, 34, 2.4, 9, ROUGE);
+    return c.result();
+}
+
+Image tuile_section() {
+    // A cantilever cut open: the studied cross-section stands out in blue.
+    Canvas c(TW, TH);
+    mur(c, 16, true);
+    poutre(c, 16, 118);
+    c.rect(60, AXE - 16, 10, 32, {173, 216, 230, 200});
+    c.frame(60, AXE - 16, 10, 32, 1.6, BLEU);
+    c.line(65, AXE - 24, 65, AXE + 24, 1.2, BLEU);
+    c.arrow_down(112, AXE - 6, 34, 2.4, 9, ROUGE);
+    return c.result();
+}
+
+// ---------------------------------------------------------------- Igz formulas
+
+// "Igz = " followed by a fraction; num over den, centred, with the bar between.
+Image formule(const std::string& num, const std::string& den) {
+    const int fs = 17, fg = 19;
+    const std::string lhs = "Igz =";
+    const int lw = text_w(lhs, fg), nw = text_w(num, fs), dw = text_w(den, fs);
+    const int fw = std::max(nw, dw) + 8;
+    const int H = 44, W = lw + 10 + fw + 2;
+    Image img(W, H);
+    const int lh = text_size(Font{fg, false}, lhs).y;
+    text(img, lhs, 0, H / 2 - lh / 2, fg);
+    const int x0 = lw + 10;
+    const int sh = text_size(Font{fs, false}, num).y;
+    text(img, num, x0 + (fw - nw) / 2, H / 2 - sh - 1, fs);
+    fill_rect(img, Rect(x0, H / 2, fw, 1), pack(ENCRE));
+    text(img, den, x0 + (fw - dw) / 2, H / 2 + 2, fs);
+    return img;
+}
+
+// ---------------------------------------------------------------- tutorial
+
+Image tuto() {
+    constexpr int W = 900, H = 500;
+    Canvas c(W, H);
+    // Four cards, one per gesture, each with a small slider showing it.
+    struct Carte {
+        const char* titre;
+        const char* texte1;
+        const char* texte2;
+        double valeur, cible;  // handle before and after, as a fraction of the rail
+    };
+    const Carte cartes[] = {
+        {"Clic ou glisser", "Cliquez sur le rail ou faites glisser", "la poignée pour changer la valeur.", 0.3, 0.7},
+        {"Double clic", "Double-cliquez sur le curseur pour", "revenir à sa valeur initiale.", 0.8, 0.5},
+        {"Ctrl + double clic", "Maintenez Ctrl et double-cliquez pour", "placer la valeur prédéfinie.", 0.2, 0.8},
+        {"Clic droit", "Cliquez droit sur le curseur pour", "saisir une valeur au clavier.", 0.45, 0.45},
+    };
+    const double cw = 430, ch = 200, gx = 20, gy = 40, x0 = 10, y0 = 60;
+    for (int i = 0; i < 4; ++i) {
+        const double x = x0 + (i % 2) * (cw + gx), y = y0 + (i / 2) * (ch + gy);
+        c.rect(x, y, cw, ch, {246, 246, 250});
+        c.frame(x, y, cw, ch, 1.5, {180, 180, 190});
+        const double rx = x + 40, ry = y + 150, rw = cw - 80;
+        c.rect(rx, ry - 2.5, rw, 5, {20, 20, 20});
+        const Carte& k = cartes[i];
+        if (k.valeur != k.cible) {
+            c.disc(rx + rw * k.valeur, ry, 10, {20, 20, 20, 70});
+            const double xa = rx + rw * k.valeur, xb = rx + rw * k.cible;
+            const double dir = xb > xa ? 1 : -1;
+            c.line(xa + dir * 14, ry - 24, xb - dir * 14, ry - 24, 2.2, BLEU);
+            c.poly({{xb - dir * 6, ry - 24}, {xb - dir * 16, ry - 30}, {xb - dir * 16, ry - 18}}, BLEU);
+        }
+        c.disc(rx + rw * k.cible, ry, 10, {20, 20, 20});
+        // The mouse, with the button that does it in colour.
+        const double mx = x + cw - 60, my = y + 22;
+        c.rect(mx, my, 30, 44, {255, 255, 255});
+        c.frame(mx, my, 30, 44, 2, ENCRE);
+        c.line(mx + 15, my, mx + 15, my + 18, 2, ENCRE);
+        c.line(mx, my + 18, mx + 30, my + 18, 2, ENCRE);
+        const bool droit = i == 3;
+        c.rect(mx + (droit ? 16 : 1), my + 1, 13, 16, {230, 90, 90});
+    }
+    Image img = c.result();
+    const std::string titre = "Utiliser les curseurs";
+    text(img, titre, W / 2 - text_w(titre, 26, true) / 2, 8, 26, true);
+    for (int i = 0; i < 4; ++i) {
+        const int x = int(x0 + (i % 2) * (cw + gx)), y = int(y0 + (i / 2) * (ch + gy));
+        text(img, cartes[i].titre, x + 20, y + 18, 22, true);
+        text(img, cartes[i].texte1, x + 20, y + 58, 17);
+        text(img, cartes[i].texte2, x + 20, y + 82, 17);
+        if (i == 3) {
+            // The entry popup as it appears.
+            const int px = x + int(cw) - 150, py = y + 112;
+            draw_rounded_rect(img, Rect(px, py, 100, 28), pack(250, 250, 248), 4, 0, true);
+            draw_rounded_rect(img, Rect(px, py, 100, 28), pack(110, 110, 110), 4, 1, true);
+            text(img, "2500|", px + 6, py + 4, 16);
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string dir = argc > 1 ? argv[1] : "Logo_illustrations";
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "SDL_ttf : %s\n", TTF_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    try {
+        init_text();
+        const std::pair<const char*, std::function<Image()>> pictures[] = {
+            {"tuto.png", tuto},
+            {"section.png", tuile_section},
+            {"poutre_console.png", tuile_console},
+            {"logo_bi_rot.png", tuile_bi_rot},
+            {"bi_encastree.png", tuile_bi_enc},
+            {"tube_carre.png", rect_plein},
+            {"tube_carre_creux.png", rect_creux},
+            {"poutre_I.png", poutre_I},
+            {"section_tube.png", section_tube},
+            {"section_tube_creux.png", section_tube_creux},
+            {"Igz_cube_plein.png", [] { return formule("b·h³", "12"); }},
+            {"Igz_cube_creux.png", [] { return formule("b·h³ − (b − 2e)·(h − 2e)³", "12"); }},
+            {"Igz_I.png", [] { return formule("b·h³ − (b − e)·(h − 2e)³", "12"); }},
+            {"Igz_rond_plein.png", [] { return formule("π·D⁴", "64"); }},
+            {"Igz_rond_creux.png", [] { return formule("π·(D⁴ − (D − 2e)⁴)", "64"); }},
+            {"encastrement.png", encastrement},
+            {"pivot.png", pivot},
+            {"lineaire.png", lineaire},
+        };
+        for (const auto& [nom, dessin] : pictures) {
+            const Image img = dessin();
+            save_png(img, dir + "/" + nom);
+            std::printf("%-24s %4d x %d\n", nom, img.width(), img.height());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    shutdown_text();
+    TTF_Quit();
+    return 0;
+}
