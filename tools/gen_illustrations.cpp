@@ -8,10 +8,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
 #include "gfx/png.h"
+#include "gfx/sdl_bridge.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
 
@@ -257,21 +261,46 @@ Image tuile_section() {
 
 // ---------------------------------------------------------------- Igz formulas
 
+// Formulas are set in a serif face, as in a textbook: its capital I cannot be
+// taken for an l.
+TTF_Font* police_serif(int size) {
+    static std::string file;
+    if (file.empty()) {
+        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("serif"));
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult res;
+        FcPattern* match = FcFontMatch(nullptr, pat, &res);
+        FcChar8* f = nullptr;
+        if (match && FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch) file = reinterpret_cast<char*>(f);
+        if (match) FcPatternDestroy(match);
+        FcPatternDestroy(pat);
+    }
+    TTF_Font* font = TTF_OpenFont(file.c_str(), size);
+    if (!font) throw std::runtime_error("Police serif introuvable");
+    return font;
+}
+
+Image texte_serif(const std::string& t, int size) {
+    TTF_Font* font = police_serif(size);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, t.c_str(), SDL_Color{Uint8(ENCRE.r), Uint8(ENCRE.g), Uint8(ENCRE.b), 255});
+    Image img = image_from_surface(s);
+    SDL_FreeSurface(s);
+    TTF_CloseFont(font);
+    return img;
+}
+
 // "Igz = " followed by a fraction; num over den, centred, with the bar between.
 Image formule(const std::string& num, const std::string& den) {
-    const int fs = 17, fg = 19;
-    const std::string lhs = "Igz =";
-    const int lw = text_w(lhs, fg), nw = text_w(num, fs), dw = text_w(den, fs);
-    const int fw = std::max(nw, dw) + 8;
-    const int H = 44, W = lw + 10 + fw + 2;
+    const Image lhs = texte_serif("Igz =", 19), n = texte_serif(num, 17), d = texte_serif(den, 17);
+    const int fw = std::max(n.width(), d.width()) + 8;
+    const int H = 46, W = lhs.width() + 10 + fw + 2;
     Image img(W, H);
-    const int lh = text_size(Font{fg, false}, lhs).y;
-    text(img, lhs, 0, H / 2 - lh / 2, fg);
-    const int x0 = lw + 10;
-    const int sh = text_size(Font{fs, false}, num).y;
-    text(img, num, x0 + (fw - nw) / 2, H / 2 - sh - 1, fs);
+    blit(img, lhs, 0, H / 2 - lhs.height() / 2);
+    const int x0 = lhs.width() + 10;
+    blit(img, n, x0 + (fw - n.width()) / 2, H / 2 - n.height());
     fill_rect(img, Rect(x0, H / 2, fw, 1), pack(ENCRE));
-    text(img, den, x0 + (fw - dw) / 2, H / 2 + 2, fs);
+    blit(img, d, x0 + (fw - d.width()) / 2, H / 2 + 1);
     return img;
 }
 
@@ -309,14 +338,19 @@ Image tuto() {
             c.poly({{xb - dir * 6, ry - 24}, {xb - dir * 16, ry - 30}, {xb - dir * 16, ry - 18}}, BLEU);
         }
         c.disc(rx + rw * k.cible, ry, 10, {20, 20, 20});
-        // The mouse, with the button that does it in colour.
-        const double mx = x + cw - 60, my = y + 22;
-        c.rect(mx, my, 30, 44, {255, 255, 255});
-        c.frame(mx, my, 30, 44, 2, ENCRE);
-        c.line(mx + 15, my, mx + 15, my + 18, 2, ENCRE);
-        c.line(mx, my + 18, mx + 30, my + 18, 2, ENCRE);
+        // The mouse, with the button that does the gesture in red.
+        const double mx = x + cw - 60, my = y + 18;
+        draw_rounded_rect(c.hr(), Rect(Canvas::s(mx), Canvas::s(my), Canvas::s(30), Canvas::s(46)), pack(ENCRE),
+                          Canvas::s(13));
+        draw_rounded_rect(c.hr(), Rect(Canvas::s(mx + 2), Canvas::s(my + 2), Canvas::s(26), Canvas::s(42)),
+                          pack(255, 255, 255), Canvas::s(11));
         const bool droit = i == 3;
-        c.rect(mx + (droit ? 16 : 1), my + 1, 13, 16, {230, 90, 90});
+        const Rect bouton(Canvas::s(mx + (droit ? 15 : 0)), Canvas::s(my), Canvas::s(15), Canvas::s(18));
+        for (int yy = bouton.y; yy < bouton.bottom(); ++yy)
+            for (int xx = bouton.x; xx < bouton.right(); ++xx)
+                if (c.hr().at(xx, yy) == pack(255, 255, 255)) c.hr().at(xx, yy) = pack(230, 90, 90);
+        c.line(mx + 15, my + 1, mx + 15, my + 18, 2, ENCRE);
+        c.line(mx + 1, my + 18, mx + 29, my + 18, 2, ENCRE);
     }
     Image img = c.result();
     const std::string titre = "Utiliser les curseurs";

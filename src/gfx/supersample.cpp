@@ -46,11 +46,6 @@ Span clip(const Image& dst, const Rect& rect) {
             std::min(rect.h, dst.height() - rect.y)};
 }
 
-std::vector<Image>& pool() {
-    static std::vector<Image> p;
-    return p;
-}
-
 }  // namespace
 
 void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect) {
@@ -64,24 +59,25 @@ void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect) {
         }
 }
 
-void reduce_composite(const Image& hr, Image& dst, const Rect& rect) {
-#if defined(__SSE2__)
-    if (rect.w <= 0 || rect.h <= 0) return;
-    const int k = hr.width() / rect.w;
-    if (k != 4) {
-        reduce_composite_reference(hr, dst, rect);
-        return;
-    }
+namespace {
+
+// One pass over the blocks; with Clear, every non-empty block read is zeroed.
+// HrImg is Image (Clear) or const Image.
+template <bool Clear, class HrImg>
+void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
     const Span s = clip(dst, rect);
+#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+#endif
     for (int oy = s.oy0; oy < s.oy1; ++oy) {
-        const Pixel* r0 = hr.row(oy * 4);
-        const Pixel* r1 = r0 + hr.width();
-        const Pixel* r2 = r1 + hr.width();
-        const Pixel* r3 = r2 + hr.width();
+        auto* r0 = hr.row(oy * 4);
+        auto* r1 = r0 + hr.width();
+        auto* r2 = r1 + hr.width();
+        auto* r3 = r2 + hr.width();
         Pixel* out = dst.row(rect.y + oy) + rect.x;
         for (int ox = s.ox0; ox < s.ox1; ++ox) {
             const int x = ox * 4;
+#if defined(__SSE2__)
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + x));
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r2 + x));
@@ -92,37 +88,101 @@ void reduce_composite(const Image& hr, Image& dst, const Rect& rect) {
             const __m128i first = _mm_set1_epi32(int(p));
             const __m128i eq = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, first), _mm_cmpeq_epi32(b, first)),
                                              _mm_and_si128(_mm_cmpeq_epi32(c, first), _mm_cmpeq_epi32(d, first)));
-            if (_mm_movemask_epi8(eq) == 0xFFFF) {  // uniform block
+            const bool uniform = _mm_movemask_epi8(eq) == 0xFFFF;
+#else
+            const Pixel p = r0[x];
+            bool uniform = true, empty = true;
+            for (auto* r : {r0, r1, r2, r3})
+                for (int i = 0; i < 4; ++i) {
+                    uniform &= r[x + i] == p;
+                    empty &= r[x + i] == 0;
+                }
+            if (empty) continue;
+#endif
+            if (uniform) {
                 const int pa = alpha(p);
                 if (pa == 255)
                     out[ox] = p;
                 else if (pa != 0)
                     out[ox] = composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16,
                                              out[ox]);
-                continue;
+            } else {
+                out[ox] = composite_block(hr, x, oy * 4, 4, out[ox]);
             }
-            out[ox] = composite_block(hr, x, oy * 4, 4, out[ox]);
+            if constexpr (Clear) {
+#if defined(__SSE2__)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(r0 + x), zero);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(r1 + x), zero);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(r2 + x), zero);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(r3 + x), zero);
+#else
+                for (auto* r : {r0, r1, r2, r3}) std::fill(r + x, r + x + 4, 0u);
+#endif
+            }
         }
     }
-#else
-    reduce_composite_reference(hr, dst, rect);
-#endif
+}
+
+}  // namespace
+
+void reduce_composite(const Image& hr, Image& dst, const Rect& rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (hr.width() != rect.w * 4 || hr.height() != rect.h * 4) {
+        reduce_composite_reference(hr, dst, rect);
+        return;
+    }
+    reduce_pass<false>(hr, dst, rect);
+}
+
+bool reduce_composite_clear(Image& hr, Image& dst, const Rect& rect) {
+    if (rect.w <= 0 || rect.h <= 0 || hr.width() != rect.w * 4 || hr.height() != rect.h * 4) {
+        reduce_composite_reference(hr, dst, rect);
+        return false;
+    }
+    reduce_pass<true>(hr, dst, rect);
+    // Blocks outside the frame were not visited.
+    const Span s = clip(dst, rect);
+    return s.ox0 == 0 && s.oy0 == 0 && s.ox1 == rect.w && s.oy1 == rect.h;
+}
+
+// The pool keeps each buffer with whether it is already transparent.
+struct Pooled {
+    Image img;
+    bool clear;
+};
+
+std::vector<Pooled>& pool_entries() {
+    static std::vector<Pooled> p;
+    return p;
 }
 
 HrImage::HrImage(int w, int h) {
-    auto& p = pool();
-    if (!p.empty()) {
-        img_ = std::move(p.back());
-        p.pop_back();
+    w = std::max(w, 0);
+    h = std::max(h, 0);
+    auto& p = pool_entries();
+    // Prefer a buffer of the same size: a graph drawn every frame gets its own back.
+    auto it = std::find_if(p.begin(), p.end(), [&](const Pooled& e) { return e.img.width() == w && e.img.height() == h; });
+    if (it == p.end() && !p.empty()) it = p.end() - 1;
+    bool clear = false;
+    if (it != p.end()) {
+        img_ = std::move(it->img);
+        clear = it->clear && img_.width() == w && img_.height() == h;
+        p.erase(it);
     }
-    img_.reshape(std::max(w, 0), std::max(h, 0));
-    img_.fill(0);
+    if (!clear) {
+        img_.reshape(w, h);
+        img_.fill(0);
+    }
 }
 
-HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)) { other.owned_ = false; }
+HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)), clear_(other.clear_) {
+    other.owned_ = false;
+}
+
+void HrImage::reduce_onto(Image& dst, const Rect& rect) { clear_ = reduce_composite_clear(img_, dst, rect); }
 
 HrImage::~HrImage() {
-    if (owned_) pool().push_back(std::move(img_));
+    if (owned_) pool_entries().push_back({std::move(img_), clear_});
 }
 
 }  // namespace gfx

@@ -13,6 +13,11 @@ void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect);
 // or resolved with a single 128-bit compare.
 void reduce_composite(const Image& hr, Image& dst, const Rect& rect);
 
+// The same, clearing every block it has read while it is still in cache, so
+// that the next frame's HR image needs no separate clearing pass. Returns
+// whether the whole HR image is now transparent.
+bool reduce_composite_clear(Image& hr, Image& dst, const Rect& rect);
+
 // An HR image whose buffer is borrowed from a pool and returned on
 // destruction, so that graphs drawn every frame allocate nothing.
 class HrImage {
@@ -27,9 +32,13 @@ public:
     const Image& img() const { return img_; }
     operator Image&() { return img_; }
 
+    // Reduces and composites onto dst at rect, leaving the buffer clear for reuse.
+    void reduce_onto(Image& dst, const Rect& rect);
+
 private:
     Image img_;
     bool owned_ = true;
+    bool clear_ = false;  // known fully transparent
 };
 
 }  // namespace gfx

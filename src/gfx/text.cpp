@@ -31,11 +31,22 @@ State& st() {
     return s;
 }
 
-// Asks fontconfig for the family, then the generic sans-serif face.
+// Asks fontconfig for the family; where it is missing, for Open Sans (the
+// free face closest to it in shape and width, so that titles fit their tiles),
+// then for the generic sans-serif face.
 std::string find_face(bool bold, bool* is_bold) {
-    const char* patterns[] = {bold ? "segoeui:bold" : "segoeui", bold ? "sans-serif:bold" : "sans-serif"};
-    for (int i = 0; i < 2; ++i) {
-        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(patterns[i]));
+    struct Choix {
+        const char* pattern;
+        const char* families[2];  // accepted answers; none: whatever fontconfig gives
+    };
+    const Choix choix[] = {
+        {"segoeui", {"segoe ui", "segoeui"}},
+        {"Open Sans", {"open sans", nullptr}},
+        {"sans-serif", {nullptr, nullptr}},
+    };
+    for (const Choix& c : choix) {
+        const std::string name = std::string(c.pattern) + (bold ? ":bold" : "");
+        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
         if (!pat) continue;
         FcConfigSubstitute(nullptr, pat, FcMatchPattern);
         FcDefaultSubstitute(pat);
@@ -49,13 +60,14 @@ std::string find_face(bool bold, bool* is_bold) {
         FcPatternGetString(match, FC_FAMILY, 0, &family);
         FcPatternGetString(match, FC_FILE, 0, &file);
         FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        std::string fam = family ? reinterpret_cast<const char*>(family) : "";
-        std::string path = file ? reinterpret_cast<const char*>(file) : "";
+        const std::string fam = family ? reinterpret_cast<const char*>(family) : "";
+        const std::string path = file ? reinterpret_cast<const char*>(file) : "";
         FcPatternDestroy(match);
-        // fontconfig always answers with something: the first pattern only counts
-        // when it really found the family.
-        const bool family_ok = i == 1 || SDL_strcasecmp(fam.c_str(), "segoe ui") == 0 ||
-                               SDL_strcasecmp(fam.c_str(), "segoeui") == 0;
+        // fontconfig always answers with something: a named family only counts
+        // when it really is the one asked for.
+        bool family_ok = c.families[0] == nullptr;
+        for (const char* f : c.families)
+            if (f && SDL_strcasecmp(fam.c_str(), f) == 0) family_ok = true;
         if (family_ok && !path.empty()) {
             *is_bold = weight >= FC_WEIGHT_BOLD;
             return path;

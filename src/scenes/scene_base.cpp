@@ -44,8 +44,8 @@ gfx::HrImage SceneBase::_creer_surf_hr(const gfx::Rect& rect, int scale_aa) {
     return gfx::HrImage(rect.w * scale_aa, rect.h * scale_aa);
 }
 
-void SceneBase::_blit_surf_hr(const gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect) {
-    gfx::reduce_composite(surf_hr.img(), surface, rect);
+void SceneBase::_blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect) {
+    surf_hr.reduce_onto(surface, rect);
 }
 
 void SceneBase::_ligne(gfx::Image& surf, Point p1, Point p2, Couleur couleur, int epaisseur) {

@@ -52,7 +52,7 @@ public:
     static std::string _actif_groupe(const widgets::Groupe& groupe);
 
     static gfx::HrImage _creer_surf_hr(const gfx::Rect& rect, int scale_aa = 4);
-    static void _blit_surf_hr(const gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect);
+    static void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect);
     static int _hr(double v, int scale_aa = 4) { return int(v * scale_aa); }
     static int hr4(double v) { return _hr(v, 4); }
     static void _ligne(gfx::Image& surf, gfx::Point p1, gfx::Point p2, Couleur couleur, int epaisseur);

@@ -1,0 +1,124 @@
+// The HR pattern against its floor, side by side in one run: a 760×335 graph
+// (the cantilever's deformed-shape graph) at unit_pixel 1.0 and 2.0.
+//   floor: clearing the HR pixels and reading each of them once;
+//   pattern: clearing, drawing a typical graph, reducing and compositing.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "core/config.h"
+#include "gfx/text.h"
+#include "scenes/scene_base.h"
+
+namespace {
+
+using scenes::SceneBase;
+
+gfx::Rect graph_rect(double up) { return gfx::Rect::of(230 * up, 10 * up, 760 * up, 335 * up); }
+
+void setup(double up) {
+    core::init_settings(int(1920 * up), POUTRIX_SOURCE_DIR);
+    static bool text_ready = false;
+    if (!text_ready) {
+        TTF_Init();
+        gfx::init_text();
+        text_ready = true;
+    }
+}
+
+void BM_HrFloor(benchmark::State& state) {
+    const double up = state.range(0) / 10.0;
+    setup(up);
+    const gfx::Rect r = graph_rect(up);
+    gfx::Image hr(r.w * 4, r.h * 4);
+    for (auto _ : state) {
+        std::memset(hr.data(), 0, std::size_t(hr.width()) * hr.height() * 4);
+        std::uint32_t acc = 0;
+        const std::size_t n = std::size_t(hr.width()) * hr.height();
+        const gfx::Pixel* p = hr.data();
+        for (std::size_t i = 0; i < n; ++i) acc |= p[i];
+        benchmark::DoNotOptimize(acc);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("clear + read");
+}
+
+// A graph like the deformed shape: arrowed axes, a beam line, a filled
+// translucent area under a curve of 201 points, the curve itself, a triad.
+void draw_graph(gfx::Image& hr, const gfx::Rect& r) {
+    const int w = hr.width(), h = hr.height();
+    const int ox = SceneBase::hr4(40), oy = h / 2, px = w - SceneBase::hr4(120);
+    std::vector<gfx::Point> pts;
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i / 200.0;
+        pts.push_back({ox + int(t * px), oy + int(t * t * (3 - t) / 2 * h * 0.35)});
+    }
+    const auto vers_pixel = [&](double x, double) { return gfx::Point{ox + int(x / 2500 * px), oy}; };
+    SceneBase::_draw_axes(hr, ox, SceneBase::hr4(25), px, h - SceneBase::hr4(40), oy, 25, SceneBase::hr4);
+    SceneBase::_ligne(hr, {ox, oy}, {ox + px, oy}, {0, 0, 0}, SceneBase::hr4(6));
+    SceneBase::_draw_courbe_zone(hr, pts, vers_pixel, 2500, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE,
+                                 SceneBase::hr4, 6);
+    SceneBase::axe_repere_x(hr, SceneBase::hr4(r.w - 50), oy, SceneBase::hr4);
+    SceneBase::axe_repere_y(hr, ox, oy, SceneBase::hr4);
+}
+
+void BM_HrPattern(benchmark::State& state) {
+    const double up = state.range(0) / 10.0;
+    setup(up);
+    const gfx::Rect r = graph_rect(up);
+    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(240, 240, 245));
+    for (auto _ : state) {
+        gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
+        draw_graph(hr.img(), r);
+        SceneBase::_blit_surf_hr(hr, frame, r);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("clear + draw + reduce/composite");
+}
+
+void BM_ReduceReference(benchmark::State& state) {
+    const double up = state.range(0) / 10.0;
+    setup(up);
+    const gfx::Rect r = graph_rect(up);
+    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(240, 240, 245));
+    gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
+    draw_graph(hr.img(), r);
+    for (auto _ : state) {
+        gfx::reduce_composite_reference(hr.img(), frame, r);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("plain reduce/composite only");
+}
+
+void BM_ReduceFast(benchmark::State& state) {
+    const double up = state.range(0) / 10.0;
+    setup(up);
+    const gfx::Rect r = graph_rect(up);
+    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(240, 240, 245));
+    gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
+    draw_graph(hr.img(), r);
+    for (auto _ : state) {
+        gfx::reduce_composite(hr.img(), frame, r);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("fast reduce/composite only");
+}
+
+BENCHMARK(BM_HrFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HrPattern)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceReference)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReduceFast)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

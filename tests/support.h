@@ -1,0 +1,65 @@
+#pragma once
+// Helpers to drive widgets and scenes with synthetic events.
+#include <SDL_events.h>
+
+#include <string>
+
+#include "gfx/image.h"
+#include "widgets/input_state.h"
+
+namespace test {
+
+inline SDL_Event press(int x, int y, int button = SDL_BUTTON_LEFT) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = Uint8(button);
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+inline SDL_Event release(int x, int y, int button = SDL_BUTTON_LEFT) {
+    SDL_Event e = press(x, y, button);
+    e.type = SDL_MOUSEBUTTONUP;
+    return e;
+}
+inline SDL_Event motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+}
+inline SDL_Event wheel() {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = 1;
+    return e;
+}
+inline SDL_Event key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+}
+inline SDL_Event text(const std::string& t) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    t.copy(e.text.text, sizeof(e.text.text) - 1);
+    return e;
+}
+inline SDL_Event quit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return e;
+}
+
+// The world as widgets read it: pointer, Ctrl and clock.
+inline void set_input(int mx, int my, bool ctrl = false, Uint32 ticks = 10000) {
+    auto& in = widgets::input();
+    in.mouse_x = mx;
+    in.mouse_y = my;
+    in.ctrl = ctrl;
+    in.ticks = ticks;
+}
+
+}  // namespace test

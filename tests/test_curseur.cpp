@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "support.h"
+#include "widgets/curseur.h"
+
+using namespace widgets;
+using namespace test;
+
+namespace {
+
+class Slider : public ::testing::Test {
+protected:
+    void SetUp() override { set_input(-1, -1, false, 10000); }
+    // Range 100 to 5000 on a 400-pixel rail from x = 50.
+    Curseur c{"Longueur", 100, 5000, {50, 20}, 400, 2500, 0.8, "mm"};
+    int rail_y() const { return int(c._rail_y()); }
+    void at(Uint32 ticks, bool ctrl = false) { set_input(-1, -1, ctrl, ticks); }
+    void type(const std::string& s) {
+        for (char ch : s) c.handle_event(text(std::string(1, ch)));
+    }
+    void open_erased() {
+        c.handle_event(press(c._rail_rect().x + 10, rail_y(), SDL_BUTTON_RIGHT));
+        ASSERT_TRUE(c._saisie_active);
+        while (!c._saisie_texte.empty()) c.handle_event(key(SDLK_BACKSPACE));
+    }
+};
+
+TEST_F(Slider, DragFollowsThePointerAndHoldsTheRangeBeyondTheRail) {
+    c.handle_event(press(250, rail_y()));
+    EXPECT_TRUE(c._dragging);
+    EXPECT_DOUBLE_EQ(c.valeur, 100 + 0.5 * 4900) << "the handle jumps to the press";
+    c.handle_event(motion(50, rail_y() + 80));
+    EXPECT_DOUBLE_EQ(c.valeur, 100);
+    c.handle_event(motion(450, rail_y() - 80));
+    EXPECT_DOUBLE_EQ(c.valeur, 5000);
+    c.handle_event(motion(40, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 100);
+    c.handle_event(motion(460, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 5000);
+    c.handle_event(release(0, 0));
+    EXPECT_FALSE(c._dragging);
+    c.handle_event(motion(250, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 5000) << "no drag after release";
+}
+
+TEST_F(Slider, RailAnswersOnlyWithinItsBand) {
+    const gfx::Rect r = c._rail_rect();
+    c.handle_event(press(400, r.y - 3));
+    c.handle_event(press(400, r.bottom() + 2));
+    EXPECT_DOUBLE_EQ(c.valeur, 2500);
+    EXPECT_FALSE(c._dragging);
+}
+
+TEST_F(Slider, DoubleClickResetsAndCtrlDoubleClickPresets) {
+    c.handle_event(press(100, rail_y()));
+    at(10300);
+    c.handle_event(press(400, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 2500) << "second press 300 ms later resets";
+    EXPECT_FALSE(c._dragging);
+
+    at(20000);
+    c.val_max = 2000;
+    c.handle_event(press(100, rail_y()));
+    at(20200, true);
+    c.handle_event(press(100, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 1600) << "0.8 of val_max";
+
+    Curseur sans{"Hauteur", 10, 200, {50, 200}, 400};
+    at(30000);
+    sans.handle_event(press(60, int(sans._rail_y())));
+    at(30100, true);
+    sans.handle_event(press(60, int(sans._rail_y())));
+    EXPECT_DOUBLE_EQ(sans.valeur, 105) << "no preset: the middle of the range";
+}
+
+TEST_F(Slider, CtrlPressStartsADragWithoutJumping) {
+    at(10000, true);
+    c.handle_event(press(60, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 2500);
+    EXPECT_TRUE(c._dragging);
+    c.handle_event(motion(250, rail_y()));
+    EXPECT_DOUBLE_EQ(c.valeur, 2550);
+}
+
+TEST_F(Slider, PopupOpensPrefilledAndAppendsTypedCharacters) {
+    c.handle_event(press(c._poignee_x(), rail_y(), SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(c._saisie_active);
+    EXPECT_EQ(c._saisie_texte, "2500");
+    type("3");
+    EXPECT_EQ(c._saisie_texte, "25003");
+    c.handle_event(press(c._popup_rect().x + 5, c._popup_rect().y + 5, SDL_BUTTON_RIGHT));
+    EXPECT_EQ(c._saisie_texte, "2500") << "a right press refills it from the value";
+}
+
+TEST_F(Slider, EntryRulesForMinusPointAndComma) {
+    open_erased();
+    type("--");
+    EXPECT_EQ(c._saisie_texte, "-");
+    open_erased();
+    type("5-");
+    EXPECT_EQ(c._saisie_texte, "5");
+    open_erased();
+    type("1.2,3");
+    EXPECT_EQ(c._saisie_texte, "1.23");
+    open_erased();
+    type("7a²b");
+    c.handle_event(text("\xD9\xA3"));  // Arabic-Indic three: not a digit here
+    EXPECT_EQ(c._saisie_texte, "7");
+}
+
+TEST_F(Slider, ValidationReadsCommaClampsAndRefusesNonNumbers) {
+    Curseur d{"Position", 0, 1000, {50, 200}, 400};
+    d.handle_event(press(60, int(d._rail_y()), SDL_BUTTON_RIGHT));
+    while (!d._saisie_texte.empty()) d.handle_event(key(SDLK_BACKSPACE));
+    for (const char* ch : {"1", "2", ",", "5"}) d.handle_event(text(ch));
+    EXPECT_EQ(d._saisie_texte, "12.5");
+    d.handle_event(key(SDLK_RETURN));
+    EXPECT_FALSE(d._saisie_active);
+    EXPECT_DOUBLE_EQ(d.valeur, 12.5);
+
+    open_erased();
+    type("99999");
+    c.handle_event(key(SDLK_KP_ENTER));
+    EXPECT_DOUBLE_EQ(c.valeur, 5000);
+
+    for (const char* bad : {"", "-", ".", "-."}) {
+        open_erased();
+        type(bad);
+        c.handle_event(key(SDLK_RETURN));
+        EXPECT_TRUE(c._saisie_active) << "'" << bad << "'";
+        EXPECT_TRUE(c._saisie_invalide);
+        c.handle_event(key(SDLK_LSHIFT));
+        EXPECT_FALSE(c._saisie_invalide) << "any key press clears the mark";
+    }
+}
+
+TEST_F(Slider, EscapeAndAPressOutsideCloseWithoutChange) {
+    open_erased();
+    type("42");
+    c.handle_event(key(SDLK_ESCAPE));
+    EXPECT_FALSE(c._saisie_active);
+    EXPECT_DOUBLE_EQ(c.valeur, 2500);
+
+    open_erased();
+    type("42");
+    c.handle_event(press(5, 5));
+    EXPECT_FALSE(c._saisie_active);
+    EXPECT_DOUBLE_EQ(c.valeur, 2500);
+    c.handle_event(key(SDLK_4));
+    EXPECT_EQ(c._saisie_texte, "") << "keys are ignored while closed";
+}
+
+TEST_F(Slider, TwoOpenPopupsBothTakeTheKeys) {
+    Curseur d{"Position", 0, 1000, {50, 200}, 400, 500};
+    c.handle_event(press(c._poignee_x(), rail_y(), SDL_BUTTON_RIGHT));
+    d.handle_event(press(d._poignee_x(), int(d._rail_y()), SDL_BUTTON_RIGHT));
+    for (Curseur* s : {&c, &d}) s->handle_event(text("1"));
+    EXPECT_EQ(c._saisie_texte, "25001");
+    EXPECT_EQ(d._saisie_texte, "5001");
+}
+
+TEST_F(Slider, DisplayRoundsHalvesToEvenAndTheHandleMayLeaveTheRail) {
+    gfx::Image img(600, 120, gfx::pack(255, 255, 255));
+    c.valeur = 6000;  // a scene lowered val_max under the value
+    c.draw(img);
+    EXPECT_EQ(c._poignee_x(), 50 + int((6000.0 - 100) / 4900 * 400));
+    EXPECT_NE(img.at(c._poignee_x(), rail_y()), gfx::pack(255, 255, 255));
+    c.valeur = 13.5;
+    c._ouvrir_popup();
+    EXPECT_EQ(c._saisie_texte, "14");
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The menu, the scene manager's routing and the home page with its
+// information window, driven by synthetic events.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/scene_manager.h"
+#include "scenes/page_accueil.h"
+#include "scenes/scene_a_venir.h"
+#include "support.h"
+#include "widgets/menu.h"
+
+using namespace test;
+
+namespace {
+
+struct Journal : widgets::Navigator {
+    std::vector<std::string> cles;
+    void go_to(const std::string& nom) override { cles.push_back(nom); }
+};
+
+TEST(Menu, TilesNavigateOnTheLeftPressOnly) {
+    Journal j;
+    widgets::Menu m(j, true, std::string("consol"));
+    m.handle_event(press(100, 160));   // tile 0, 110 to 246
+    m.handle_event(press(100, 250));   // gap between tiles 0 and 1
+    m.handle_event(press(100, 300, SDL_BUTTON_RIGHT));
+    m.handle_event(release(100, 300));
+    m.handle_event(press(100, 600));   // tile 3, 554 to 690
+    m.handle_event(press(100, 770));   // "Menu", 702 to 838
+    EXPECT_EQ(j.cles, (std::vector<std::string>{"section", "bi_enc", "accueil"}));
+    EXPECT_TRUE(m.boutons_scenes[1].first->actif) << "the owner's tile stays highlighted";
+}
+
+TEST(Menu, HomeVariantHasNoHighlightNorBackButton) {
+    Journal j;
+    widgets::Menu m(j);
+    for (const auto& [b, cle] : m.boutons_scenes) EXPECT_FALSE(b->actif) << cle;
+    m.handle_event(press(100, 770));
+    EXPECT_TRUE(j.cles.empty());
+    EXPECT_EQ(m.rect_menu, gfx::Rect(10, 10, 325, 844));
+}
+
+TEST(Menu, ActiveTileIsDrawnLowerAndUntinted) {
+    Journal j;
+    widgets::Menu m(j, true, std::string("consol"));
+    gfx::Image img(1536, 864, gfx::pack(240, 240, 245));
+    set_input(100, 300);  // hovering the active tile
+    m.draw(img);
+    EXPECT_EQ(img.at(100, 259), gfx::pack(widgets::Menu::C_FOND_MENU)) << "3 px shift";
+    EXPECT_EQ(img.at(100, 300), gfx::pack(widgets::Bouton::COULEUR_HAUT));
+    set_input(100, 160);
+    m.draw(img);
+    EXPECT_EQ(img.at(100, 160), gfx::pack(widgets::Bouton::COULEUR_SURVOL));
+}
+
+// A scene that records what reaches it and can jump elsewhere on a press.
+struct Sonde : scenes::Scene {
+    explicit Sonde(app::SceneManager& m, std::string vers = "") : manager(m), vers(std::move(vers)) {}
+    void handle_event(const SDL_Event& e) override {
+        events.push_back(e.type);
+        if (e.type == SDL_MOUSEBUTTONDOWN && !vers.empty()) manager.go_to(vers);
+    }
+    void update() override { ++updates; }
+    void draw(gfx::Image&) override { ++draws; }
+    app::SceneManager& manager;
+    std::string vers;
+    std::vector<Uint32> events;
+    int updates = 0, draws = 0;
+};
+
+class Manager : public ::testing::Test {
+protected:
+    gfx::Image surface{10, 10};
+    app::SceneManager m{surface};
+    Sonde* a = nullptr;
+    Sonde* b = nullptr;
+    void SetUp() override {
+        auto sa = std::make_unique<Sonde>(m, "b");
+        auto sb = std::make_unique<Sonde>(m);
+        a = sa.get();
+        b = sb.get();
+        m.register_scene("a", std::move(sa));
+        m.register_scene("b", std::move(sb));
+        m.go_to("a");
+    }
+};
+
+TEST_F(Manager, TheRestOfABatchGoesToTheSceneSwitchedTo) {
+    EXPECT_TRUE(m.dispatch({motion(1, 1), press(1, 1), motion(2, 2), key(SDLK_a)}));
+    EXPECT_EQ(a->events, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN}));
+    EXPECT_EQ(b->events, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_KEYDOWN}));
+    m.frame();
+    EXPECT_EQ(b->updates, 1);
+    EXPECT_EQ(b->draws, 1);
+    EXPECT_EQ(a->updates + a->draws, 0);
+}
+
+TEST_F(Manager, QuitEndsTheBatchAndNoSceneSeesIt) {
+    EXPECT_FALSE(m.dispatch({motion(1, 1), quit(), motion(2, 2)}));
+    EXPECT_EQ(a->events, (std::vector<Uint32>{SDL_MOUSEMOTION}));
+}
+
+TEST_F(Manager, UnknownKeyRaisesItsMessageAndKeepsTheCurrentScene) {
+    try {
+        m.go_to("abc");
+        FAIL() << "no error";
+    } catch (const app::SceneInconnue& e) {
+        EXPECT_STREQ(e.what(), "Scène inconnue : 'abc'");
+    }
+    EXPECT_EQ(m.current, a);
+}
+
+TEST_F(Manager, RegisteringAKeyAgainReplacesTheScene) {
+    auto c = std::make_unique<Sonde>(m);
+    Sonde* pc = c.get();
+    m.register_scene("a", std::move(c));
+    EXPECT_EQ(m.current, pc) << "the scene on show was the replaced one";
+    m.go_to("b");
+    m.go_to("a");
+    EXPECT_EQ(m.current, pc);
+}
+
+class Accueil : public ::testing::Test {
+protected:
+    gfx::Image surface{1536, 864};
+    app::SceneManager m{surface};
+    scenes::PageAccueil* page = nullptr;
+    std::vector<std::string> urls;
+    void SetUp() override {
+        set_input(-1, -1);
+        auto p = std::make_unique<scenes::PageAccueil>(m);
+        page = p.get();
+        page->fenetre_info.ouvrir_url = [this](const std::string& u) { urls.push_back(u); };
+        m.register_scene("accueil", std::move(p));
+        m.register_scene("consol", std::make_unique<scenes::SceneAVenir>(m, "consol"));
+        m.go_to("accueil");
+    }
+};
+
+TEST_F(Accueil, LayoutAtUnitOne) {
+    EXPECT_EQ(page->rect_zone, gfx::Rect(345, 10, 1181, 844));
+    EXPECT_EQ(page->rect_bouton_info, gfx::Rect(1480, 808, 36, 36));
+    EXPECT_EQ(page->fenetre_info.rect_fenetre, gfx::Rect(518, 272, 500, 320));
+}
+
+TEST_F(Accueil, InformationWindowIsModalAndClosesOnItsButtonOrTheVeil) {
+    const gfx::Rect& panel = page->fenetre_info.rect_fenetre;
+    m.dispatch({press(1490, 820, SDL_BUTTON_RIGHT)});
+    EXPECT_FALSE(page->fenetre_info.ouverte) << "a right press on '?' does nothing";
+    m.dispatch({press(1490, 820)});
+    ASSERT_TRUE(page->fenetre_info.ouverte);
+    m.dispatch({press(panel.x + 30, panel.y + 30), key(SDLK_ESCAPE), press(100, 320, SDL_BUTTON_RIGHT), motion(5, 5)});
+    EXPECT_TRUE(page->fenetre_info.ouverte);
+    const gfx::Rect& lien = page->fenetre_info.rect_lien;
+    m.dispatch({press(lien.x + 5, lien.y + 5), press(lien.x + 5, lien.y + 5)});
+    EXPECT_EQ(urls, (std::vector<std::string>{core::url_lien, core::url_lien}));
+    EXPECT_TRUE(page->fenetre_info.ouverte);
+    m.dispatch({press(100, 320)});  // on the veil, over a menu tile
+    EXPECT_FALSE(page->fenetre_info.ouverte);
+    EXPECT_EQ(m.current, page) << "the press that closes does not reach the menu";
+    m.dispatch({press(1490, 820)});
+    const gfx::Rect& x = page->fenetre_info.rect_fermer;
+    m.dispatch({press(x.x + 2, x.y + 2)});
+    EXPECT_FALSE(page->fenetre_info.ouverte);
+    m.dispatch({press(100, 320)});
+    EXPECT_NE(m.current, page) << "closed: the tile switches scenes again";
+}
+
+TEST_F(Accueil, DrawsTheVeilOnlyWhileOpenAndTintsTheHoveredQuestionMark) {
+    m.frame();
+    EXPECT_EQ(surface.at(400, 250), gfx::pack(255, 255, 255));
+    EXPECT_EQ(surface.at(1484, 840), gfx::pack(200, 200, 210));
+    set_input(1490, 820);
+    m.frame();
+    EXPECT_EQ(surface.at(1484, 840), gfx::pack(170, 170, 185));
+    page->fenetre_info.ouvrir();
+    m.frame();
+    EXPECT_EQ(surface.at(400, 250), gfx::pack(105, 105, 105)) << "black at alpha 150 over white";
+    EXPECT_EQ(surface.at(700, 300), gfx::pack(widgets::FenetreInfo::COULEUR_FOND));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "gfx/raster.h"
+
+using namespace gfx;
+
+namespace {
+
+const Pixel ROUGE = pack(200, 10, 10);
+const Pixel BLEU_TRANSLUCIDE = pack(173, 216, 230, 120);
+
+int count(const Image& img, Pixel c) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.at(x, y) == c;
+    return n;
+}
+
+bool mirror_symmetric(const Image& img) {
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (img.at(x, y) != img.at(img.width() - 1 - x, y)) return false;
+            if (img.at(x, y) != img.at(x, img.height() - 1 - y)) return false;
+        }
+    return true;
+}
+
+TEST(Raster, PrimitivesStoreTheColourUnchangedAlphaIncluded) {
+    Image img(20, 20, pack(255, 255, 255));
+    fill_rect(img, Rect(2, 2, 5, 5), BLEU_TRANSLUCIDE);
+    fill_circle(img, 14, 14, 3, BLEU_TRANSLUCIDE);
+    fill_polygon(img, std::vector<Point>{{0, 10}, {8, 10}, {0, 18}}, BLEU_TRANSLUCIDE);
+    EXPECT_EQ(img.at(4, 4), BLEU_TRANSLUCIDE);
+    EXPECT_EQ(img.at(14, 14), BLEU_TRANSLUCIDE);
+    EXPECT_EQ(img.at(1, 12), BLEU_TRANSLUCIDE);
+}
+
+TEST(Raster, RectangleCoversExactlyItsPixels) {
+    Image img(10, 10);
+    fill_rect(img, Rect(2, 3, 4, 5), ROUGE);
+    EXPECT_EQ(count(img, ROUGE), 20);
+    EXPECT_EQ(img.at(2, 3), ROUGE);
+    EXPECT_EQ(img.at(5, 7), ROUGE);
+    EXPECT_EQ(img.at(6, 7), 0u);
+}
+
+TEST(Raster, DiscIsSymmetricAndOfTheRightArea) {
+    Image img(41, 41);
+    fill_circle(img, 20, 20, 15, ROUGE);
+    EXPECT_TRUE(mirror_symmetric(img));
+    EXPECT_NEAR(count(img, ROUGE), 3.14159 * 15.5 * 15.5, 40);
+    EXPECT_EQ(img.at(20, 5), ROUGE);
+    EXPECT_EQ(img.at(20, 4), 0u);
+}
+
+TEST(Raster, RoundedRectangleLeavesItsCornersEmptyAndItsOutlineInside) {
+    Image img(40, 30);
+    draw_rounded_rect(img, Rect(0, 0, 40, 30), ROUGE, 8);
+    EXPECT_TRUE(mirror_symmetric(img));
+    EXPECT_EQ(img.at(0, 0), 0u);
+    EXPECT_EQ(img.at(20, 0), ROUGE);
+    EXPECT_EQ(img.at(0, 15), ROUGE);
+
+    Image cadre(40, 30);
+    draw_rounded_rect(cadre, Rect(0, 0, 40, 30), ROUGE, 8, 3);
+    EXPECT_TRUE(mirror_symmetric(cadre));
+    EXPECT_EQ(cadre.at(20, 2), ROUGE);
+    EXPECT_EQ(cadre.at(20, 3), 0u) << "a 3-pixel border stays inside";
+    EXPECT_EQ(cadre.at(2, 15), ROUGE);
+    EXPECT_EQ(cadre.at(3, 15), 0u);
+    EXPECT_EQ(cadre.at(20, 15), 0u);
+}
+
+TEST(Raster, SmoothCornersBlendOnlyAtTheRim) {
+    Image img(40, 40, pack(255, 255, 255));
+    draw_rounded_rect(img, Rect(0, 0, 40, 40), pack(0, 0, 0), 10, 0, true);
+    EXPECT_EQ(img.at(0, 0), pack(255, 255, 255));
+    EXPECT_EQ(img.at(20, 20), pack(0, 0, 0));
+    const int rim = red(img.at(0, 6));  // on the arc: partly covered
+    EXPECT_GT(rim, 0);
+    EXPECT_LT(rim, 255);
+}
+
+TEST(Raster, PolygonFollowsEvenOddAndPixelCentres) {
+    Image img(10, 10);
+    fill_polygon(img, std::vector<Point>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, ROUGE);
+    EXPECT_EQ(count(img, ROUGE), 100);
+
+    Image tri(10, 10);
+    fill_polygon(tri, std::vector<Point>{{0, 0}, {10, 0}, {0, 10}}, ROUGE);
+    EXPECT_EQ(count(tri, ROUGE), 45) << "pixels whose centre lies strictly inside";
+
+    Image creux(12, 12);  // a square with a square hole, as one outline
+    fill_polygon(creux, std::vector<Point>{{0, 0}, {12, 0}, {12, 12}, {0, 12}, {0, 0}, {4, 4}, {4, 8}, {8, 8}, {8, 4}, {4, 4}},
+                 ROUGE);
+    EXPECT_EQ(creux.at(6, 6), 0u);
+    EXPECT_EQ(creux.at(1, 6), ROUGE);
+}
+
+TEST(Raster, ThickLinesHaveTheirWidthAcrossTheSegment) {
+    Image img(40, 40);
+    draw_line(img, {5, 20}, {35, 20}, ROUGE, 6);
+    int haut = 0;
+    for (int y = 0; y < 40; ++y) haut += img.at(20, y) == ROUGE;
+    EXPECT_EQ(haut, 6);
+
+    Image diag(40, 40);
+    draw_line(diag, {5, 5}, {35, 35}, ROUGE, 6);
+    int across = 0;  // along the anti-diagonal through the middle
+    for (int d = -10; d <= 10; ++d) across += diag.at(20 + d, 20 - d) == ROUGE;
+    EXPECT_NEAR(across, 6 / 1.41421 * 1.41421 + 0.5, 1.6);
+
+    Image fin(10, 10);
+    draw_line(fin, {0, 0}, {9, 9}, ROUGE, 1);
+    EXPECT_EQ(count(fin, ROUGE), 10);
+}
+
+TEST(Raster, ThickPolylineHasNoNotchAtItsJoints) {
+    Image img(60, 60);
+    draw_polyline(img, {{10, 50}, {30, 10}, {50, 50}}, ROUGE, 9);
+    EXPECT_EQ(img.at(30, 10), ROUGE);
+    EXPECT_EQ(img.at(30, 7), ROUGE) << "the joint is rounded, not cut";
+}
+
+TEST(Raster, BlendedFillsLightenOverWhiteAndDarkenWhereTheyOverlap) {
+    Image img(20, 10, pack(255, 255, 255));
+    fill_rect(img, Rect(0, 0, 12, 10), BLEU_TRANSLUCIDE, Mode::Blend);
+    fill_rect(img, Rect(8, 0, 12, 10), BLEU_TRANSLUCIDE, Mode::Blend);
+    const Pixel une = img.at(2, 5), deux = img.at(10, 5);
+    EXPECT_EQ(alpha(une), 255);
+    EXPECT_GT(red(une), 173);
+    EXPECT_LT(red(deux), red(une));
+    EXPECT_GT(red(deux), 173);
+}
+
+TEST(Image, TurnsAndMirrors) {
+    Image img(3, 2);
+    img.at(0, 0) = ROUGE;  // top left
+    const Image t = rotate90_ccw(img);
+    EXPECT_EQ(t.width(), 2);
+    EXPECT_EQ(t.height(), 3);
+    EXPECT_EQ(t.at(0, 2), ROUGE) << "top left goes to bottom left";
+    const Image f = flip(img, true, true);
+    EXPECT_EQ(f.at(2, 1), ROUGE);
+}
+
+TEST(Image, SmoothScaleAveragesWithAlphaWeights) {
+    Image img(2, 1);
+    img.at(0, 0) = pack(255, 0, 0, 255);
+    img.at(1, 0) = pack(0, 0, 0, 0);  // transparent black must not darken the red
+    const Image s = smooth_scale(img, 1, 1);
+    EXPECT_EQ(red(s.at(0, 0)), 255);
+    EXPECT_NEAR(alpha(s.at(0, 0)), 128, 1);
+    const Image g = smooth_scale(Image(4, 4, ROUGE), 9, 7);
+    EXPECT_EQ(g.at(4, 3), ROUGE);
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "scenes/scene_base.h"
+#include "widgets/bouton.h"
+
+using namespace scenes;
+using gfx::Image;
+using gfx::pack;
+
+namespace {
+
+// Each zone returns its own tag, so the samples tell which zone served them.
+TableFormules zones_marquees() {
+    return {{"x_inf_L1_L2", [](double) { return std::pair{1.0, 10.0}; }},
+            {"x_sup_L1_L2", [](double) { return std::pair{2.0, 20.0}; }},
+            {"x_inf_L1_sup_L2", [](double) { return std::pair{3.0, 30.0}; }},
+            {"x_sup_L1_inf_L2", [](double) { return std::pair{4.0, 40.0}; }}};
+}
+
+double zone_at(const std::pair<std::vector<double>, std::vector<double>>& c, double x) {
+    for (std::size_t i = 0; i < c.first.size(); ++i)
+        if (c.first[i] == x) return c.second[i];
+    ADD_FAILURE() << "no sample at " << x;
+    return -1;
+}
+
+TEST(CalculerCourbe, ChoosesTheZoneOfEachSampleWithTiesGoingToTheOuterZones) {
+    const auto c = SceneBase::_calculer_courbe(zones_marquees(), 1000, 300, 700, 0);
+    ASSERT_EQ(c.first.size(), 201u);
+    EXPECT_EQ(c.first.front(), 0.0);
+    EXPECT_EQ(c.first.back(), 1000.0);
+    EXPECT_EQ(zone_at(c, 300), 1);
+    EXPECT_EQ(zone_at(c, 305), 4);
+    EXPECT_EQ(zone_at(c, 700), 2);
+
+    const auto m = SceneBase::_calculer_courbe(zones_marquees(), 1000, 700, 300, 1);
+    for (std::size_t i = 0; i < m.first.size(); ++i) {
+        const double x = m.first[i];
+        const double attendu = x <= 300 ? 10 : x < 700 ? 30 : 20;
+        EXPECT_EQ(m.second[i], attendu) << "x = " << x;
+    }
+
+    const auto z = SceneBase::_calculer_courbe(zones_marquees(), 1000, 0, 0, 0);
+    EXPECT_EQ(z.second[0], 1);
+    for (std::size_t i = 1; i < z.second.size(); ++i) EXPECT_EQ(z.second[i], 2);
+}
+
+struct Page : SceneBase {
+    void handle_event(const SDL_Event&) override {}
+    void update() override {}
+    void draw(Image&) override {}
+};
+
+TEST(CourbeZone, NeedsTwoPointsAndFillsDownToTheAxis) {
+    const auto vers_pixel = [](double x, double y) { return gfx::Point{int(x * 10), int(40 - y * 10)}; };
+    Image un(120, 60);
+    SceneBase::_draw_courbe_zone(un, {{10, 10}}, vers_pixel, 10, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE,
+                                 SceneBase::hr4);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x) ASSERT_EQ(un.at(x, y), 0u);
+
+    Image deux(120, 60);
+    SceneBase::_draw_courbe_zone(deux, {{0, 10}, {100, 10}}, vers_pixel, 10, SceneBase::C_ZONE_BLEUE,
+                                 SceneBase::C_COURBE, SceneBase::hr4);
+    EXPECT_EQ(deux.at(50, 25), pack(SceneBase::C_ZONE_BLEUE)) << "area between curve and axis";
+    EXPECT_EQ(deux.at(50, 10), pack(SceneBase::C_COURBE)) << "the curve, hr(2) = 8 wide";
+    EXPECT_EQ(deux.at(50, 45), 0u) << "below the axis";
+    EXPECT_EQ(deux.at(1, 10), pack(SceneBase::C_COURBE)) << "round end";
+}
+
+TEST(Toolkit, LigneOfWidthZeroOrOneIsOnePixelWithoutDiscs) {
+    for (int w : {0, 1}) {
+        Image img(20, 20);
+        SceneBase::_ligne(img, {5, 10}, {15, 10}, SceneBase::C_COURBE, w);
+        int n = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) n += img.at(x, y) != 0;
+        EXPECT_EQ(n, 11) << "width " << w;
+    }
+    Image large(30, 30);
+    SceneBase::_ligne(large, {10, 15}, {20, 15}, SceneBase::C_COURBE, 8);
+    EXPECT_NE(large.at(7, 15), 0u) << "disc of radius 4 at the end";
+}
+
+TEST(Toolkit, ActifGroupeGivesTheFirstActiveNameOrNothing) {
+    widgets::Groupe g;
+    widgets::Bouton a("a", {0, 0}, {10, 10}, g), b("b", {20, 0}, {10, 10}, g), c("c", {40, 0}, {10, 10}, g);
+    EXPECT_EQ(SceneBase::_actif_groupe(g), "");
+    b.actif = c.actif = true;
+    EXPECT_EQ(SceneBase::_actif_groupe(g), "b");
+}
+
+TEST(Toolkit, PolygonAlphaTintsWhiteAndDarkensOverlaps) {
+    Image img(40, 20, pack(255, 255, 255));
+    draw_polygon_alpha(img, SceneBase::C_ZONE_BLEUE, {{0, 0}, {25, 0}, {25, 20}, {0, 20}});
+    draw_polygon_alpha(img, SceneBase::C_ZONE_BLEUE, {{15, 0}, {40, 0}, {40, 20}, {15, 20}});
+    const gfx::Pixel une = img.at(5, 10), deux = img.at(20, 10);
+    EXPECT_GT(gfx::red(une), 173);
+    EXPECT_LT(gfx::red(une), 255);
+    EXPECT_LT(gfx::red(deux), gfx::red(une));
+}
+
+TEST(Toolkit, AxesHaveArrowheadsAndAnEndTick) {
+    Image img(400, 300);
+    SceneBase::_draw_axes(img, 60, 100, 200, 120, 160, 25, SceneBase::hr4);
+    const gfx::Pixel noir = pack(0, 0, 0);
+    EXPECT_EQ(img.at(150, 160), noir) << "horizontal axis";
+    EXPECT_EQ(img.at(60, 130), noir) << "vertical axis";
+    EXPECT_EQ(img.at(60 + 200 + 25 + 20, 160), noir) << "arrowhead beyond the axis end";
+    EXPECT_EQ(img.at(60, 100 - 25 - 20), noir) << "arrowhead above";
+    EXPECT_EQ(img.at(260, 160 - 14), noir) << "end tick";
+    EXPECT_EQ(img.at(150, 150), 0u);
+}
+
+TEST(Toolkit, GraduationLabelStandsRightOfTheAxisCentredOnItsTick) {
+    Image img(600, 200);
+    SceneBase::_draw_graduation_y(img, 50, 100, "750", "N", 3, SceneBase::hr4);
+    EXPECT_EQ(img.at(40, 100), pack(0, 0, 0)) << "tick reaches hr(3) left";
+    int top = 200, bottom = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 90; x < 600; ++x)
+            if (gfx::alpha(img.at(x, y)) > 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_LT(top, 100);
+    EXPECT_GT(bottom, 80);
+}
+
+TEST(Toolkit, VerticalLegendReadsBottomToTopCentredOnItsPoint) {
+    Page p;
+    Image img(100, 300, pack(255, 255, 255));
+    p._draw_legende_vertical(img, {10, 150}, "Effort tranchant");
+    int top = 300, bottom = 0, right = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (img.at(x, y) != pack(255, 255, 255)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(bottom - top, 60) << "tall, not wide";
+    EXPECT_LT(right, 40);
+    EXPECT_NEAR((top + bottom) / 2.0, 150, 4);
+}
+
+}  // namespace

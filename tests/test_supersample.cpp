@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "gfx/raster.h"
+#include "gfx/supersample.h"
+
+using namespace gfx;
+
+namespace {
+
+const Pixel BLANC = pack(255, 255, 255);
+
+// HR images like the graphs': mostly empty, uniform fills, and edges.
+Image random_hr(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    Image hr(w, h);
+    std::uniform_int_distribution<int> coord(0, std::max(w, h)), c(0, 255);
+    for (int i = 0; i < 12; ++i) {
+        const Pixel p = pack(c(rng), c(rng), c(rng), i % 3 == 0 ? 255 : c(rng));
+        fill_polygon(hr, std::vector<Point>{{coord(rng), coord(rng)}, {coord(rng), coord(rng)}, {coord(rng), coord(rng)}}, p);
+    }
+    for (int i = 0; i < 300; ++i) hr.at(coord(rng) % w, coord(rng) % h) = pack(c(rng), c(rng), c(rng), c(rng));
+    return hr;
+}
+
+TEST(Supersample, FastKernelMatchesTheReferenceOnRandomImages) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        const Rect rect(3, 5, 37 + seed, 29);
+        const Image hr = random_hr(rect.w * 4, rect.h * 4, seed);
+        Image a(60, 50, pack(240, 240, 245)), b = a;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) a.at(x, y) = b.at(x, y) = pack(x * 4, y * 5, (x * y) & 255);
+        Image c = a, hr_c = hr;
+        reduce_composite_reference(hr, a, rect);
+        reduce_composite(hr, b, rect);
+        EXPECT_TRUE(reduce_composite_clear(hr_c, c, rect));
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                ASSERT_EQ(a.at(x, y), b.at(x, y)) << "seed " << seed << " at " << x << "," << y;
+                ASSERT_EQ(a.at(x, y), c.at(x, y)) << "clearing variant, seed " << seed;
+            }
+        for (int y = 0; y < hr_c.height(); ++y)
+            for (int x = 0; x < hr_c.width(); ++x) ASSERT_EQ(hr_c.at(x, y), 0u) << "left clear for the next frame";
+    }
+}
+
+TEST(Supersample, OpaqueBlockReducesToItsOwnColourAndEmptyBlockLeavesTheFrame) {
+    Image hr(16, 8);
+    fill_rect(hr, Rect(0, 0, 8, 8), pack(12, 34, 56));
+    Image dst(4, 2, pack(200, 100, 50));
+    reduce_composite(hr, dst, Rect(0, 0, 4, 2));
+    EXPECT_EQ(dst.at(0, 0), pack(12, 34, 56));
+    EXPECT_EQ(dst.at(1, 1), pack(12, 34, 56));
+    EXPECT_EQ(dst.at(2, 0), pack(200, 100, 50));
+}
+
+TEST(Supersample, EdgesMeetingTransparencyKeepTheirOwnColour) {
+    // A red arrow edge covering half a block over white: averaging colour and
+    // alpha separately would give R=191; weighted by alpha the red stays 255.
+    Image hr(4, 4);
+    fill_rect(hr, Rect(0, 0, 2, 4), pack(255, 0, 0));
+    Image dst(1, 1, BLANC);
+    reduce_composite(hr, dst, Rect(0, 0, 1, 1));
+    EXPECT_EQ(red(dst.at(0, 0)), 255);
+    EXPECT_NEAR(green(dst.at(0, 0)), 128, 1);
+
+    // A translucent blue area's edge gets no dark outline: it lies between
+    // the area's own tint and the white ground.
+    Image zone(4, 4);
+    fill_rect(zone, Rect(0, 0, 4, 4), pack(173, 216, 230, 120));
+    Image bord(4, 4);
+    fill_rect(bord, Rect(0, 0, 1, 4), pack(173, 216, 230, 120));
+    Image plein(1, 1, BLANC), demi(1, 1, BLANC);
+    reduce_composite(zone, plein, Rect(0, 0, 1, 1));
+    reduce_composite(bord, demi, Rect(0, 0, 1, 1));
+    for (int (*ch)(Pixel) : {red, green, blue}) {
+        EXPECT_GE(ch(demi.at(0, 0)), ch(plein.at(0, 0)));
+        EXPECT_LE(ch(demi.at(0, 0)), 255);
+    }
+}
+
+TEST(Supersample, RectangleHangingOffTheFrameIsClipped) {
+    Image hr(40, 40);
+    hr.fill(pack(1, 2, 3));
+    Image dst(8, 8, BLANC);
+    reduce_composite(hr, dst, Rect(-3, 5, 10, 10));
+    EXPECT_EQ(dst.at(0, 5), pack(1, 2, 3));
+    EXPECT_EQ(dst.at(6, 7), pack(1, 2, 3));
+    EXPECT_EQ(dst.at(7, 7), BLANC);
+    EXPECT_EQ(dst.at(7, 4), BLANC);
+}
+
+TEST(Supersample, HrImagesComeBackClearedFromThePool) {
+    {
+        HrImage a(8, 8);
+        a.img().fill(pack(9, 9, 9));
+    }
+    HrImage b(4, 4);
+    EXPECT_EQ(b.img().width(), 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(b.img().at(x, y), 0u);
+}
+
+}  // namespace

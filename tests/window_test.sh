@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The program as a user starts it: a real window on an X server (Xvfb,
+# 1920x1080), driven with xdotool. Checks the caption and size, a tile click,
+# "Menu", the "?" window, and that closing the window ends with status 0.
+set -u
+prog=$1
+x_close=$2
+work=$(mktemp -d)
+fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; exit 1; }
+
+for n in $(seq 90 120); do
+  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }
+done
+Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$disp
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+unset SDL_VIDEODRIVER
+
+# Started from elsewhere: the pictures are found beside the program.
+(cd "$work" && exec "$prog") >"$work/out" 2>&1 &
+pid=$!
+win=""
+for _ in $(seq 100); do
+  win=$(xdotool search --name '^Poutrix$' 2>/dev/null | head -n 1)
+  [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/out")"
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no window titled Poutrix"
+[ "$(xdotool getwindowname "$win")" = "Poutrix" ] || fail "caption is '$(xdotool getwindowname "$win")'"
+geom=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+[ "$geom" = "1536x864" ] || fail "window size is $geom"
+
+pixel() {  # colour of a window pixel, as r,g,b
+  import -window "$win" "$work/shot.png" 2>/dev/null
+  convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.4; }
+sleep 0.5
+
+[ "$(pixel 300 320)" = "226,226,226" ] || fail "home page tile not drawn: $(pixel 300 320)"
+click 150 320   # tile "Encastrée"
+[ "$(pixel 300 320)" = "240,240,245" ] || fail "the tile did not switch scene: $(pixel 300 320)"
+click 100 770   # "Menu"
+[ "$(pixel 300 320)" = "226,226,226" ] || fail "\"Menu\" did not come back: $(pixel 300 320)"
+click 1498 826  # "?"
+[ "$(pixel 400 250)" = "105,105,105" ] || fail "the information window did not open: $(pixel 400 250)"
+click 993 297   # its close button
+[ "$(pixel 400 250)" = "255,255,255" ] || fail "the information window did not close: $(pixel 400 250)"
+
+"$x_close" "$win"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "still running after the window was closed"
+wait "$pid"
+status=$?
+kill "$xvfb" 2>/dev/null
+[ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
+echo "real window: caption, size, tile, Menu, '?' window and close all behave"
+rm -rf "$work"
