@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/config.h"
 #include "gfx/text.h"
 #include "widgets/input_state.h"
 
@@ -61,7 +62,8 @@ void Platform::open_window(int w, int h, const char* title) {
 
 void Platform::present(const gfx::Image& frame) {
     SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.width() * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    // Bars around the picture when the window has other proportions: the page colour.
+    SDL_SetRenderDrawColor(renderer_, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g), Uint8(core::COULEUR_FOND.b), 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
