@@ -8,6 +8,7 @@
 #include "gfx/png.h"
 #include "gfx/text.h"
 #include "scenes/page_accueil.h"
+#include "scenes/console/console.h"
 #include "scenes/scene_a_venir.h"
 
 int main(int, char**) {
@@ -23,7 +24,7 @@ int main(int, char**) {
         try {
             manager.register_scene("accueil", std::make_unique<scenes::PageAccueil>(manager));
             manager.register_scene("section", std::make_unique<scenes::SceneAVenir>(manager, "section"));
-            manager.register_scene("consol", std::make_unique<scenes::SceneAVenir>(manager, "consol"));
+            manager.register_scene("consol", std::make_unique<scenes::Console>(manager));
             manager.register_scene("bi_rot", std::make_unique<scenes::SceneAVenir>(manager, "bi_rot"));
             manager.register_scene("bi_enc", std::make_unique<scenes::SceneAVenir>(manager, "bi_enc"));
         } catch (const gfx::ResourceError& e) {

@@ -31,9 +31,9 @@ State& st() {
     return s;
 }
 
-// Asks fontconfig for the family; where it is missing, for Open Sans (the
-// free face closest to it in shape and width, so that titles fit their tiles),
-// then for the generic sans-serif face.
+// Asks fontconfig for the family; where it is missing, for Lato (a free
+// humanist face of about the same widths, so that labels and titles fit the
+// layout designed around the family), then for the generic sans-serif face.
 std::string find_face(bool bold, bool* is_bold) {
     struct Choix {
         const char* pattern;
@@ -41,7 +41,7 @@ std::string find_face(bool bold, bool* is_bold) {
     };
     const Choix choix[] = {
         {"segoeui", {"segoe ui", "segoeui"}},
-        {"Open Sans", {"open sans", nullptr}},
+        {"Lato", {"lato", nullptr}},
         {"sans-serif", {nullptr, nullptr}},
     };
     for (const Choix& c : choix) {

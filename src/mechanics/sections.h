@@ -1,0 +1,35 @@
+#pragma once
+// Cross-section shapes and materials: pure numbers, shared by the beam scenes
+// (each scene holds its own copy of the tables).
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mechanics {
+
+// Section dimensions in mm, as the record of a beam scene holds them.
+struct Dimensions {
+    double h = 100;   // overall height (rectangle, tube, I)
+    double b = 50;    // overall width (flange width of the I)
+    double e = 10;    // wall, or flange and web, thickness
+    double D = 50;    // outside diameter
+    double e_c = 10;  // round tube wall
+};
+
+inline constexpr double PI_SECTION = 3.14159;  // five decimals, as the formulas are taught
+
+// Shape key -> [Igz in mm⁴, A in mm²].
+using FormuleSection = std::function<std::array<double, 2>(const Dimensions&)>;
+std::map<std::string, FormuleSection> formule_section();
+
+// Distance from the neutral axis to the outer fibre: h/2 or D/2.
+double fibre_extreme(const std::string& forme, const Dimensions& d);
+
+// Material name -> [E in MPa, ρ in kg/m³]; names in the order of the buttons.
+std::map<std::string, std::array<double, 2>> propri_mat();
+const std::vector<std::string>& noms_materiaux();
+
+}  // namespace mechanics

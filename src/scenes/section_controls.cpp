@@ -1,0 +1,145 @@
+#include "scenes/section_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/config.h"
+#include "scenes/scene_base.h"
+#include "widgets/input_state.h"
+
+namespace scenes {
+namespace {
+
+struct SliderSpec {
+    const char* cle;
+    const char* label;
+    double min, max, init;
+};
+
+// Half to even, as the record takes whole millimetres.
+double arrondi_pair(double v) { return std::nearbyint(v); }
+
+}  // namespace
+
+SectionControls::SectionControls(Variante v) : variante(v) {
+    const bool console = v == Variante::Console;
+    const double Ls = 235 * core::u();
+    const std::vector<std::pair<const char*, const char*>> formes =
+        console ? std::vector<std::pair<const char*, const char*>>{{"rect_plein", "tube_carre.png"},
+                                                                  {"rect_creux", "tube_carre_creux.png"},
+                                                                  {"I", "poutre_I.png"},
+                                                                  {"cercle_plein", "section_tube.png"},
+                                                                  {"cercle_creux", "section_tube_creux.png"}}
+                : std::vector<std::pair<const char*, const char*>>{{"rect_plein", "tube_carre.png"},
+                                                                  {"rect_creux", "tube_carre_creux.png"},
+                                                                  {"cercle_creux", "section_tube_creux.png"},
+                                                                  {"I", "poutre_I.png"}};
+    const std::string actif = console ? "rect_plein" : "rect_creux";
+    const double cote = core::settings().HAUTEUR_BOUTON;
+    for (const auto& [cle, image] : formes)
+        boutons_section.push_back(std::make_unique<widgets::Bouton>(
+            cle, gfx::PointF{0, 0}, gfx::PointF{cote, cote}, _groupe_section,
+            core::resource_path(std::string("./Logo_illustrations/") + image), cle == actif));
+
+    // The thickness bounds are the caps of the initial dimensions; appliquer()
+    // keeps them following the section every frame.
+    const std::vector<SliderSpec> specs =
+        console ? std::vector<SliderSpec>{{"hauteur", "Hauteur", 10, 200, 100},
+                                          {"largeur", "Largeur", 10, 200, 50},
+                                          {"epaisseur", "Epaisseur", 1, 25, 10},
+                                          {"diametre", "Diamètre", 10, 200, 50},
+                                          {"epaisseur_cercle", "Epaisseur", 1, 25, 10}}
+                : std::vector<SliderSpec>{{"longueur", "Longueur", 100, 5000, 1000},
+                                          {"hauteur", "Hauteur", 10, 500, 200},
+                                          {"largeur", "Largeur", 10, 500, 100},
+                                          {"epaisseur", "Epaisseur", 1, 50, 10},
+                                          {"diametre", "Diamètre", 10, 200, 75},
+                                          {"epaisseur_cercle", "Epaisseur", 1, 37, 10}};
+    for (const SliderSpec& s : specs)
+        _tous_sliders_section[s.cle] =
+            std::make_unique<widgets::Curseur>(s.label, s.min, s.max, gfx::PointF{0, 0}, Ls, s.init);
+
+    if (console) {
+        _sliders_par_section = {{"rect_plein", {"hauteur", "largeur"}},
+                                {"rect_creux", {"hauteur", "largeur", "epaisseur"}},
+                                {"I", {"hauteur", "largeur", "epaisseur"}},
+                                {"cercle_plein", {"diametre"}},
+                                {"cercle_creux", {"diametre", "epaisseur_cercle"}}};
+        for (const std::string& nom : mechanics::noms_materiaux())
+            boutons_materiau.push_back(std::make_unique<widgets::Bouton>(nom, gfx::PointF{0, 0}, gfx::PointF{0, 0},
+                                                                         _groupe_mat, "", nom == "Acier"));
+    } else {
+        _sliders_par_section = {{"rect_plein", {"longueur", "hauteur", "largeur"}},
+                                {"rect_creux", {"longueur", "hauteur", "largeur", "epaisseur"}},
+                                {"I", {"longueur", "hauteur", "largeur", "epaisseur"}},
+                                {"cercle_creux", {"longueur", "diametre", "epaisseur_cercle"}}};
+    }
+}
+
+std::string SectionControls::forme() const { return SceneBase::_actif_groupe(_groupe_section); }
+std::string SectionControls::materiau() const { return SceneBase::_actif_groupe(_groupe_mat); }
+
+std::vector<widgets::Curseur*> SectionControls::_sliders_actifs() const {
+    std::vector<widgets::Curseur*> out;
+    auto it = _sliders_par_section.find(forme());
+    if (it == _sliders_par_section.end()) return out;
+    for (const std::string& cle : it->second) out.push_back(_tous_sliders_section.at(cle).get());
+    return out;
+}
+
+void SectionControls::appliquer(mechanics::Dimensions& d) {
+    const bool arrondir = variante == Variante::Console;
+    widgets::Curseur& h = slider("hauteur");
+    widgets::Curseur& b = slider("largeur");
+    widgets::Curseur& e = slider("epaisseur");
+    widgets::Curseur& D = slider("diametre");
+    widgets::Curseur& ec = slider("epaisseur_cercle");
+
+    e.val_max = std::floor(std::min(h.valeur, b.valeur) / 2);
+    e.valeur = std::min(e.valeur, e.val_max);
+    const double D_record = arrondir ? arrondi_pair(D.valeur) : D.valeur;
+    ec.val_max = std::floor(D_record / 2);
+    ec.valeur = std::min(ec.valeur, ec.val_max);
+
+    d.h = h.valeur;
+    d.b = b.valeur;
+    d.e = arrondir ? arrondi_pair(e.valeur) : e.valeur;
+    d.D = D_record;
+    d.e_c = arrondir ? arrondi_pair(ec.valeur) : ec.valeur;
+}
+
+void SectionControls::handle_event(const SDL_Event& e) {
+    for (auto& b : boutons_section) b->handle_event(e);
+    for (auto& b : boutons_materiau) b->handle_event(e);
+    for (widgets::Curseur* s : _sliders_actifs()) s->handle_event(e);
+}
+
+void SectionControls::handle_ratio_dimensions(const SDL_Event& e) {
+    widgets::Curseur& h = slider("hauteur");
+    widgets::Curseur& b = slider("largeur");
+    const bool ctrl = widgets::input().ctrl;
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && ctrl) {
+        if (h._dragging) _ctrl_ratio_dim_poutre = b.valeur / h.valeur;
+        if (b._dragging) _ctrl_ratio_dim_poutre = h.valeur / b.valeur;
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+        _ctrl_ratio_dim_poutre.reset();
+    } else if (e.type == SDL_MOUSEMOTION && ctrl && _ctrl_ratio_dim_poutre) {
+        const double r = *_ctrl_ratio_dim_poutre;
+        if (h._dragging) b.valeur = std::clamp(r * h.valeur, b.val_min, b.val_max);
+        if (b._dragging) h.valeur = std::clamp(r * b.valeur, h.val_min, h.val_max);
+    }
+}
+
+void SectionControls::draw_boutons(gfx::Image& surface) const {
+    for (const auto& b : boutons_section) b->draw(surface);
+}
+
+void SectionControls::draw_sliders(gfx::Image& surface) const {
+    for (const widgets::Curseur* s : _sliders_actifs()) s->draw(surface);
+}
+
+void SectionControls::draw_materiaux(gfx::Image& surface) const {
+    for (const auto& b : boutons_materiau) b->draw(surface);
+}
+
+}  // namespace scenes

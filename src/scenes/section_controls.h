@@ -1,0 +1,57 @@
+#pragma once
+// The controls that choose and size a beam's cross-section, written once for
+// the three beam scenes: shape buttons, dimension sliders shown per shape,
+// the thickness caps, the Ctrl-drag that keeps height and width in
+// proportion, and (cantilever) the material buttons. Each scene owns its own
+// instance and places the widgets in its layout.
+#include <SDL_events.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mechanics/sections.h"
+#include "widgets/bouton.h"
+#include "widgets/curseur.h"
+
+namespace scenes {
+
+class SectionControls {
+public:
+    enum class Variante {
+        Console,     // five shapes, section sliders only, rounded e, D, e_c, materials
+        DeuxAppuis,  // four shapes, the length among the sliders, values unrounded
+    };
+
+    explicit SectionControls(Variante v);
+
+    // Active shape key: the name of the group's active button.
+    std::string forme() const;
+    std::string materiau() const;
+    std::vector<widgets::Curseur*> _sliders_actifs() const;
+    widgets::Curseur& slider(const std::string& cle) const { return *_tous_sliders_section.at(cle); }
+
+    // Per frame, before anything is drawn: the wall and tube caps on the
+    // thickness sliders, then the copy of the dimensions into the record.
+    void appliquer(mechanics::Dimensions& d);
+
+    // Shape buttons, material buttons, then the shown sliders.
+    void handle_event(const SDL_Event& e);
+    // After the widgets: the proportional Ctrl-drag of "Hauteur" and "Largeur".
+    void handle_ratio_dimensions(const SDL_Event& e);
+
+    void draw_boutons(gfx::Image& surface) const;
+    void draw_sliders(gfx::Image& surface) const;
+    void draw_materiaux(gfx::Image& surface) const;
+
+    Variante variante;
+    widgets::Groupe _groupe_section, _groupe_mat;
+    std::vector<std::unique_ptr<widgets::Bouton>> boutons_section, boutons_materiau;
+    std::map<std::string, std::unique_ptr<widgets::Curseur>> _tous_sliders_section;
+    std::map<std::string, std::vector<std::string>> _sliders_par_section;
+    std::optional<double> _ctrl_ratio_dim_poutre;
+};
+
+}  // namespace scenes
