@@ -3,9 +3,11 @@
 #include <SDL_events.h>
 
 #include <string>
+#include <vector>
 
 #include "gfx/image.h"
 #include "widgets/input_state.h"
+#include "widgets/navigator.h"
 
 namespace test {
 
@@ -52,6 +54,12 @@ inline SDL_Event quit() {
     e.type = SDL_QUIT;
     return e;
 }
+
+// Records the scenes asked for instead of switching.
+struct Journal : widgets::Navigator {
+    std::vector<std::string> cles;
+    void go_to(const std::string& nom) override { cles.push_back(nom); }
+};
 
 // The world as widgets read it: pointer, Ctrl and clock.
 inline void set_input(int mx, int my, bool ctrl = false, Uint32 ticks = 10000) {

@@ -14,11 +14,6 @@ using namespace test;
 
 namespace {
 
-struct Journal : widgets::Navigator {
-    std::vector<std::string> cles;
-    void go_to(const std::string& nom) override { cles.push_back(nom); }
-};
-
 TEST(Menu, TilesNavigateOnTheLeftPressOnly) {
     Journal j;
     widgets::Menu m(j, true, std::string("consol"));

@@ -41,7 +41,7 @@ sleep 0.5
 
 [ "$(pixel 300 320)" = "226,226,226" ] || fail "home page tile not drawn: $(pixel 300 320)"
 click 150 320   # tile "Encastrée"
-[ "$(pixel 300 320)" = "240,240,245" ] || fail "the tile did not switch scene: $(pixel 300 320)"
+[ "$(pixel 300 320)" = "255,255,255" ] || fail "the tile did not switch to the cantilever: $(pixel 300 320)"
 click 100 770   # "Menu"
 [ "$(pixel 300 320)" = "226,226,226" ] || fail "\"Menu\" did not come back: $(pixel 300 320)"
 click 1498 826  # "?"

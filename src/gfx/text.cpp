@@ -24,6 +24,7 @@ struct State {
     };
     std::unordered_map<std::string, Entry> cache;
     unsigned frame = 0;
+    TextObserver observer;
 };
 
 State& st() {
@@ -162,8 +163,11 @@ Point text_size(const Font& f, const std::string& text) {
 
 int line_height(const Font& f) { return TTF_FontLineSkip(open(f)); }
 
+void set_text_observer(TextObserver observer) { st().observer = std::move(observer); }
+
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c) {
     if (text.empty()) return;
+    if (st().observer) st().observer(text, x, y);
     blit(dst, render_text(f, text, c), x, y);
 }
 

@@ -2,6 +2,7 @@
 // Text: fonts of the family "segoeui" (found through fontconfig, with the
 // system's sans-serif face in its place when it is missing), opened once per
 // size and weight; each rendered (font, colour, string) is kept while used.
+#include <functional>
 #include <string>
 
 #include "gfx/image.h"
@@ -34,6 +35,11 @@ int line_height(const Font& f);
 
 // Draws text with its top-left corner at (x, y), blending by alpha.
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c);
+
+// Every string draw_text puts on an image, for tests that read what a scene
+// shows; nullptr (the default) records nothing.
+using TextObserver = std::function<void(const std::string& text, int x, int y)>;
+void set_text_observer(TextObserver observer);
 
 // Drops cached texts not used during the last few frames.
 void end_text_frame();

@@ -1,0 +1,295 @@
+// The cantilever scene driven as a user would: events in, texts and pixels out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/text.h"
+#include "scenes/console/console.h"
+#include "support.h"
+
+using namespace test;
+using scenes::Console;
+
+namespace {
+
+class ConsoleScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_input(-1, -1, false, 100000);
+        gfx::set_text_observer([this](const std::string& t, int, int) { textes.push_back(t); });
+    }
+    void TearDown() override { gfx::set_text_observer(nullptr); }
+
+    void frame() {
+        textes.clear();
+        scene.update();
+        scene.draw(surface);
+    }
+    // The text drawn that starts with the given prefix, or "" when none.
+    std::string texte(const std::string& debut) const {
+        for (const std::string& t : textes)
+            if (t.rfind(debut, 0) == 0) return t;
+        return "";
+    }
+    void click(widgets::Bouton& b) {
+        const gfx::Rect r = b._rect();
+        scene.handle_event(press(r.centerx(), r.centery()));
+    }
+    void clock(Uint32 dt) { widgets::input().ticks += dt; }
+    // A drag of a slider's handle to a value, Ctrl held or not.
+    void drag(widgets::Curseur& s, double vers, bool ctrl) {
+        widgets::input().ctrl = ctrl;
+        clock(1000);
+        const int y = int(s._rail_y());
+        scene.handle_event(press(s._poignee_x(), y));
+        const double x = s.pos.x + (vers - s.val_min) / (s.val_max - s.val_min) * s.largeur;
+        scene.handle_event(motion(int(std::lround(x)), y));
+    }
+    void lacher() {
+        scene.handle_event(release(0, 0));
+        widgets::input().ctrl = false;
+    }
+
+    Journal journal;
+    Console scene{journal};
+    gfx::Image surface{1536, 864};
+    std::vector<std::string> textes;
+};
+
+TEST_F(ConsoleScene, TextsAtStart) {
+    frame();
+    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
+    EXPECT_EQ(texte("Flèche : "), "Flèche : 2.98 mm");
+    EXPECT_EQ(texte("Valeur numérique : "), "Valeur numérique : 4.167e+06 mm⁴");
+    EXPECT_EQ(texte("Aire de la section : "), "Aire de la section : 5000 mm²");
+    EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 98.12 kg");
+    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³");
+    EXPECT_EQ(texte("E = "), "E = 210.0 GPa");
+    for (const char* t : {"Moment quadratique", "Formule :", "Section de la poutre", "Paramètres section",
+                          "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
+                          "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
+        EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+    EXPECT_EQ(texte("Diamètre"), "") << "only the rectangle's sliders are shown";
+    EXPECT_EQ(scene.section.forme(), "rect_plein");
+    EXPECT_EQ(scene.section.materiau(), "Acier");
+}
+
+TEST_F(ConsoleScene, AluminiumChangesModulusDensityAndMassButNotStress) {
+    click(*scene.section.boutons_materiau[1]);
+    frame();
+    EXPECT_EQ(texte("E = "), "E = 69.0 GPa");
+    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 2700 kg/m³");
+    EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 33.75 kg");
+    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
+    EXPECT_EQ(texte("Flèche : "), "Flèche : 9.06 mm");
+}
+
+TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
+    scene.slider_intensite->valeur = 0;
+    frame();
+    frame();
+    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 0 MPa");
+    EXPECT_EQ(texte("Flèche : "), "Flèche : 0 mm");
+    EXPECT_NE(std::find(textes.begin(), textes.end(), "-0 N"), textes.end());
+
+    // A small tube with the load on the clamp: still no stress.
+    scene.slider_intensite->valeur = 500;
+    scene.slider_position->valeur = 0;
+    click(*scene.section.boutons_section[4]);
+    scene.section.slider("diametre").valeur = 10;
+    scene.section.slider("epaisseur_cercle").valeur = 1;
+    frame();
+    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 0 MPa");
+}
+
+TEST_F(ConsoleScene, ThicknessCapFollowsTheSectionOnTheSameFrame) {
+    click(*scene.section.boutons_section[1]);  // rect_creux
+    auto& e = scene.section.slider("epaisseur");
+    e.valeur = 25;
+    frame();
+    scene.section.slider("hauteur").valeur = 30;
+    scene.update();
+    EXPECT_EQ(e.val_max, 15);
+    EXPECT_EQ(e.valeur, 15);
+    EXPECT_EQ(scene.params.dims.e, 15);
+}
+
+TEST_F(ConsoleScene, TypedDiameterOfTenMakesTheTubeAFullDisc) {
+    click(*scene.section.boutons_section[4]);  // cercle_creux
+    auto& D = scene.section.slider("diametre");
+    D.handle_event(press(D._poignee_x(), int(D._rail_y()), SDL_BUTTON_RIGHT));
+    while (!D._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+    scene.handle_event(text("1"));
+    scene.handle_event(text("0"));
+    scene.handle_event(key(SDLK_RETURN));
+    frame();
+    EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
+    EXPECT_EQ(scene.params.dims.e_c, 5);
+    EXPECT_DOUBLE_EQ(scene.resultats().Igz, 3.14159 * 1e4 / 64);
+}
+
+TEST_F(ConsoleScene, DiameterAndThicknessRoundHalfToEven) {
+    struct Cas {
+        double valeur, D, cap;
+    };
+    for (const Cas c : {Cas{75.5, 76, 38}, Cas{74.5, 74, 37}}) {
+        scene.section.slider("diametre").valeur = c.valeur;
+        scene.update();
+        EXPECT_EQ(scene.params.dims.D, c.D);
+        EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, c.cap);
+    }
+    scene.section.slider("epaisseur").valeur = 12.5;
+    scene.update();
+    EXPECT_EQ(scene.params.dims.e, 12);
+    EXPECT_EQ(scene.params.dims.h, scene.section.slider("hauteur").valeur) << "h is copied unrounded";
+}
+
+TEST_F(ConsoleScene, ShapeSwitchShowsItsSlidersAndKeepsTheOthers) {
+    click(*scene.section.boutons_section[1]);
+    scene.section.slider("epaisseur").valeur = 7;
+    click(*scene.section.boutons_section[4]);
+    frame();
+    EXPECT_NE(texte("Diamètre"), "");
+    EXPECT_EQ(texte("Hauteur"), "");
+    const auto actifs = scene.section._sliders_actifs();
+    ASSERT_EQ(actifs.size(), 2u);
+    EXPECT_EQ(actifs[0]->nom, "Diamètre");
+    // "Hauteur" sits where "Diamètre" is: it must not take the press.
+    auto& h = scene.section.slider("hauteur");
+    const double avant = h.valeur;
+    scene.handle_event(press(int(h.pos.x + 10), int(h._rail_y())));
+    scene.handle_event(release(0, 0));
+    EXPECT_EQ(h.valeur, avant);
+    click(*scene.section.boutons_section[1]);
+    EXPECT_EQ(scene.section.slider("epaisseur").valeur, 7);
+}
+
+TEST_F(ConsoleScene, ShorterBeamCutsThePositionBackOneFrameLater) {
+    scene.slider_longueur->valeur = 1000;
+    scene.update();
+    EXPECT_EQ(scene.slider_position->val_max, 1000);
+    EXPECT_EQ(scene.slider_position->valeur, 1000);
+    EXPECT_EQ(scene.params.position, 2500) << "the record took the position before the bound";
+    scene.update();
+    EXPECT_EQ(scene.params.position, 1000);
+}
+
+TEST_F(ConsoleScene, CtrlDragOfTheLengthKeepsTheLoadAtTheSameFraction) {
+    scene.slider_position->valeur = 1250;
+    drag(*scene.slider_longueur, 4000, true);
+    scene.update();
+    EXPECT_NEAR(scene.slider_longueur->valeur, 4000, 15);
+    EXPECT_NEAR(scene.slider_position->valeur, scene.slider_longueur->valeur / 2, 1e-9);
+    lacher();
+    EXPECT_FALSE(scene._ctrl_ratio.has_value());
+
+    // Without Ctrl the load stays put.
+    const double avant = scene.slider_position->valeur;
+    drag(*scene.slider_longueur, 4500, false);
+    EXPECT_EQ(scene.slider_position->valeur, avant);
+    lacher();
+}
+
+TEST_F(ConsoleScene, CtrlDragOfHeightCarriesTheWidthWithinItsBounds) {
+    auto& h = scene.section.slider("hauteur");
+    auto& b = scene.section.slider("largeur");
+    drag(h, 150, true);
+    EXPECT_NEAR(b.valeur, 0.5 * h.valeur, 1e-9);
+    EXPECT_NEAR(b.valeur, 75, 0.5);
+    scene.handle_event(motion(int(h.pos.x + h.largeur + 30), int(h._rail_y())));
+    EXPECT_EQ(h.valeur, 200);
+    EXPECT_EQ(b.valeur, 100);
+    lacher();
+
+    b.valeur = 150;
+    h.valeur = 100;
+    drag(h, 200, true);
+    EXPECT_EQ(b.valeur, 200) << "held at the width's bound";
+    lacher();
+
+    // A drag begun without Ctrl is never linked.
+    b.valeur = 50;
+    drag(h, 120, false);
+    widgets::input().ctrl = true;
+    scene.handle_event(motion(int(h.pos.x + 10), int(h._rail_y())));
+    EXPECT_EQ(b.valeur, 50);
+    lacher();
+}
+
+// Screen probes on the deformed-shape graph.
+class ConsoleGraph : public ConsoleScene {
+protected:
+    const gfx::Rect& G() const { return scene.rect_graphe_deforme; }
+    // Vertical centre of the blue curve in a screen column of the graph.
+    double centre_courbe(int x) const {
+        double somme = 0, poids = 0;
+        for (int y = G().y + 1; y < G().bottom() - 1; ++y) {  // inside the panel's border
+            const gfx::Pixel p = surface.at(x, y);
+            const int b = gfx::blue(p) - gfx::red(p);
+            const double bleu = b > 40 ? b / 170.0 : 0.0;
+            somme += bleu * y;
+            poids += bleu;
+        }
+        return poids > 0 ? somme / poids : -1;
+    }
+    bool gris_sous_poutre(int x) const {
+        for (int y = G().y + 173; y < G().y + 205; ++y) {
+            const gfx::Pixel p = surface.at(x, y);
+            if (gfx::red(p) < 200 && std::abs(gfx::red(p) - gfx::blue(p)) < 20) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(ConsoleGraph, ArrowDeflectionAndMarkerAtStart) {
+    frame();
+    // Load at the free end: hr(40) + px_beam (half of hr(640)) is 360 screen pixels in.
+    const int x_fin = G().x + 360;
+    const gfx::Pixel fleche = surface.at(x_fin, G().y + 167 - 15);
+    EXPECT_EQ(fleche, gfx::pack(212, 0, 0)) << "opaque above 35 % of the largest load";
+    // 2.976 mm drawn at 0.2976 of half the plot height (295/2 px) below the axis.
+    const double attendu = G().y + 167 + 0.2976 * 295 / 2;
+    EXPECT_NEAR(centre_courbe(x_fin - 3), attendu, 1.5);
+    EXPECT_TRUE(gris_sous_poutre(x_fin)) << "dashed marker under the free end";
+    EXPECT_FALSE(gris_sous_poutre(x_fin - 100));
+}
+
+TEST_F(ConsoleGraph, NoLoadFlatLineFaintArrowNoMarker) {
+    scene.slider_intensite->valeur = 0;
+    frame();
+    const int x_fin = G().x + 360;
+    EXPECT_FALSE(gris_sous_poutre(x_fin));
+    const gfx::Pixel fleche = surface.at(x_fin, G().y + 167 - 12);
+    EXPECT_GT(gfx::red(fleche), 212) << "alpha 80 over white";
+    EXPECT_LT(gfx::green(fleche), 255);
+    EXPECT_NEAR(centre_courbe(x_fin - 3), G().y + 167, 1.5) << "the deformed line lies on the beam";
+}
+
+TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
+    scene.slider_longueur->valeur = 5000;
+    scene.slider_position->val_max = 5000;
+    scene.slider_position->valeur = 5000;
+    scene.slider_intensite->valeur = 1000;
+    frame();
+    EXPECT_GT(scene.fleche, 10);
+    const int x_fin = G().x + 40 + 640;
+    EXPECT_NEAR(centre_courbe(x_fin - 3), G().y + 167 + 295 / 2.0, 2.0);
+}
+
+TEST_F(ConsoleGraph, DiagramsAtStart) {
+    frame();
+    const gfx::Rect& T1 = scene.rect_graphe_torseur_1;
+    // The shear step hangs 500/750 of the plot height below the axis.
+    const int plot_h = T1.h - 40;
+    const int y_step = T1.y + 25 + plot_h * 500 / 750;
+    const gfx::Pixel dedans = surface.at(T1.x + 200, y_step - 10), dehors = surface.at(T1.x + 200, y_step + 10);
+    EXPECT_LT(gfx::red(dedans), 245) << "inside the blue area";
+    EXPECT_EQ(dehors, gfx::pack(255, 255, 255));
+    const gfx::Rect& T2 = scene.rect_graphe_torseur_2;
+    // The moment triangle: half the plot height at the clamp, nothing at the free end.
+    EXPECT_LT(gfx::red(surface.at(T2.x + 20, T2.y + 25 + (T2.h - 40) / 2 - 8)), 245);
+    EXPECT_EQ(surface.at(T2.x + 20, T2.y + 25 + (T2.h - 40) / 2 + 12), gfx::pack(255, 255, 255));
+}
+
+}  // namespace
