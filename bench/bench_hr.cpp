@@ -11,7 +11,9 @@
 
 #include "core/config.h"
 #include "gfx/text.h"
+#include "scenes/console/console.h"
 #include "scenes/scene_base.h"
+#include "widgets/navigator.h"
 
 namespace {
 
@@ -107,10 +109,31 @@ void BM_ReduceFast(benchmark::State& state) {
     state.SetLabel("fast reduce/composite only");
 }
 
+struct SansNavigation : widgets::Navigator {
+    void go_to(const std::string&) override {}
+};
+
+// A whole cantilever frame: update, then every panel, text and graph.
+void BM_ConsoleFrame(benchmark::State& state) {
+    const double up = state.range(0) / 10.0;
+    setup(up);
+    SansNavigation nav;
+    scenes::Console scene(nav);
+    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    for (auto _ : state) {
+        scene.update();
+        scene.draw(frame);
+        gfx::end_text_frame();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("cantilever update + draw");
+}
+
 BENCHMARK(BM_HrFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HrPattern)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceReference)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReduceFast)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsoleFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,12 +5,21 @@
 
 namespace gfx {
 
-void Image::fill(Pixel p) { std::fill(px_.begin(), px_.end(), p); }
+void Image::fill(Pixel p) {
+    std::fill(px_.begin(), px_.end(), p);
+    std::fill(extents_.begin(), extents_.end(), p == 0 ? Extent{w_, 0} : Extent{0, w_});
+}
 
 void Image::reshape(int w, int h) {
     w_ = w;
     h_ = h;
     px_.resize(std::size_t(w) * h);
+    if (!extents_.empty()) extents_.assign(std::size_t(h), Extent{0, w});
+}
+
+void Image::track_writes() {
+    // Unknown contents count as written everywhere until the next clear.
+    if (extents_.empty()) extents_.assign(std::size_t(std::max(h_, 1)), Extent{0, w_});
 }
 
 Pixel blend_over(Pixel dst, Pixel src) {
@@ -42,6 +51,7 @@ void blit(Image& dst, const Image& src, int x, int y) {
         Pixel* d = dst.row(yy);
         const Pixel* s = src.row(yy - y);
         for (int xx = x0; xx < x1; ++xx) d[xx] = blend_over(d[xx], s[xx - x]);
+        dst.mark(yy, x0, x1);
     }
 }
 

@@ -60,9 +60,29 @@ public:
     // Resizes keeping the allocation when it is large enough; contents undefined.
     void reshape(int w, int h);
 
+    // Per-row extents of what the primitives wrote, kept when enabled (the HR
+    // images): the reduce then reads only the touched parts of each row.
+    // Direct writes through at() or row() are not recorded.
+    struct Extent {
+        int lo, hi;  // [lo, hi); empty when lo >= hi
+    };
+    void track_writes();
+    bool tracks_writes() const { return !extents_.empty(); }
+    void mark(int y, int x0, int x1) {
+        if (extents_.empty()) return;
+        Extent& e = extents_[std::size_t(y)];
+        if (x0 < e.lo) e.lo = x0;
+        if (x1 > e.hi) e.hi = x1;
+    }
+    Extent written(int y) const { return extents_.empty() ? Extent{0, w_} : extents_[std::size_t(y)]; }
+    void forget_writes(int y) {
+        if (!extents_.empty()) extents_[std::size_t(y)] = Extent{w_, 0};
+    }
+
 private:
     int w_ = 0, h_ = 0;
     std::vector<Pixel> px_;
+    std::vector<Extent> extents_;
 };
 
 // Straight-alpha "over" of one pixel onto another.

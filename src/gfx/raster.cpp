@@ -10,6 +10,7 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, img.width());
     if (x0 >= x1) return;
+    img.mark(y, x0, x1);
     Pixel* row = img.row(y);
     if (mode == Mode::Store || alpha(c) == 255) {
         std::fill(row + x0, row + x1, c);
@@ -41,14 +42,19 @@ Pixel with_coverage(Pixel c, double cov) {
 
 void put(Image& img, int x, int y, Pixel c, Mode mode) {
     if (!img.in_bounds(x, y)) return;
+    img.mark(y, x, x + 1);
     img.at(x, y) = mode == Mode::Store ? c : blend_over(img.at(x, y), c);
 }
 
 // Coverage of pixel (x, y) by a disc of radius rad centred at (cx, cy), estimated
 // from the distance of the pixel centre, good to a fraction of a pixel.
 double disc_coverage(double cx, double cy, double rad, int x, int y) {
-    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-    return std::clamp(rad + 0.5 - d, 0.0, 1.0);
+    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
+    if (rad <= 0) return std::clamp(rad + 0.5 - std::sqrt(d2), 0.0, 1.0);
+    // Only the rim, within half a pixel of the circle, needs the root.
+    if (d2 <= (rad - 0.5) * (rad - 0.5) && rad >= 0.5) return 1.0;
+    if (d2 >= (rad + 0.5) * (rad + 0.5)) return 0.0;
+    return std::clamp(rad + 0.5 - std::sqrt(d2), 0.0, 1.0);
 }
 
 }  // namespace
@@ -86,8 +92,9 @@ void draw_rounded_rect(Image& img, const Rect& r, Pixel c, int radius, int borde
                     cov = disc_coverage(cx, cy, radius, x, y);
                     if (outline) cov -= disc_coverage(cx, cy, radius - bw, x, y);
                 } else {
-                    const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-                    cov = (d <= radius && (!outline || d > radius - bw)) ? 1.0 : 0.0;
+                    const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
+                    const double ri = radius - bw;
+                    cov = (d2 <= double(radius) * radius && (!outline || ri < 0 || d2 > ri * ri)) ? 1.0 : 0.0;
                 }
                 if (cov <= 0) continue;
                 if (cov >= 1)
@@ -113,24 +120,38 @@ void fill_circle(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
 
 void fill_polygon(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) {
     if (pts.size() < 3) return;
-    double ymin = pts[0].y, ymax = pts[0].y;
-    for (const auto& p : pts) {
-        ymin = std::min(ymin, p.y);
-        ymax = std::max(ymax, p.y);
-    }
-    const int y0 = std::max(0, int(std::floor(ymin)));
-    const int y1 = std::min(img.height() - 1, int(std::ceil(ymax)));
-    std::vector<double> xs;
+    // Edge table sorted by first row, then an active list: each row only
+    // looks at the edges that cross it (a curve's area has 200 of them).
+    struct Edge {
+        double y0, y1, x0, pente;
+        int premier;  // first row whose centre lies on the edge's span
+    };
+    std::vector<Edge> edges;
+    edges.reserve(pts.size());
     const std::size_t n = pts.size();
-    for (int y = y0; y <= y1; ++y) {
+    for (std::size_t i = 0; i < n; ++i) {
+        PointF a = pts[i], b = pts[(i + 1) % n];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        edges.push_back({a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), int(std::ceil(a.y - 0.5))});
+    }
+    if (edges.empty()) return;
+    std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.premier < r.premier; });
+    double ymax = edges[0].y1;
+    for (const Edge& e : edges) ymax = std::max(ymax, e.y1);
+    const int y_fin = std::min(img.height() - 1, int(std::ceil(ymax)));
+    std::vector<const Edge*> actives;
+    std::vector<double> xs;
+    std::size_t suivant = 0;
+    for (int y = std::max(0, edges[0].premier); y <= y_fin; ++y) {
         const double sy = y + 0.5;
+        while (suivant < edges.size() && edges[suivant].premier <= y) actives.push_back(&edges[suivant++]);
+        // An edge covers the centres with y0 <= sy < y1.
+        actives.erase(std::remove_if(actives.begin(), actives.end(), [sy](const Edge* e) { return e->y1 <= sy; }),
+                      actives.end());
         xs.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            const PointF& a = pts[i];
-            const PointF& b = pts[(i + 1) % n];
-            if ((a.y <= sy) == (b.y <= sy)) continue;
-            xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
-        }
+        for (const Edge* e : actives)
+            if (e->y0 <= sy) xs.push_back(e->x0 + (sy - e->y0) * e->pente);
         std::sort(xs.begin(), xs.end());
         for (std::size_t i = 0; i + 1 < xs.size(); i += 2) {
             // Pixel x is inside when its centre x + 0.5 lies in [xa, xb).
@@ -138,6 +159,7 @@ void fill_polygon(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode
             const int xb = int(std::ceil(xs[i + 1] - 0.5));
             fill_span(img, y, xa, xb, c, mode);
         }
+        if (actives.empty() && suivant >= edges.size()) break;
     }
 }
 

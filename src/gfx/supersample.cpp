@@ -70,12 +70,21 @@ void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
     const __m128i zero = _mm_setzero_si128();
 #endif
     for (int oy = s.oy0; oy < s.oy1; ++oy) {
+        // Only the blocks under what the primitives wrote in these four rows.
+        int lo = hr.width(), hi = 0;
+        for (int k = 0; k < 4; ++k) {
+            const Image::Extent e = hr.written(oy * 4 + k);
+            lo = std::min(lo, e.lo);
+            hi = std::max(hi, e.hi);
+        }
+        if (lo >= hi) continue;
+        const int bx0 = std::max(s.ox0, lo / 4), bx1 = std::min(s.ox1, (hi + 3) / 4);
         auto* r0 = hr.row(oy * 4);
         auto* r1 = r0 + hr.width();
         auto* r2 = r1 + hr.width();
         auto* r3 = r2 + hr.width();
         Pixel* out = dst.row(rect.y + oy) + rect.x;
-        for (int ox = s.ox0; ox < s.ox1; ++ox) {
+        for (int ox = bx0; ox < bx1; ++ox) {
             const int x = ox * 4;
 #if defined(__SSE2__)
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
@@ -120,6 +129,10 @@ void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
 #endif
             }
         }
+        if constexpr (Clear) {
+            if (s.ox0 == 0 && s.ox1 == rect.w)  // every written block of these rows was cleared
+                for (int k = 0; k < 4; ++k) hr.forget_writes(oy * 4 + k);
+        }
     }
 }
 
@@ -160,19 +173,19 @@ HrImage::HrImage(int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
     auto& p = pool_entries();
-    // Prefer a buffer of the same size: a graph drawn every frame gets its own back.
+    // Each graph drawn every frame gets a buffer of its own size back, already
+    // clear; another size would have to be reallocated and cleared.
     auto it = std::find_if(p.begin(), p.end(), [&](const Pooled& e) { return e.img.width() == w && e.img.height() == h; });
-    if (it == p.end() && !p.empty()) it = p.end() - 1;
-    bool clear = false;
     if (it != p.end()) {
         img_ = std::move(it->img);
-        clear = it->clear && img_.width() == w && img_.height() == h;
+        const bool clear = it->clear;
         p.erase(it);
-    }
-    if (!clear) {
+        if (clear) return;
+    } else {
+        img_.track_writes();
         img_.reshape(w, h);
-        img_.fill(0);
     }
+    img_.fill(0);
 }
 
 HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)), clear_(other.clear_) {
@@ -182,7 +195,12 @@ HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)), clear_
 void HrImage::reduce_onto(Image& dst, const Rect& rect) { clear_ = reduce_composite_clear(img_, dst, rect); }
 
 HrImage::~HrImage() {
-    if (owned_) pool_entries().push_back({std::move(img_), clear_});
+    if (!owned_) return;
+    auto& p = pool_entries();
+    p.push_back({std::move(img_), clear_});
+    // A scene has a few graph sizes; a resized layout must not pile up buffers.
+    constexpr std::size_t MAX_BUFFERS = 6;
+    if (p.size() > MAX_BUFFERS) p.erase(p.begin());
 }
 
 }  // namespace gfx
