@@ -91,6 +91,33 @@ TEST(Supersample, RectangleHangingOffTheFrameIsClipped) {
     EXPECT_EQ(dst.at(7, 4), BLANC);
 }
 
+// Draws with the primitives only, so that a tracking image knows what it holds.
+void draw_scene(Image& hr, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> x(0, hr.width() - 1), y(0, hr.height() - 1), c(0, 255);
+    for (int i = 0; i < 4; ++i)
+        fill_polygon(hr, std::vector<Point>{{x(rng), y(rng)}, {x(rng), y(rng)}, {x(rng), y(rng)}},
+                     pack(c(rng), c(rng), c(rng), 60 + c(rng) % 196), i % 2 ? Mode::Blend : Mode::Store);
+    draw_line(hr, {x(rng), y(rng)}, {x(rng), y(rng)}, pack(10, 20, 30), 1 + c(rng) % 9);
+    fill_circle(hr, x(rng), y(rng), 1 + c(rng) % 20, pack(200, 0, 0, 150));
+}
+
+TEST(Supersample, OnlyTheWrittenPartsAreReadAndClearedFrameAfterFrame) {
+    const Rect rect(2, 3, 50, 30);
+    Image dst(60, 40, pack(240, 240, 245)), ref = dst;
+    for (unsigned frame = 1; frame <= 6; ++frame) {
+        HrImage hr(rect.w * 4, rect.h * 4);
+        ASSERT_TRUE(hr.img().tracks_writes());
+        draw_scene(hr.img(), frame);
+        Image plain(rect.w * 4, rect.h * 4);  // the same drawing, untracked
+        draw_scene(plain, frame);
+        reduce_composite_reference(plain, ref, rect);
+        hr.reduce_onto(dst, rect);
+        for (int y = 0; y < dst.height(); ++y)
+            for (int x = 0; x < dst.width(); ++x) ASSERT_EQ(dst.at(x, y), ref.at(x, y)) << "frame " << frame;
+    }
+}
+
 TEST(Supersample, HrImagesComeBackClearedFromThePool) {
     {
         HrImage a(8, 8);
