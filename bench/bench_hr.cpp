@@ -81,7 +81,9 @@ void BM_HrPattern(benchmark::State& state) {
     state.SetLabel("clear + draw + reduce/composite");
 }
 
-void BM_ReduceReference(benchmark::State& state) {
+// The reduce alone, on an already drawn graph: plain against fast kernel.
+template <void (*Reduce)(const gfx::Image&, gfx::Image&, const gfx::Rect&)>
+void BM_Reduce(benchmark::State& state) {
     const double up = state.range(0) / 10.0;
     setup(up);
     const gfx::Rect r = graph_rect(up);
@@ -89,24 +91,9 @@ void BM_ReduceReference(benchmark::State& state) {
     gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
     draw_graph(hr.img(), r);
     for (auto _ : state) {
-        gfx::reduce_composite_reference(hr.img(), frame, r);
+        Reduce(hr.img(), frame, r);
         benchmark::ClobberMemory();
     }
-    state.SetLabel("plain reduce/composite only");
-}
-
-void BM_ReduceFast(benchmark::State& state) {
-    const double up = state.range(0) / 10.0;
-    setup(up);
-    const gfx::Rect r = graph_rect(up);
-    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(240, 240, 245));
-    gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
-    draw_graph(hr.img(), r);
-    for (auto _ : state) {
-        gfx::reduce_composite(hr.img(), frame, r);
-        benchmark::ClobberMemory();
-    }
-    state.SetLabel("fast reduce/composite only");
 }
 
 struct SansNavigation : widgets::Navigator {
@@ -131,8 +118,8 @@ void BM_ConsoleFrame(benchmark::State& state) {
 
 BENCHMARK(BM_HrFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HrPattern)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReduceReference)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReduceFast)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reduce<gfx::reduce_composite_reference>)->Name("BM_ReduceReference")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reduce<gfx::reduce_composite>)->Name("BM_ReduceFast")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsoleFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

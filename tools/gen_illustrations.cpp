@@ -108,14 +108,19 @@ Image encastrement() {
     return c.result();
 }
 
+// A support hangs from the beam's axis: the pin at the top centre, on a
+// triangle whose base is at y = base.
+void chape(Canvas& c, double cx, double demi_base, double base) {
+    c.poly({{cx, 5}, {cx - demi_base, base}, {cx + demi_base, base}}, ACIER_CLAIR);
+    c.line(cx, 5, cx - demi_base, base, 2.4, ENCRE);
+    c.line(cx, 5, cx + demi_base, base, 2.4, ENCRE);
+    c.disc(cx, 6, 5, ENCRE);
+    c.disc(cx, 6, 2.2, {255, 255, 255});
+}
+
 Image pivot() {
-    // Hangs from the beam's axis: the pin at the top centre.
     Canvas c(50, 56);
-    c.poly({{25, 5}, {8, 36}, {42, 36}}, ACIER_CLAIR);
-    c.line(25, 5, 8, 36, 2.4, ENCRE);
-    c.line(25, 5, 42, 36, 2.4, ENCRE);
-    c.disc(25, 6, 5, ENCRE);
-    c.disc(25, 6, 2.2, {255, 255, 255});
+    chape(c, 25, 17, 36);
     c.line(2, 37, 48, 37, 2.4, ENCRE);
     c.hatch(4, 39, 44, 12, 7, 1.4, ENCRE);
     return c.result();
@@ -123,12 +128,8 @@ Image pivot() {
 
 Image lineaire() {
     Canvas c(60, 60);
-    c.poly({{30, 5}, {13, 34}, {47, 34}}, ACIER_CLAIR);
-    c.line(30, 5, 13, 34, 2.4, ENCRE);
-    c.line(30, 5, 47, 34, 2.4, ENCRE);
+    chape(c, 30, 17, 34);
     c.line(13, 34, 47, 34, 2.4, ENCRE);
-    c.disc(30, 6, 5, ENCRE);
-    c.disc(30, 6, 2.2, {255, 255, 255});
     for (double x : {19.0, 30.0, 41.0}) c.ring(x, 39.5, 4.2, 1.8, ENCRE);
     c.line(4, 45, 56, 45, 2.4, ENCRE);
     c.hatch(6, 47, 48, 10, 7, 1.4, ENCRE);
