@@ -193,7 +193,7 @@ void draw_line(Image& img, Point p1, Point p2, Pixel c, int width) {
         return;
     }
     // Axis-aligned lines are rectangles centred on the segment.
-    const int lo = width / 2, hi = width - lo;
+    const int lo = width / 2;
     if (p1.y == p2.y) {
         fill_rect(img, Rect(std::min(p1.x, p2.x), p1.y - lo, std::abs(p2.x - p1.x) + 1, width), c);
         return;
@@ -202,7 +202,6 @@ void draw_line(Image& img, Point p1, Point p2, Pixel c, int width) {
         fill_rect(img, Rect(p1.x - lo, std::min(p1.y, p2.y), width, std::abs(p2.y - p1.y) + 1), c);
         return;
     }
-    (void)hi;
     // Pixel centres sit at +0.5: the quad is built around the centre line.
     const double ax = p1.x + 0.5, ay = p1.y + 0.5, bx = p2.x + 0.5, by = p2.y + 0.5;
     const double len = std::hypot(bx - ax, by - ay);
