@@ -8,6 +8,11 @@ InputState& input() {
 }
 
 void track_event(InputState& s, const SDL_Event& e) {
+    // A click is timed when it happened, not when its frame handles it, so
+    // double clicks are judged to the millisecond. Events made by hand carry
+    // no time and leave the clock as it is.
+    if (e.common.timestamp != 0 && (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP))
+        s.ticks = e.common.timestamp;
     switch (e.type) {
         case SDL_MOUSEMOTION:
             s.mouse_x = e.motion.x;
