@@ -232,7 +232,7 @@ Image formule(const std::string& num, const std::string& den) {
 // ---------------------------------------------------------------- tutorial
 
 Image tuto() {
-    constexpr int W = 900, H = 500;
+    constexpr int W = 960, H = 560;
     Canvas c(W, H);
     // Four cards, one per gesture, each with a small slider showing it.
     struct Carte {
@@ -247,12 +247,12 @@ Image tuto() {
         {"Ctrl + double clic", "Maintenez Ctrl et double-cliquez pour", "placer la valeur prédéfinie.", 0.2, 0.8},
         {"Clic droit", "Cliquez droit sur le curseur pour", "saisir une valeur au clavier.", 0.45, 0.45},
     };
-    const double cw = 430, ch = 200, gx = 20, gy = 40, x0 = 10, y0 = 60;
+    const double cw = 460, ch = 226, gx = 20, gy = 40, x0 = 10, y0 = 64;
     for (int i = 0; i < 4; ++i) {
         const double x = x0 + (i % 2) * (cw + gx), y = y0 + (i / 2) * (ch + gy);
         c.rect(x, y, cw, ch, {246, 246, 250});
         c.frame(x, y, cw, ch, 1.5, {180, 180, 190});
-        const double rx = x + 40, ry = y + 150, rw = cw - 80;
+        const double rx = x + 40, ry = y + 176, rw = cw - 80;
         c.rect(rx, ry - 2.5, rw, 5, {20, 20, 20});
         const Carte& k = cartes[i];
         if (k.valeur != k.cible) {
@@ -279,15 +279,15 @@ Image tuto() {
     }
     Image img = c.result();
     const std::string titre = "Utiliser les curseurs";
-    text(img, titre, W / 2 - text_w(titre, 26, true) / 2, 8, 26, true);
+    text(img, titre, W / 2 - text_w(titre, 28, true) / 2, 8, 28, true);
     for (int i = 0; i < 4; ++i) {
         const int x = int(x0 + (i % 2) * (cw + gx)), y = int(y0 + (i / 2) * (ch + gy));
-        text(img, cartes[i].titre, x + 20, y + 18, 22, true);
-        text(img, cartes[i].texte1, x + 20, y + 58, 17);
-        text(img, cartes[i].texte2, x + 20, y + 82, 17);
+        text(img, cartes[i].titre, x + 20, y + 18, 24, true);
+        text(img, cartes[i].texte1, x + 20, y + 62, 19);
+        text(img, cartes[i].texte2, x + 20, y + 90, 19);
         if (i == 3) {
             // The entry popup as it appears.
-            const int px = x + int(cw) - 150, py = y + 112;
+            const int px = x + int(cw) - 150, py = y + 136;
             draw_rounded_rect(img, Rect(px, py, 100, 28), pack(250, 250, 248), 4, 0, true);
             draw_rounded_rect(img, Rect(px, py, 100, 28), pack(110, 110, 110), 4, 1, true);
             text(img, "2500|", px + 6, py + 4, 16);
