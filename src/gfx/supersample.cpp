@@ -158,6 +158,8 @@ bool reduce_composite_clear(Image& hr, Image& dst, const Rect& rect) {
     return s.ox0 == 0 && s.oy0 == 0 && s.ox1 == rect.w && s.oy1 == rect.h;
 }
 
+namespace {
+
 // The pool keeps each buffer with whether it is already transparent.
 struct Pooled {
     Image img;
@@ -168,6 +170,8 @@ std::vector<Pooled>& pool_entries() {
     static std::vector<Pooled> p;
     return p;
 }
+
+}  // namespace
 
 HrImage::HrImage(int w, int h) {
     w = std::max(w, 0);

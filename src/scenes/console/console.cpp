@@ -125,10 +125,10 @@ void Console::draw(gfx::Image& surface) {
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), gfx::pack(core::COULEUR_FOND));
     menu.draw(surface);
 
-    _draw_zone(surface, rect_graphe_deforme);
-    _draw_graphe_deforme(surface);
-
     const Resultats r = resultats();
+    _draw_zone(surface, rect_graphe_deforme);
+    _draw_graphe_deforme(surface, r);
+
     const gfx::Rect& ec = rect_encart_contrainte;
     _draw_zone(surface, ec, C_FOND_ENCART, 5);
     const std::string sigma = "Sigma max: " + gfx::generale(gfx::arrondi(r.sigma, 4), 4) + " MPa";

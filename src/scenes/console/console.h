@@ -51,7 +51,7 @@ public:
     std::optional<double> _ctrl_ratio;
 
 private:
-    void _draw_graphe_deforme(gfx::Image& surface);
+    void _draw_graphe_deforme(gfx::Image& surface, const Resultats& r);
     void _draw_graphe_torseur_1(gfx::Image& surface) const;
     void _draw_graphe_torseur_2(gfx::Image& surface) const;
     void _draw_moment_quadratique(gfx::Image& surface, const Resultats& r) const;

@@ -39,7 +39,7 @@ struct Diagramme {
 
 }  // namespace
 
-void Console::_draw_graphe_deforme(gfx::Image& surface) {
+void Console::_draw_graphe_deforme(gfx::Image& surface, const Resultats& r) {
     const gfx::Rect& G = rect_graphe_deforme;
     gfx::HrImage surf_hr = _creer_surf_hr(G);
     gfx::Image& hr_img = surf_hr;
@@ -70,8 +70,7 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) {
     _ligne(hr_img, {x_a, y_b - l_a}, {x_a, y_b - t}, fleche_c, w);
 
     // Deformed shape: 10 mm is half the plot height until a larger deflection rescales it.
-    const double EI = propri_mat.at(section.materiau())[0] * formule_section.at(section.forme())(params.dims)[0];
-    const std::vector<double> v = mc::deflexions(params, EI);
+    const std::vector<double> v = mc::deflexions(params, r.E * r.Igz);
     const int i_max = mc::indice_max(v);
     fleche = v[i_max];
     const double def_max = std::max(Y_PLANCHER_FLECHE, std::abs(fleche));
@@ -135,18 +134,16 @@ void draw_diagramme(gfx::Image& surface, const gfx::Rect& T, const Diagramme& d,
 
 void Console::_draw_graphe_torseur_1(gfx::Image& surface) const {
     const double F = params.intensite;
-    const mechanics::ParamsConsole p = params;
     draw_diagramme(surface, rect_graphe_torseur_1,
-                   {[p](double x) { return mc::effort_tranchant(p, x); }, std::max(F, Y_PLANCHER_TY), F,
+                   {[&p = params](double x) { return mc::effort_tranchant(p, x); }, std::max(F, Y_PLANCHER_TY), F,
                     gfx::fixe(F, 0).insert(0, 1, '-') + " N", false},
                    params.l_poutre, font_axe);
 }
 
 void Console::_draw_graphe_torseur_2(gfx::Image& surface) const {
     const double M_enc = mc::moment_encastrement(params);
-    const mechanics::ParamsConsole p = params;
     draw_diagramme(surface, rect_graphe_torseur_2,
-                   {[p](double x) { return mc::moment_flechissant(p, x); }, std::max(M_enc, Y_PLANCHER_MFZ), M_enc,
+                   {[&p = params](double x) { return mc::moment_flechissant(p, x); }, std::max(M_enc, Y_PLANCHER_MFZ), M_enc,
                     gfx::fixe(M_enc / 1000, 0).insert(0, 1, '-') + " N.m", true},
                    params.l_poutre, font_axe);
 }
