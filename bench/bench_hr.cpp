@@ -12,12 +12,12 @@
 #include "core/config.h"
 #include "gfx/text.h"
 #include "scenes/console/console.h"
-#include "scenes/scene_base.h"
+#include "scenes/graphes.h"
 #include "widgets/navigator.h"
 
 namespace {
 
-using scenes::SceneBase;
+using namespace scenes;
 
 gfx::Rect graph_rect(double up) { return gfx::Rect::of(230 * up, 10 * up, 760 * up, 335 * up); }
 
@@ -52,30 +52,29 @@ void BM_HrFloor(benchmark::State& state) {
 // translucent area under a curve of 201 points, the curve itself, a triad.
 void draw_graph(gfx::Image& hr, const gfx::Rect& r) {
     const int w = hr.width(), h = hr.height();
-    const int ox = SceneBase::hr4(40), oy = h / 2, px = w - SceneBase::hr4(120);
+    const int ox = _hr(40), oy = h / 2, px = w - _hr(120);
     std::vector<gfx::Point> pts;
     for (int i = 0; i <= 200; ++i) {
         const double t = i / 200.0;
         pts.push_back({ox + int(t * px), oy + int(t * t * (3 - t) / 2 * h * 0.35)});
     }
     const auto vers_pixel = [&](double x, double) { return gfx::Point{ox + int(x / 2500 * px), oy}; };
-    SceneBase::_draw_axes(hr, ox, SceneBase::hr4(25), px, h - SceneBase::hr4(40), oy, 25, SceneBase::hr4);
-    SceneBase::_ligne(hr, {ox, oy}, {ox + px, oy}, {0, 0, 0}, SceneBase::hr4(6));
-    SceneBase::_draw_courbe_zone(hr, pts, vers_pixel, 2500, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE,
-                                 SceneBase::hr4, 6);
-    SceneBase::axe_repere_x(hr, SceneBase::hr4(r.w - 50), oy, SceneBase::hr4);
-    SceneBase::axe_repere_y(hr, ox, oy, SceneBase::hr4);
+    _draw_axes(hr, ox, _hr(25), px, h - _hr(40), oy, 25);
+    _ligne(hr, {ox, oy}, {ox + px, oy}, core::palette::NOIR, _hr(6));
+    _draw_courbe_zone(hr, pts, vers_pixel, 2500, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE, 6);
+    axe_repere_x(hr, _hr(r.w - 50), oy);
+    axe_repere_y(hr, ox, oy);
 }
 
 void BM_HrPattern(benchmark::State& state) {
     const double up = state.range(0) / 10.0;
     setup(up);
     const gfx::Rect r = graph_rect(up);
-    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(240, 240, 245));
+    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(core::COULEUR_FOND));
     for (auto _ : state) {
-        gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
+        gfx::HrImage hr = _creer_surf_hr(r);
         draw_graph(hr.img(), r);
-        SceneBase::_blit_surf_hr(hr, frame, r);
+        _blit_surf_hr(hr, frame, r);
         benchmark::ClobberMemory();
     }
     state.SetLabel("clear + draw + reduce/composite");
@@ -87,8 +86,8 @@ void BM_Reduce(benchmark::State& state) {
     const double up = state.range(0) / 10.0;
     setup(up);
     const gfx::Rect r = graph_rect(up);
-    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(240, 240, 245));
-    gfx::HrImage hr = SceneBase::_creer_surf_hr(r);
+    gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(core::COULEUR_FOND));
+    gfx::HrImage hr = _creer_surf_hr(r);
     draw_graph(hr.img(), r);
     for (auto _ : state) {
         Reduce(hr.img(), frame, r);

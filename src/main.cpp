@@ -4,11 +4,12 @@
 
 #include "app/platform.h"
 #include "app/scene_manager.h"
+#include "core/cles_scenes.h"
 #include "core/config.h"
-#include "gfx/png.h"
+#include "gfx/resource_error.h"
 #include "gfx/text.h"
-#include "scenes/page_accueil.h"
 #include "scenes/console/console.h"
+#include "scenes/page_accueil.h"
 #include "scenes/scene_a_venir.h"
 
 int main(int, char**) {
@@ -17,21 +18,21 @@ int main(int, char**) {
         core::init_settings(platform.desktop_width(), platform.program_dir());
         const core::Settings& s = core::settings();
         platform.open_window(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR, core::TITRE_FENETRE);
-        gfx::init_text();
 
         gfx::Image frame(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR, gfx::pack(core::COULEUR_FOND));
         app::SceneManager manager(frame);
         try {
-            manager.register_scene("accueil", std::make_unique<scenes::PageAccueil>(manager));
-            manager.register_scene("section", std::make_unique<scenes::SceneAVenir>(manager, "section"));
-            manager.register_scene("consol", std::make_unique<scenes::Console>(manager));
-            manager.register_scene("bi_rot", std::make_unique<scenes::SceneAVenir>(manager, "bi_rot"));
-            manager.register_scene("bi_enc", std::make_unique<scenes::SceneAVenir>(manager, "bi_enc"));
+            gfx::init_text();
+            manager.register_scene(core::CLE_ACCUEIL, std::make_unique<scenes::PageAccueil>(manager));
+            manager.register_scene(core::CLE_SECTION, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_SECTION));
+            manager.register_scene(core::CLE_CONSOL, std::make_unique<scenes::Console>(manager));
+            manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_BI_ROT));
+            manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_BI_ENC));
         } catch (const gfx::ResourceError& e) {
-            app::report_startup_error(std::string("Poutrix ne peut pas démarrer. ") + e.what());
+            app::report_startup_error(e.what());
             return 1;
         }
-        manager.go_to("accueil");
+        manager.go_to(core::CLE_ACCUEIL);
         platform.run(manager, s.FPS);
         return 0;
     } catch (const app::PlatformError& e) {

@@ -7,6 +7,7 @@ namespace {
 struct Desktop {
     int screen_w, w, h;
     double unit;
+    friend void PrintTo(const Desktop& d, std::ostream* os) { *os << "desktop " << d.screen_w << " wide"; }
 };
 
 class Settings : public ::testing::TestWithParam<Desktop> {

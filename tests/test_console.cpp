@@ -26,6 +26,7 @@ protected:
         scene.update();
         scene.draw(surface);
     }
+    bool montre(const std::string& t) const { return std::find(textes.begin(), textes.end(), t) != textes.end(); }
     // The text drawn that starts with the given prefix, or "" when none.
     std::string texte(const std::string& debut) const {
         for (const std::string& t : textes)
@@ -91,7 +92,8 @@ TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
     frame();
     EXPECT_EQ(texte("Sigma max: "), "Sigma max: 0 MPa");
     EXPECT_EQ(texte("Flèche : "), "Flèche : 0 mm");
-    EXPECT_NE(std::find(textes.begin(), textes.end(), "-0 N"), textes.end());
+    EXPECT_TRUE(montre("0 N")) << "an unloaded beam's shear is 0, not -0";
+    EXPECT_TRUE(montre("0 N.m"));
 
     // A small tube with the load on the clamp: still no stress.
     scene.slider_intensite->valeur = 500;
@@ -126,7 +128,7 @@ TEST_F(ConsoleScene, TypedDiameterOfTenMakesTheTubeAFullDisc) {
     frame();
     EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
     EXPECT_EQ(scene.params.dims.e_c, 5);
-    EXPECT_DOUBLE_EQ(scene.resultats().Igz, 3.14159 * 1e4 / 64);
+    EXPECT_DOUBLE_EQ(scene.resultats().section.Igz, 3.14159 * 1e4 / 64);
 }
 
 TEST_F(ConsoleScene, DiameterAndThicknessRoundHalfToEven) {
@@ -182,7 +184,7 @@ TEST_F(ConsoleScene, CtrlDragOfTheLengthKeepsTheLoadAtTheSameFraction) {
     EXPECT_NEAR(scene.slider_longueur->valeur, 4000, 15);
     EXPECT_NEAR(scene.slider_position->valeur, scene.slider_longueur->valeur / 2, 1e-9);
     lacher();
-    EXPECT_FALSE(scene._ctrl_ratio.has_value());
+    EXPECT_FALSE(scene.lien_longueur->actif());
 
     // Without Ctrl the load stays put.
     const double avant = scene.slider_position->valeur;
@@ -217,10 +219,16 @@ TEST_F(ConsoleScene, CtrlDragOfHeightCarriesTheWidthWithinItsBounds) {
     lacher();
 }
 
-// Screen probes on the deformed-shape graph.
+// Screen probes on the deformed-shape graph, placed from its layout.
 class ConsoleGraph : public ConsoleScene {
 protected:
     const gfx::Rect& G() const { return scene.rect_graphe_deforme; }
+    static constexpr scenes::Marges m = Console::MARGES_DEFORME;
+    int axe_y() const { return G().y + G().h / 2; }
+    // Half the plot height: where 10 mm, or a larger deflection, is drawn.
+    double demi_plot() const { return (G().h - m.b - m.h) / 2.0; }
+    // Screen column of the beam's free end for a beam of length L.
+    int x_bout(double L) const { return G().x + int(m.g + (G().w - 3 * m.g) * L / 5000); }
     // Vertical centre of the blue curve in a screen column of the graph.
     double centre_courbe(int x) const {
         double somme = 0, poids = 0;
@@ -234,7 +242,7 @@ protected:
         return poids > 0 ? somme / poids : -1;
     }
     bool gris_sous_poutre(int x) const {
-        for (int y = G().y + 173; y < G().y + 205; ++y) {
+        for (int y = axe_y() + 6; y < axe_y() + 38; ++y) {
             const gfx::Pixel p = surface.at(x, y);
             if (gfx::red(p) < 200 && std::abs(gfx::red(p) - gfx::blue(p)) < 20) return true;
         }
@@ -244,12 +252,12 @@ protected:
 
 TEST_F(ConsoleGraph, ArrowDeflectionAndMarkerAtStart) {
     frame();
-    // Load at the free end: hr(40) + px_beam (half of hr(640)) is 360 screen pixels in.
-    const int x_fin = G().x + 360;
-    const gfx::Pixel fleche = surface.at(x_fin, G().y + 167 - 15);
+    // The load at the free end of the 2500 mm beam.
+    const int x_fin = x_bout(2500);
+    const gfx::Pixel fleche = surface.at(x_fin, axe_y() - 15);
     EXPECT_EQ(fleche, gfx::pack(212, 0, 0)) << "opaque above 35 % of the largest load";
-    // 2.976 mm drawn at 0.2976 of half the plot height (295/2 px) below the axis.
-    const double attendu = G().y + 167 + 0.2976 * 295 / 2;
+    // 2.976 mm drawn at 0.2976 of half the plot height below the axis.
+    const double attendu = axe_y() + 0.2976 * demi_plot();
     EXPECT_NEAR(centre_courbe(x_fin - 3), attendu, 1.5);
     EXPECT_TRUE(gris_sous_poutre(x_fin)) << "dashed marker under the free end";
     EXPECT_FALSE(gris_sous_poutre(x_fin - 100));
@@ -258,12 +266,12 @@ TEST_F(ConsoleGraph, ArrowDeflectionAndMarkerAtStart) {
 TEST_F(ConsoleGraph, NoLoadFlatLineFaintArrowNoMarker) {
     scene.slider_intensite->valeur = 0;
     frame();
-    const int x_fin = G().x + 360;
+    const int x_fin = x_bout(2500);
     EXPECT_FALSE(gris_sous_poutre(x_fin));
-    const gfx::Pixel fleche = surface.at(x_fin, G().y + 167 - 12);
+    const gfx::Pixel fleche = surface.at(x_fin, axe_y() - 12);
     EXPECT_GT(gfx::red(fleche), 212) << "alpha 80 over white";
     EXPECT_LT(gfx::green(fleche), 255);
-    EXPECT_NEAR(centre_courbe(x_fin - 3), G().y + 167, 1.5) << "the deformed line lies on the beam";
+    EXPECT_NEAR(centre_courbe(x_fin - 3), axe_y(), 1.5) << "the deformed line lies on the beam";
 }
 
 TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
@@ -273,23 +281,24 @@ TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
     scene.slider_intensite->valeur = 1000;
     frame();
     EXPECT_GT(scene.fleche, 10);
-    const int x_fin = G().x + 40 + 640;
-    EXPECT_NEAR(centre_courbe(x_fin - 3), G().y + 167 + 295 / 2.0, 2.0);
+    EXPECT_NEAR(centre_courbe(x_bout(5000) - 3), axe_y() + demi_plot(), 2.0);
 }
 
 TEST_F(ConsoleGraph, DiagramsAtStart) {
     frame();
-    const gfx::Rect& T1 = scene.rect_graphe_torseur_1;
+    const scenes::Marges m = scenes::MARGES_DIAGRAMME;
+    const gfx::Rect& T1 = scene.torseurs.graphe_1;
     // The shear step hangs 500/750 of the plot height below the axis.
-    const int plot_h = T1.h - 40;
-    const int y_step = T1.y + 25 + plot_h * 500 / 750;
+    const int y_step = int(T1.y + m.h + (T1.h - m.h - m.b) * 500 / 750);
     const gfx::Pixel dedans = surface.at(T1.x + 200, y_step - 10), dehors = surface.at(T1.x + 200, y_step + 10);
     EXPECT_LT(gfx::red(dedans), 245) << "inside the blue area";
     EXPECT_EQ(dehors, gfx::pack(255, 255, 255));
-    const gfx::Rect& T2 = scene.rect_graphe_torseur_2;
+    const gfx::Rect& T2 = scene.torseurs.graphe_2;
     // The moment triangle: half the plot height at the clamp, nothing at the free end.
-    EXPECT_LT(gfx::red(surface.at(T2.x + 20, T2.y + 25 + (T2.h - 40) / 2 - 8)), 245);
-    EXPECT_EQ(surface.at(T2.x + 20, T2.y + 25 + (T2.h - 40) / 2 + 12), gfx::pack(255, 255, 255));
+    const int y_clamp = int(T2.y + m.h + (T2.h - m.h - m.b) / 2);
+    const int x = int(T2.x + m.g + 5);
+    EXPECT_LT(gfx::red(surface.at(x, y_clamp - 8)), 245);
+    EXPECT_EQ(surface.at(x, y_clamp + 12), gfx::pack(255, 255, 255));
 }
 
 }  // namespace

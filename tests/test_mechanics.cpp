@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mechanics/console_model.h"
+#include "mechanics/courbe.h"
 #include "mechanics/sections.h"
 
 using namespace mechanics;
@@ -16,6 +17,9 @@ struct CasSection {
     const char* forme;
     Dimensions d;
     double Igz, A;
+    friend void PrintTo(const CasSection& c, std::ostream* os) {
+        *os << c.forme << " h" << c.d.h << " b" << c.d.b << " e" << c.d.e << " D" << c.d.D << " ec" << c.d.e_c;
+    }
 };
 
 class Sections : public ::testing::TestWithParam<CasSection> {};
@@ -23,8 +27,8 @@ class Sections : public ::testing::TestWithParam<CasSection> {};
 TEST_P(Sections, SecondMomentAndArea) {
     const CasSection c = GetParam();
     const auto r = formule_section().at(c.forme)(c.d);
-    EXPECT_NEAR(r[0], c.Igz, 1e-9 * c.Igz) << c.forme;
-    EXPECT_NEAR(r[1], c.A, 1e-9 * c.A) << c.forme;
+    EXPECT_NEAR(r.Igz, c.Igz, 1e-9 * c.Igz) << c.forme;
+    EXPECT_NEAR(r.A, c.A, 1e-9 * c.A) << c.forme;
 }
 
 const double PI5 = 3.14159;
@@ -47,8 +51,8 @@ TEST(Sections, OuterFibreAndMaterials) {
     EXPECT_EQ(fibre_extreme("I", d), 50);
     EXPECT_EQ(fibre_extreme("cercle_creux", d), 30);
     const auto m = propri_mat();
-    EXPECT_EQ(m.at("Acier"), (std::array<double, 2>{210000, 7850}));
-    EXPECT_EQ(m.at("Chêne"), (std::array<double, 2>{12000, 750}));
+    EXPECT_EQ(m.at("Acier"), (Materiau{210000, 7850}));
+    EXPECT_EQ(m.at("Chêne"), (Materiau{12000, 750}));
     EXPECT_EQ(noms_materiaux(), (std::vector<std::string>{"Acier", "Aluminium", "Chêne", "Titane"}));
 }
 
@@ -62,7 +66,7 @@ TEST(Console, StartMatchesTheTextbook) {
     EXPECT_EQ(v.front(), 0);
     EXPECT_NEAR(v.back(), 500 * std::pow(2500, 3) / (3 * EI_ACIER), 1e-12);
     EXPECT_NEAR(v.back(), 2.976, 5e-4);
-    EXPECT_EQ(mc::indice_max(v), 200);
+    EXPECT_EQ(indice_max(v), 200);
     EXPECT_NEAR(mc::contrainte_max(p, 50, 50 * 1e6 / 12), 15, 1e-12);
     EXPECT_EQ(mc::moment_encastrement(p), 1'250'000);
     EXPECT_NEAR(mc::masse(5000, 2500, 7850), 98.125, 1e-12);
@@ -126,6 +130,44 @@ TEST(Console, MaterialScalesDeflectionButNotStress) {
     const double acier = mc::deflexions(p, 210000 * Igz).back();
     const double alu = mc::deflexions(p, 69000 * Igz).back();
     EXPECT_NEAR(alu / acier, 210000.0 / 69000.0, 1e-12);
+}
+
+// Each zone returns its own tag, so the samples tell which zone served them.
+TableFormules zones_marquees() {
+    TableFormules t;
+    t.x_inf_L1_L2 = [](double) { return Efforts{1, 10}; };
+    t.x_sup_L1_L2 = [](double) { return Efforts{2, 20}; };
+    t.x_inf_L1_sup_L2 = [](double) { return Efforts{3, 30}; };
+    t.x_sup_L1_inf_L2 = [](double) { return Efforts{4, 40}; };
+    return t;
+}
+
+double zone_at(const Courbe& c, double x) {
+    for (std::size_t i = 0; i < c.x.size(); ++i)
+        if (c.x[i] == x) return c.y[i];
+    ADD_FAILURE() << "no sample at " << x;
+    return -1;
+}
+
+TEST(CalculerCourbe, ChoosesTheZoneOfEachSampleWithTiesGoingToTheOuterZones) {
+    const auto c = _calculer_courbe(zones_marquees(), 1000, 300, 700, Indice::Ty);
+    ASSERT_EQ(c.x.size(), 201u);
+    EXPECT_EQ(c.x.front(), 0.0);
+    EXPECT_EQ(c.x.back(), 1000.0);
+    EXPECT_EQ(zone_at(c, 300), 1);
+    EXPECT_EQ(zone_at(c, 305), 4);
+    EXPECT_EQ(zone_at(c, 700), 2);
+
+    const auto m = _calculer_courbe(zones_marquees(), 1000, 700, 300, Indice::Mfz);
+    for (std::size_t i = 0; i < m.x.size(); ++i) {
+        const double x = m.x[i];
+        const double attendu = x <= 300 ? 10 : x < 700 ? 30 : 20;
+        EXPECT_EQ(m.y[i], attendu) << "x = " << x;
+    }
+
+    const auto z = _calculer_courbe(zones_marquees(), 1000, 0, 0, Indice::Ty);
+    EXPECT_EQ(z.y[0], 1);
+    for (std::size_t i = 1; i < z.y.size(); ++i) EXPECT_EQ(z.y[i], 2);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@ struct Cas {
     double v;
     int digits;
     const char* attendu;
+    // Names the case in the test list: "13.5 to 0 digits".
+    friend void PrintTo(const Cas& c, std::ostream* os) { *os << c.v << " to " << c.digits << " digits"; }
 };
 
 class Fixe : public ::testing::TestWithParam<Cas> {};

@@ -6,8 +6,10 @@ using namespace gfx;
 
 namespace {
 
-const Pixel ROUGE = pack(200, 10, 10);
-const Pixel BLEU_TRANSLUCIDE = pack(173, 216, 230, 120);
+const Couleur C_ROUGE{200, 10, 10};
+const Couleur C_BLEU{173, 216, 230, 120};
+const Pixel ROUGE = pack(C_ROUGE);
+const Pixel BLEU_TRANSLUCIDE = pack(C_BLEU);
 
 int count(const Image& img, Pixel c) {
     int n = 0;
@@ -27,9 +29,9 @@ bool mirror_symmetric(const Image& img) {
 
 TEST(Raster, PrimitivesStoreTheColourUnchangedAlphaIncluded) {
     Image img(20, 20, pack(255, 255, 255));
-    fill_rect(img, Rect(2, 2, 5, 5), BLEU_TRANSLUCIDE);
-    fill_circle(img, 14, 14, 3, BLEU_TRANSLUCIDE);
-    fill_polygon(img, std::vector<Point>{{0, 10}, {8, 10}, {0, 18}}, BLEU_TRANSLUCIDE);
+    fill_rect(img, Rect(2, 2, 5, 5), C_BLEU);
+    fill_circle(img, 14, 14, 3, C_BLEU);
+    fill_polygon(img, std::vector<Point>{{0, 10}, {8, 10}, {0, 18}}, C_BLEU);
     EXPECT_EQ(img.at(4, 4), BLEU_TRANSLUCIDE);
     EXPECT_EQ(img.at(14, 14), BLEU_TRANSLUCIDE);
     EXPECT_EQ(img.at(1, 12), BLEU_TRANSLUCIDE);
@@ -37,7 +39,7 @@ TEST(Raster, PrimitivesStoreTheColourUnchangedAlphaIncluded) {
 
 TEST(Raster, RectangleCoversExactlyItsPixels) {
     Image img(10, 10);
-    fill_rect(img, Rect(2, 3, 4, 5), ROUGE);
+    fill_rect(img, Rect(2, 3, 4, 5), C_ROUGE);
     EXPECT_EQ(count(img, ROUGE), 20);
     EXPECT_EQ(img.at(2, 3), ROUGE);
     EXPECT_EQ(img.at(5, 7), ROUGE);
@@ -46,7 +48,7 @@ TEST(Raster, RectangleCoversExactlyItsPixels) {
 
 TEST(Raster, DiscIsSymmetricAndOfTheRightArea) {
     Image img(41, 41);
-    fill_circle(img, 20, 20, 15, ROUGE);
+    fill_circle(img, 20, 20, 15, C_ROUGE);
     EXPECT_TRUE(mirror_symmetric(img));
     EXPECT_NEAR(count(img, ROUGE), 3.14159 * 15.5 * 15.5, 40);
     EXPECT_EQ(img.at(20, 5), ROUGE);
@@ -55,14 +57,14 @@ TEST(Raster, DiscIsSymmetricAndOfTheRightArea) {
 
 TEST(Raster, RoundedRectangleLeavesItsCornersEmptyAndItsOutlineInside) {
     Image img(40, 30);
-    draw_rounded_rect(img, Rect(0, 0, 40, 30), ROUGE, 8);
+    fill_rounded_rect(img, Rect(0, 0, 40, 30), C_ROUGE, 8, Edges::Hard);
     EXPECT_TRUE(mirror_symmetric(img));
     EXPECT_EQ(img.at(0, 0), 0u);
     EXPECT_EQ(img.at(20, 0), ROUGE);
     EXPECT_EQ(img.at(0, 15), ROUGE);
 
     Image cadre(40, 30);
-    draw_rounded_rect(cadre, Rect(0, 0, 40, 30), ROUGE, 8, 3);
+    stroke_rounded_rect(cadre, Rect(0, 0, 40, 30), C_ROUGE, 8, 3, Edges::Hard);
     EXPECT_TRUE(mirror_symmetric(cadre));
     EXPECT_EQ(cadre.at(20, 2), ROUGE);
     EXPECT_EQ(cadre.at(20, 3), 0u) << "a 3-pixel border stays inside";
@@ -73,7 +75,7 @@ TEST(Raster, RoundedRectangleLeavesItsCornersEmptyAndItsOutlineInside) {
 
 TEST(Raster, SmoothCornersBlendOnlyAtTheRim) {
     Image img(40, 40, pack(255, 255, 255));
-    draw_rounded_rect(img, Rect(0, 0, 40, 40), pack(0, 0, 0), 10, 0, true);
+    fill_rounded_rect(img, Rect(0, 0, 40, 40), Couleur{0, 0, 0}, 10);
     EXPECT_EQ(img.at(0, 0), pack(255, 255, 255));
     EXPECT_EQ(img.at(20, 20), pack(0, 0, 0));
     const int rim = red(img.at(0, 6));  // on the arc: partly covered
@@ -83,49 +85,49 @@ TEST(Raster, SmoothCornersBlendOnlyAtTheRim) {
 
 TEST(Raster, PolygonFollowsEvenOddAndPixelCentres) {
     Image img(10, 10);
-    fill_polygon(img, std::vector<Point>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, ROUGE);
+    fill_polygon(img, std::vector<Point>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, C_ROUGE);
     EXPECT_EQ(count(img, ROUGE), 100);
 
     Image tri(10, 10);
-    fill_polygon(tri, std::vector<Point>{{0, 0}, {10, 0}, {0, 10}}, ROUGE);
+    fill_polygon(tri, std::vector<Point>{{0, 0}, {10, 0}, {0, 10}}, C_ROUGE);
     EXPECT_EQ(count(tri, ROUGE), 45) << "pixels whose centre lies strictly inside";
 
     Image creux(12, 12);  // a square with a square hole, as one outline
     fill_polygon(creux, std::vector<Point>{{0, 0}, {12, 0}, {12, 12}, {0, 12}, {0, 0}, {4, 4}, {4, 8}, {8, 8}, {8, 4}, {4, 4}},
-                 ROUGE);
+                 C_ROUGE);
     EXPECT_EQ(creux.at(6, 6), 0u);
     EXPECT_EQ(creux.at(1, 6), ROUGE);
 }
 
 TEST(Raster, ThickLinesHaveTheirWidthAcrossTheSegment) {
     Image img(40, 40);
-    draw_line(img, {5, 20}, {35, 20}, ROUGE, 6);
+    draw_line(img, {5, 20}, {35, 20}, C_ROUGE, 6);
     int haut = 0;
     for (int y = 0; y < 40; ++y) haut += img.at(20, y) == ROUGE;
     EXPECT_EQ(haut, 6);
 
     Image diag(40, 40);
-    draw_line(diag, {5, 5}, {35, 35}, ROUGE, 6);
+    draw_line(diag, {5, 5}, {35, 35}, C_ROUGE, 6);
     int across = 0;  // along the anti-diagonal through the middle
     for (int d = -10; d <= 10; ++d) across += diag.at(20 + d, 20 - d) == ROUGE;
     EXPECT_NEAR(across, 6 / 1.41421 * 1.41421 + 0.5, 1.6);
 
     Image fin(10, 10);
-    draw_line(fin, {0, 0}, {9, 9}, ROUGE, 1);
+    draw_line(fin, {0, 0}, {9, 9}, C_ROUGE, 1);
     EXPECT_EQ(count(fin, ROUGE), 10);
 }
 
 TEST(Raster, ThickPolylineHasNoNotchAtItsJoints) {
     Image img(60, 60);
-    draw_polyline(img, {{10, 50}, {30, 10}, {50, 50}}, ROUGE, 9);
+    draw_polyline(img, {{10, 50}, {30, 10}, {50, 50}}, C_ROUGE, 9);
     EXPECT_EQ(img.at(30, 10), ROUGE);
     EXPECT_EQ(img.at(30, 7), ROUGE) << "the joint is rounded, not cut";
 }
 
 TEST(Raster, BlendedFillsLightenOverWhiteAndDarkenWhereTheyOverlap) {
     Image img(20, 10, pack(255, 255, 255));
-    fill_rect(img, Rect(0, 0, 12, 10), BLEU_TRANSLUCIDE, Mode::Blend);
-    fill_rect(img, Rect(8, 0, 12, 10), BLEU_TRANSLUCIDE, Mode::Blend);
+    fill_rect(img, Rect(0, 0, 12, 10), C_BLEU, Mode::Blend);
+    fill_rect(img, Rect(8, 0, 12, 10), C_BLEU, Mode::Blend);
     const Pixel une = img.at(2, 5), deux = img.at(10, 5);
     EXPECT_EQ(alpha(une), 255);
     EXPECT_GT(red(une), 173);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/graphes.h"
 #include "scenes/scene_base.h"
 #include "widgets/bouton.h"
 
@@ -8,42 +9,6 @@ using gfx::Image;
 using gfx::pack;
 
 namespace {
-
-// Each zone returns its own tag, so the samples tell which zone served them.
-TableFormules zones_marquees() {
-    return {{"x_inf_L1_L2", [](double) { return std::pair{1.0, 10.0}; }},
-            {"x_sup_L1_L2", [](double) { return std::pair{2.0, 20.0}; }},
-            {"x_inf_L1_sup_L2", [](double) { return std::pair{3.0, 30.0}; }},
-            {"x_sup_L1_inf_L2", [](double) { return std::pair{4.0, 40.0}; }}};
-}
-
-double zone_at(const std::pair<std::vector<double>, std::vector<double>>& c, double x) {
-    for (std::size_t i = 0; i < c.first.size(); ++i)
-        if (c.first[i] == x) return c.second[i];
-    ADD_FAILURE() << "no sample at " << x;
-    return -1;
-}
-
-TEST(CalculerCourbe, ChoosesTheZoneOfEachSampleWithTiesGoingToTheOuterZones) {
-    const auto c = SceneBase::_calculer_courbe(zones_marquees(), 1000, 300, 700, 0);
-    ASSERT_EQ(c.first.size(), 201u);
-    EXPECT_EQ(c.first.front(), 0.0);
-    EXPECT_EQ(c.first.back(), 1000.0);
-    EXPECT_EQ(zone_at(c, 300), 1);
-    EXPECT_EQ(zone_at(c, 305), 4);
-    EXPECT_EQ(zone_at(c, 700), 2);
-
-    const auto m = SceneBase::_calculer_courbe(zones_marquees(), 1000, 700, 300, 1);
-    for (std::size_t i = 0; i < m.first.size(); ++i) {
-        const double x = m.first[i];
-        const double attendu = x <= 300 ? 10 : x < 700 ? 30 : 20;
-        EXPECT_EQ(m.second[i], attendu) << "x = " << x;
-    }
-
-    const auto z = SceneBase::_calculer_courbe(zones_marquees(), 1000, 0, 0, 0);
-    EXPECT_EQ(z.second[0], 1);
-    for (std::size_t i = 1; i < z.second.size(); ++i) EXPECT_EQ(z.second[i], 2);
-}
 
 struct Page : SceneBase {
     void handle_event(const SDL_Event&) override {}
@@ -54,14 +19,12 @@ struct Page : SceneBase {
 TEST(CourbeZone, NeedsTwoPointsAndFillsDownToTheAxis) {
     const auto vers_pixel = [](double x, double y) { return gfx::Point{int(x * 10), int(40 - y * 10)}; };
     Image un(120, 60);
-    SceneBase::_draw_courbe_zone(un, {{10, 10}}, vers_pixel, 10, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE,
-                                 SceneBase::hr4);
+    _draw_courbe_zone(un, {{10, 10}}, vers_pixel, 10, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE);
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 120; ++x) ASSERT_EQ(un.at(x, y), 0u);
 
     Image deux(120, 60);
-    SceneBase::_draw_courbe_zone(deux, {{0, 10}, {100, 10}}, vers_pixel, 10, SceneBase::C_ZONE_BLEUE,
-                                 SceneBase::C_COURBE, SceneBase::hr4);
+    _draw_courbe_zone(deux, {{0, 10}, {100, 10}}, vers_pixel, 10, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE);
     EXPECT_EQ(deux.at(50, 25), pack(SceneBase::C_ZONE_BLEUE)) << "area between curve and axis";
     EXPECT_EQ(deux.at(50, 10), pack(SceneBase::C_COURBE)) << "the curve, hr(2) = 8 wide";
     EXPECT_EQ(deux.at(50, 45), 0u) << "below the axis";
@@ -71,14 +34,14 @@ TEST(CourbeZone, NeedsTwoPointsAndFillsDownToTheAxis) {
 TEST(Toolkit, LigneOfWidthZeroOrOneIsOnePixelWithoutDiscs) {
     for (int w : {0, 1}) {
         Image img(20, 20);
-        SceneBase::_ligne(img, {5, 10}, {15, 10}, SceneBase::C_COURBE, w);
+        _ligne(img, {5, 10}, {15, 10}, SceneBase::C_COURBE, w);
         int n = 0;
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) n += img.at(x, y) != 0;
         EXPECT_EQ(n, 11) << "width " << w;
     }
     Image large(30, 30);
-    SceneBase::_ligne(large, {10, 15}, {20, 15}, SceneBase::C_COURBE, 8);
+    _ligne(large, {10, 15}, {20, 15}, SceneBase::C_COURBE, 8);
     EXPECT_NE(large.at(7, 15), 0u) << "disc of radius 4 at the end";
 }
 
@@ -102,7 +65,7 @@ TEST(Toolkit, PolygonAlphaTintsWhiteAndDarkensOverlaps) {
 
 TEST(Toolkit, AxesHaveArrowheadsAndAnEndTick) {
     Image img(400, 300);
-    SceneBase::_draw_axes(img, 60, 100, 200, 120, 160, 25, SceneBase::hr4);
+    _draw_axes(img, 60, 100, 200, 120, 160, 25);
     const gfx::Pixel noir = pack(0, 0, 0);
     EXPECT_EQ(img.at(150, 160), noir) << "horizontal axis";
     EXPECT_EQ(img.at(60, 130), noir) << "vertical axis";
@@ -114,7 +77,7 @@ TEST(Toolkit, AxesHaveArrowheadsAndAnEndTick) {
 
 TEST(Toolkit, GraduationLabelStandsRightOfTheAxisCentredOnItsTick) {
     Image img(600, 200);
-    SceneBase::_draw_graduation_y(img, 50, 100, "750", "N", 3, SceneBase::hr4);
+    _draw_graduation_y(img, 50, 100, "750", "N", 3);
     EXPECT_EQ(img.at(40, 100), pack(0, 0, 0)) << "tick reaches hr(3) left";
     int top = 200, bottom = 0;
     for (int y = 0; y < 200; ++y)

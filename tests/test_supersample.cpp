@@ -17,7 +17,7 @@ Image random_hr(int w, int h, unsigned seed) {
     Image hr(w, h);
     std::uniform_int_distribution<int> coord(0, std::max(w, h)), c(0, 255);
     for (int i = 0; i < 12; ++i) {
-        const Pixel p = pack(c(rng), c(rng), c(rng), i % 3 == 0 ? 255 : c(rng));
+        const Couleur p{c(rng), c(rng), c(rng), i % 3 == 0 ? 255 : c(rng)};
         fill_polygon(hr, std::vector<Point>{{coord(rng), coord(rng)}, {coord(rng), coord(rng)}, {coord(rng), coord(rng)}}, p);
     }
     for (int i = 0; i < 300; ++i) hr.at(coord(rng) % w, coord(rng) % h) = pack(c(rng), c(rng), c(rng), c(rng));
@@ -47,7 +47,7 @@ TEST(Supersample, FastKernelMatchesTheReferenceOnRandomImages) {
 
 TEST(Supersample, OpaqueBlockReducesToItsOwnColourAndEmptyBlockLeavesTheFrame) {
     Image hr(16, 8);
-    fill_rect(hr, Rect(0, 0, 8, 8), pack(12, 34, 56));
+    fill_rect(hr, Rect(0, 0, 8, 8), Couleur{12, 34, 56});
     Image dst(4, 2, pack(200, 100, 50));
     reduce_composite(hr, dst, Rect(0, 0, 4, 2));
     EXPECT_EQ(dst.at(0, 0), pack(12, 34, 56));
@@ -59,7 +59,7 @@ TEST(Supersample, EdgesMeetingTransparencyKeepTheirOwnColour) {
     // A red arrow edge covering half a block over white: averaging colour and
     // alpha separately would give R=191; weighted by alpha the red stays 255.
     Image hr(4, 4);
-    fill_rect(hr, Rect(0, 0, 2, 4), pack(255, 0, 0));
+    fill_rect(hr, Rect(0, 0, 2, 4), Couleur{255, 0, 0});
     Image dst(1, 1, BLANC);
     reduce_composite(hr, dst, Rect(0, 0, 1, 1));
     EXPECT_EQ(red(dst.at(0, 0)), 255);
@@ -68,9 +68,9 @@ TEST(Supersample, EdgesMeetingTransparencyKeepTheirOwnColour) {
     // A translucent blue area's edge gets no dark outline: it lies between
     // the area's own tint and the white ground.
     Image zone(4, 4);
-    fill_rect(zone, Rect(0, 0, 4, 4), pack(173, 216, 230, 120));
+    fill_rect(zone, Rect(0, 0, 4, 4), Couleur{173, 216, 230, 120});
     Image bord(4, 4);
-    fill_rect(bord, Rect(0, 0, 1, 4), pack(173, 216, 230, 120));
+    fill_rect(bord, Rect(0, 0, 1, 4), Couleur{173, 216, 230, 120});
     Image plein(1, 1, BLANC), demi(1, 1, BLANC);
     reduce_composite(zone, plein, Rect(0, 0, 1, 1));
     reduce_composite(bord, demi, Rect(0, 0, 1, 1));
@@ -97,9 +97,9 @@ void draw_scene(Image& hr, unsigned seed) {
     std::uniform_int_distribution<int> x(0, hr.width() - 1), y(0, hr.height() - 1), c(0, 255);
     for (int i = 0; i < 4; ++i)
         fill_polygon(hr, std::vector<Point>{{x(rng), y(rng)}, {x(rng), y(rng)}, {x(rng), y(rng)}},
-                     pack(c(rng), c(rng), c(rng), 60 + c(rng) % 196), i % 2 ? Mode::Blend : Mode::Store);
-    draw_line(hr, {x(rng), y(rng)}, {x(rng), y(rng)}, pack(10, 20, 30), 1 + c(rng) % 9);
-    fill_circle(hr, x(rng), y(rng), 1 + c(rng) % 20, pack(200, 0, 0, 150));
+                     Couleur{c(rng), c(rng), c(rng), 60 + c(rng) % 196}, i % 2 ? Mode::Blend : Mode::Store);
+    draw_line(hr, {x(rng), y(rng)}, {x(rng), y(rng)}, Couleur{10, 20, 30}, 1 + c(rng) % 9);
+    fill_circle(hr, x(rng), y(rng), 1 + c(rng) % 20, Couleur{200, 0, 0, 150});
 }
 
 TEST(Supersample, OnlyTheWrittenPartsAreReadAndClearedFrameAfterFrame) {
@@ -118,15 +118,19 @@ TEST(Supersample, OnlyTheWrittenPartsAreReadAndClearedFrameAfterFrame) {
     }
 }
 
-TEST(Supersample, HrImagesComeBackClearedFromThePool) {
+TEST(Supersample, ThePoolHandsTheSameBufferBackCleared) {
+    // A size no other test uses, so the pool holds no other buffer of it.
+    const int w = 36, h = 20;
+    const Pixel* tampon = nullptr;
     {
-        HrImage a(8, 8);
-        a.img().fill(pack(9, 9, 9));
+        HrImage a(w, h);
+        tampon = a.img().data();
+        a.img().fill(pack(9, 9, 9));  // a write the image does not track
     }
-    HrImage b(4, 4);
-    EXPECT_EQ(b.img().width(), 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(b.img().at(x, y), 0u);
+    HrImage b(w, h);
+    EXPECT_EQ(b.img().data(), tampon) << "the buffer is reused, not reallocated";
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ASSERT_EQ(b.img().at(x, y), 0u);
 }
 
 }  // namespace

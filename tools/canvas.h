@@ -13,11 +13,11 @@ namespace illustrations {
 using namespace gfx;
 
 constexpr int K = 4;  // supersampling factor of the canvases
-inline const core::Couleur ENCRE{30, 30, 30};
+inline const core::Couleur ENCRE = core::palette::TEXTE;
 inline const core::Couleur ACIER{120, 140, 170};
 inline const core::Couleur ACIER_CLAIR{176, 192, 214};
-inline const core::Couleur ROUGE{212, 0, 0};
-inline const core::Couleur BLEU{50, 80, 220};
+inline const core::Couleur ROUGE = core::palette::CHARGE_1;
+inline const core::Couleur BLEU = core::palette::COURBE;
 
 class Canvas {
 public:
@@ -26,17 +26,16 @@ public:
     static int s(double v) { return int(std::lround(v * K)); }
 
     void line(double x1, double y1, double x2, double y2, double width, core::Couleur c) {
-        const Pixel p = pack(c);
         const int w = std::max(1, s(width));
-        draw_line(hr_, {s(x1), s(y1)}, {s(x2), s(y2)}, p, w);
+        draw_line(hr_, {s(x1), s(y1)}, {s(x2), s(y2)}, c, w);
         if (w > 2) {
-            fill_circle(hr_, s(x1), s(y1), w / 2, p);
-            fill_circle(hr_, s(x2), s(y2), w / 2, p);
+            fill_circle(hr_, s(x1), s(y1), w / 2, c);
+            fill_circle(hr_, s(x2), s(y2), w / 2, c);
         }
     }
     void poly(std::vector<PointF> pts, core::Couleur c) {
         for (auto& p : pts) p = {p.x * K, p.y * K};
-        fill_polygon(hr_, pts, pack(c));
+        fill_polygon(hr_, pts, c);
     }
     void rect(double x, double y, double w, double h, core::Couleur c) { poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, c); }
     void frame(double x, double y, double w, double h, double t, core::Couleur c) {

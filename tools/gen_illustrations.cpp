@@ -224,7 +224,7 @@ Image formule(const std::string& num, const std::string& den) {
     blit(img, lhs, 0, H / 2 - lhs.height() / 2);
     const int x0 = lhs.width() + 10;
     blit(img, n, x0 + (fw - n.width()) / 2, H / 2 - n.height());
-    fill_rect(img, Rect(x0, H / 2, fw, 1), pack(ENCRE));
+    fill_rect(img, Rect(x0, H / 2, fw, 1), ENCRE);
     blit(img, d, x0 + (fw - d.width()) / 2, H / 2 + 1);
     return img;
 }
@@ -265,10 +265,10 @@ Image tuto() {
         c.disc(rx + rw * k.cible, ry, 10, {20, 20, 20});
         // The mouse, with the button that does the gesture in red.
         const double mx = x + cw - 60, my = y + 18;
-        draw_rounded_rect(c.hr(), Rect(Canvas::s(mx), Canvas::s(my), Canvas::s(30), Canvas::s(46)), pack(ENCRE),
-                          Canvas::s(13));
-        draw_rounded_rect(c.hr(), Rect(Canvas::s(mx + 2), Canvas::s(my + 2), Canvas::s(26), Canvas::s(42)),
-                          pack(255, 255, 255), Canvas::s(11));
+        fill_rounded_rect(c.hr(), Rect(Canvas::s(mx), Canvas::s(my), Canvas::s(30), Canvas::s(46)), ENCRE,
+                          Canvas::s(13), Edges::Hard);
+        fill_rounded_rect(c.hr(), Rect(Canvas::s(mx + 2), Canvas::s(my + 2), Canvas::s(26), Canvas::s(42)),
+                          core::palette::BLANC, Canvas::s(11), Edges::Hard);
         const bool droit = i == 3;
         const Rect bouton(Canvas::s(mx + (droit ? 15 : 0)), Canvas::s(my), Canvas::s(15), Canvas::s(18));
         for (int yy = bouton.y; yy < bouton.bottom(); ++yy)
@@ -288,8 +288,7 @@ Image tuto() {
         if (i == 3) {
             // The entry popup as it appears.
             const int px = x + int(cw) - 150, py = y + 136;
-            draw_rounded_rect(img, Rect(px, py, 100, 28), pack(250, 250, 248), 4, 0, true);
-            draw_rounded_rect(img, Rect(px, py, 100, 28), pack(110, 110, 110), 4, 1, true);
+            draw_panel(img, Rect(px, py, 100, 28), core::palette::FOND_SAISIE, core::palette::GRIS_CADRE, 4);
             text(img, "2500|", px + 6, py + 4, 16);
         }
     }

@@ -97,7 +97,8 @@ void Platform::run(SceneManager& manager, int fps) {
     }
 }
 
-void report_startup_error(const std::string& message) {
+void report_startup_error(const std::string& cause) {
+    const std::string message = "Poutrix ne peut pas démarrer. " + cause;
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Poutrix", message.c_str(), nullptr);

@@ -39,7 +39,9 @@ private:
     SDL_Texture* texture_ = nullptr;
 };
 
-// Tells the user about a failure at start-up: standard error and a message box.
-void report_startup_error(const std::string& message);
+// Tells the user that the program cannot start, and why: the line
+// "Poutrix ne peut pas démarrer. <cause>" on the standard error and in a
+// message box.
+void report_startup_error(const std::string& cause);
 
 }  // namespace app

@@ -3,12 +3,9 @@
 // at start-up, and never changes afterwards.
 #include <string>
 
-namespace core {
+#include "core/palette.h"
 
-struct Couleur {
-    int r = 0, g = 0, b = 0, a = 255;
-    constexpr bool operator==(const Couleur&) const = default;
-};
+namespace core {
 
 struct Settings {
     int _SCREEN_W = 1920;
@@ -34,12 +31,12 @@ struct Settings {
 };
 
 inline constexpr const char* TITRE_FENETRE = "Poutrix";
-inline constexpr Couleur COULEUR_FOND{240, 240, 245};
-inline constexpr Couleur COULEUR_MENU_FOND{220, 220, 228};
-inline constexpr Couleur COULEUR_MENU_BORDURE{160, 160, 175};
-inline constexpr Couleur COULEUR_ZONE_FOND{255, 255, 255};
-inline constexpr Couleur COULEUR_ZONE_BORDURE{180, 180, 190};
-inline constexpr Couleur COULEUR_TEXTE{40, 40, 40};
+inline constexpr Couleur COULEUR_FOND = palette::FOND_PAGE;
+inline constexpr Couleur COULEUR_MENU_FOND = palette::FOND_MENU;
+inline constexpr Couleur COULEUR_MENU_BORDURE = palette::BORDURE;
+inline constexpr Couleur COULEUR_ZONE_FOND = palette::BLANC;
+inline constexpr Couleur COULEUR_ZONE_BORDURE = palette::BORDURE_ACCUEIL;
+inline constexpr Couleur COULEUR_TEXTE = palette::TEXTE_ACCUEIL;
 
 // The project's web page, opened from the "À propos" window.
 inline constexpr const char* url_lien = "https://poutrix.org";

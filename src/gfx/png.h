@@ -1,15 +1,10 @@
 #pragma once
-#include <stdexcept>
 #include <string>
 
 #include "gfx/image.h"
+#include "gfx/resource_error.h"
 
 namespace gfx {
-
-// A required picture that is missing or cannot be decoded.
-struct ResourceError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // Loads a PNG with its alpha channel; throws ResourceError naming the file.
 Image load_png(const std::string& path);

@@ -29,11 +29,11 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
     }
 }
 
-void fill_rect(Image& img, const Rect& r, Pixel c, Mode mode) {
+namespace {
+
+void rect_px(Image& img, const Rect& r, Pixel c, Mode mode) {
     for (int y = r.y; y < r.bottom(); ++y) fill_span(img, y, r.x, r.right(), c, mode);
 }
-
-namespace {
 
 Pixel with_coverage(Pixel c, double cov) {
     const int a = int(std::lround(alpha(c) * std::clamp(cov, 0.0, 1.0)));
@@ -57,9 +57,9 @@ double disc_coverage(double cx, double cy, double rad, int x, int y) {
     return std::clamp(rad + 0.5 - std::sqrt(d2), 0.0, 1.0);
 }
 
-}  // namespace
-
-void draw_rounded_rect(Image& img, const Rect& r, Pixel c, int radius, int border_width, bool smooth) {
+// Filled (border_width 0) or outlined rounded rectangle; with smooth, corner
+// pixels are blended by their coverage.
+void rounded_px(Image& img, const Rect& r, Pixel c, int radius, int border_width, bool smooth) {
     if (r.w <= 0 || r.h <= 0) return;
     radius = std::clamp(radius, 0, std::min(r.w, r.h) / 2);
     const int bw = border_width;
@@ -106,7 +106,7 @@ void draw_rounded_rect(Image& img, const Rect& r, Pixel c, int radius, int borde
     }
 }
 
-void fill_circle(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
+void circle_px(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
     if (radius <= 0) {
         put(img, cx, cy, c, mode);
         return;
@@ -118,7 +118,7 @@ void fill_circle(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
     }
 }
 
-void fill_polygon(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) {
+void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) {
     if (pts.size() < 3) return;
     // Edge table sorted by first row, then an active list: each row only
     // looks at the edges that cross it (a curve's area has 200 of them).
@@ -163,15 +163,6 @@ void fill_polygon(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode
     }
 }
 
-void fill_polygon(Image& img, const std::vector<Point>& pts, Pixel c, Mode mode) {
-    std::vector<PointF> f;
-    f.reserve(pts.size());
-    for (const auto& p : pts) f.push_back({double(p.x), double(p.y)});
-    fill_polygon(img, f, c, mode);
-}
-
-namespace {
-
 void thin_line(Image& img, Point a, Point b, Pixel c) {
     int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
@@ -185,9 +176,7 @@ void thin_line(Image& img, Point a, Point b, Pixel c) {
     }
 }
 
-}  // namespace
-
-void draw_line(Image& img, Point p1, Point p2, Pixel c, int width) {
+void line_px(Image& img, Point p1, Point p2, Pixel c, int width) {
     if (width <= 1) {
         thin_line(img, p1, p2, c);
         return;
@@ -195,31 +184,60 @@ void draw_line(Image& img, Point p1, Point p2, Pixel c, int width) {
     // Axis-aligned lines are rectangles centred on the segment.
     const int lo = width / 2;
     if (p1.y == p2.y) {
-        fill_rect(img, Rect(std::min(p1.x, p2.x), p1.y - lo, std::abs(p2.x - p1.x) + 1, width), c);
+        rect_px(img, Rect(std::min(p1.x, p2.x), p1.y - lo, std::abs(p2.x - p1.x) + 1, width), c, Mode::Store);
         return;
     }
     if (p1.x == p2.x) {
-        fill_rect(img, Rect(p1.x - lo, std::min(p1.y, p2.y), width, std::abs(p2.y - p1.y) + 1), c);
+        rect_px(img, Rect(p1.x - lo, std::min(p1.y, p2.y), width, std::abs(p2.y - p1.y) + 1), c, Mode::Store);
         return;
     }
     // Pixel centres sit at +0.5: the quad is built around the centre line.
     const double ax = p1.x + 0.5, ay = p1.y + 0.5, bx = p2.x + 0.5, by = p2.y + 0.5;
     const double len = std::hypot(bx - ax, by - ay);
     const double nx = -(by - ay) / len * width / 2.0, ny = (bx - ax) / len * width / 2.0;
-    fill_polygon(img, std::vector<PointF>{{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}},
-                 c);
+    polygon_px(img, std::vector<PointF>{{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}},
+               c, Mode::Store);
 }
 
-void draw_polyline(Image& img, const std::vector<Point>& pts, Pixel c, int width) {
-    for (std::size_t i = 0; i + 1 < pts.size(); ++i) draw_line(img, pts[i], pts[i + 1], c, width);
+}  // namespace
+
+void fill_rect(Image& img, const Rect& r, Couleur c, Mode mode) { rect_px(img, r, pack(c), mode); }
+
+void fill_rounded_rect(Image& img, const Rect& r, Couleur c, int radius, Edges edges) {
+    rounded_px(img, r, pack(c), radius, 0, edges == Edges::Smooth);
+}
+
+void stroke_rounded_rect(Image& img, const Rect& r, Couleur c, int radius, int width, Edges edges) {
+    rounded_px(img, r, pack(c), radius, std::max(1, width), edges == Edges::Smooth);
+}
+
+void draw_panel(Image& img, const Rect& r, Couleur fond, Couleur bord, int radius, int border_width) {
+    fill_rounded_rect(img, r, fond, radius);
+    stroke_rounded_rect(img, r, bord, radius, border_width);
+}
+
+void fill_circle(Image& img, int cx, int cy, int radius, Couleur c, Mode mode) { circle_px(img, cx, cy, radius, pack(c), mode); }
+
+void fill_polygon(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode) { polygon_px(img, pts, pack(c), mode); }
+
+void fill_polygon(Image& img, const std::vector<Point>& pts, Couleur c, Mode mode) {
+    std::vector<PointF> f;
+    f.reserve(pts.size());
+    for (const auto& p : pts) f.push_back({double(p.x), double(p.y)});
+    polygon_px(img, f, pack(c), mode);
+}
+
+void draw_line(Image& img, Point p1, Point p2, Couleur c, int width) { line_px(img, p1, p2, pack(c), width); }
+
+void draw_polyline(Image& img, const std::vector<Point>& pts, Couleur couleur, int width) {
+    const Pixel c = pack(couleur);
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) line_px(img, pts[i], pts[i + 1], c, width);
     if (width >= 3)
-        for (std::size_t i = 1; i + 1 < pts.size(); ++i) fill_circle(img, pts[i].x, pts[i].y, (width - 1) / 2, c);
+        for (std::size_t i = 1; i + 1 < pts.size(); ++i) circle_px(img, pts[i].x, pts[i].y, (width - 1) / 2, c, Mode::Store);
 }
 
-}  // namespace gfx
-
-namespace gfx {
-void fill_circle_smooth(Image& img, double cx, double cy, double radius, Pixel c) {
+void fill_circle_smooth(Image& img, double cx, double cy, double radius, Couleur couleur) {
+    const Pixel c = pack(couleur);
     const int x0 = int(std::floor(cx - radius - 1)), x1 = int(std::ceil(cx + radius + 1));
     const int y0 = int(std::floor(cy - radius - 1)), y1 = int(std::ceil(cy + radius + 1));
     for (int y = y0; y <= y1; ++y)
@@ -231,4 +249,5 @@ void fill_circle_smooth(Image& img, double cx, double cy, double radius, Pixel c
                 put(img, x, y, with_coverage(c, cov), Mode::Blend);
         }
 }
+
 }  // namespace gfx

@@ -8,38 +8,41 @@
 
 namespace gfx {
 
+using core::Couleur;
+
 struct PointF {
     double x = 0, y = 0;
 };
 
 enum class Mode { Store, Blend };
 
+// Rounded corners: blended by their coverage (panels and widgets drawn
+// straight on the frame), or stored whole (HR images and canvases).
+enum class Edges { Smooth, Hard };
+
 // The one span writer every fill goes through: pixels [x0, x1) of row y.
 void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode);
 
-void fill_rect(Image& img, const Rect& r, Pixel c, Mode mode = Mode::Store);
+void fill_rect(Image& img, const Rect& r, Couleur c, Mode mode = Mode::Store);
 
-// Filled rectangle with rounded corners (border_width 0), or its outline of
-// border_width pixels drawn inside the rectangle. With smooth, corner pixels
-// are blended by their coverage: for panels drawn straight on the frame.
-void draw_rounded_rect(Image& img, const Rect& r, Pixel c, int radius, int border_width = 0,
-                       bool smooth = false);
+// Rounded rectangle, filled, or its outline of the given width drawn inside it.
+void fill_rounded_rect(Image& img, const Rect& r, Couleur c, int radius, Edges edges = Edges::Smooth);
+void stroke_rounded_rect(Image& img, const Rect& r, Couleur c, int radius, int width, Edges edges = Edges::Smooth);
+// A framed panel: the fill, then its border.
+void draw_panel(Image& img, const Rect& r, Couleur fond, Couleur bord, int radius, int border_width = 1);
 
-void fill_circle(Image& img, int cx, int cy, int radius, Pixel c, Mode mode = Mode::Store);
+void fill_circle(Image& img, int cx, int cy, int radius, Couleur c, Mode mode = Mode::Store);
+// Disc with anti-aliased rim, blended: for widgets drawn straight on the frame.
+void fill_circle_smooth(Image& img, double cx, double cy, double radius, Couleur c);
 
 // Filled polygon, even-odd rule, sampled at pixel centres.
-void fill_polygon(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode = Mode::Store);
-void fill_polygon(Image& img, const std::vector<Point>& pts, Pixel c, Mode mode = Mode::Store);
+void fill_polygon(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode = Mode::Store);
+void fill_polygon(Image& img, const std::vector<Point>& pts, Couleur c, Mode mode = Mode::Store);
 
 // Straight line of the given width (at least one pixel), square ends.
-void draw_line(Image& img, Point p1, Point p2, Pixel c, int width);
+void draw_line(Image& img, Point p1, Point p2, Couleur c, int width);
 
 // Open polyline of the given width; joints are rounded so thick curves have no notches.
-void draw_polyline(Image& img, const std::vector<Point>& pts, Pixel c, int width);
+void draw_polyline(Image& img, const std::vector<Point>& pts, Couleur c, int width);
 
-}  // namespace gfx
-
-namespace gfx {
-// Disc with anti-aliased rim, blended: for widgets drawn straight on the frame.
-void fill_circle_smooth(Image& img, double cx, double cy, double radius, Pixel c);
 }  // namespace gfx

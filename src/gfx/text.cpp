@@ -9,6 +9,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "gfx/resource_error.h"
 #include "gfx/sdl_bridge.h"
 
 namespace gfx {
@@ -83,7 +84,7 @@ TTF_Font* open(const Font& f) {
     auto it = s.fonts.find(key);
     if (it != s.fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(s.files[f.bold ? 1 : 0].c_str(), key.first);
-    if (!font) throw std::runtime_error(std::string("Police illisible : ") + s.files[f.bold ? 1 : 0]);
+    if (!font) throw ResourceError(std::string("Police illisible : ") + s.files[f.bold ? 1 : 0]);
     if (f.bold && s.synth_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     s.fonts[key] = font;
     return font;
@@ -113,7 +114,7 @@ void init_text() {
     bool regular_is_bold = false, bold_is_bold = false;
     s.files[0] = find_face(false, &regular_is_bold);
     s.files[1] = find_face(true, &bold_is_bold);
-    if (s.files[0].empty()) throw std::runtime_error("Aucune police sans empattement trouvée (fontconfig).");
+    if (s.files[0].empty()) throw ResourceError("Police introuvable : aucune police sans empattement (fontconfig).");
     if (s.files[1].empty()) s.files[1] = s.files[0];
     s.synth_bold = !bold_is_bold;
 }
@@ -169,6 +170,15 @@ void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y,
     if (text.empty()) return;
     if (st().observer) st().observer(text, x, y);
     blit(dst, render_text(f, text, c), x, y);
+}
+
+void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, core::Couleur c) {
+    const Point sz = text_size(f, text);
+    draw_text(dst, f, text, r.centerx() - sz.x / 2, r.centery() - sz.y / 2, c);
+}
+
+void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, core::Couleur c) {
+    draw_text(dst, f, text, centre_x - text_size(f, text).x / 2, y, c);
 }
 
 void end_text_frame() {

@@ -16,7 +16,8 @@ struct Font {
 };
 
 // Must be called once before any text is measured or drawn (after SDL_ttf is up).
-// Throws std::runtime_error when no usable face is found.
+// Throws ResourceError when no usable face is found; opening a face that
+// turns out unreadable later throws it too.
 void init_text();
 void shutdown_text();
 
@@ -35,6 +36,10 @@ int line_height(const Font& f);
 
 // Draws text with its top-left corner at (x, y), blending by alpha.
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c);
+// Centred on a rectangle, both ways.
+void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, core::Couleur c);
+// Centred on x, its top at y.
+void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, core::Couleur c);
 
 // Every string draw_text puts on an image, for tests that read what a scene
 // shows; nullptr (the default) records nothing.

@@ -11,17 +11,7 @@ double deflexion(const ParamsConsole& p, double EI, double x) {
 }
 
 std::vector<double> deflexions(const ParamsConsole& p, double EI) {
-    std::vector<double> v;
-    v.reserve(N_ECHANTILLONS + 1);
-    for (int i = 0; i <= N_ECHANTILLONS; ++i) v.push_back(deflexion(p, EI, (double(i) / N_ECHANTILLONS) * p.l_poutre));
-    return v;
-}
-
-int indice_max(const std::vector<double>& v) {
-    int best = 0;
-    for (int i = 1; i < int(v.size()); ++i)
-        if (v[i] > v[best]) best = i;
-    return best;
+    return echantillonner([&](double x) { return deflexion(p, EI, x); }, p.l_poutre, N_ECHANTILLONS).y;
 }
 
 double moment_encastrement(const ParamsConsole& p) { return p.intensite * p.position; }

@@ -4,6 +4,7 @@
 // positive downward.
 #include <vector>
 
+#include "mechanics/courbe.h"
 #include "mechanics/sections.h"
 
 namespace mechanics {
@@ -24,9 +25,6 @@ double deflexion(const ParamsConsole& p, double EI, double x);
 
 // The 201 deflection samples at x_i = (i/200)·L.
 std::vector<double> deflexions(const ParamsConsole& p, double EI);
-
-// Index of the largest sample, the first on ties.
-int indice_max(const std::vector<double>& v);
 
 // Bending moment at the clamp in magnitude, F·L_f (N·mm).
 double moment_encastrement(const ParamsConsole& p);

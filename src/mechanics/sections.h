@@ -1,7 +1,6 @@
 #pragma once
 // Cross-section shapes and materials: pure numbers, shared by the beam scenes
 // (each scene holds its own copy of the tables).
-#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,15 +20,27 @@ struct Dimensions {
 
 inline constexpr double PI_SECTION = 3.14159;  // five decimals, as the formulas are taught
 
-// Shape key -> [Igz in mm⁴, A in mm²].
-using FormuleSection = std::function<std::array<double, 2>(const Dimensions&)>;
+// What a section formula gives: the second moment of area about z, in mm⁴,
+// and the area, in mm².
+struct ProprietesSection {
+    double Igz = 0, A = 0;
+};
+
+// Shape key -> its formula.
+using FormuleSection = std::function<ProprietesSection(const Dimensions&)>;
 std::map<std::string, FormuleSection> formule_section();
 
 // Distance from the neutral axis to the outer fibre: h/2 or D/2.
 double fibre_extreme(const std::string& forme, const Dimensions& d);
 
-// Material name -> [E in MPa, ρ in kg/m³]; names in the order of the buttons.
-std::map<std::string, std::array<double, 2>> propri_mat();
+// Young's modulus in MPa and density in kg/m³.
+struct Materiau {
+    double E = 0, rho = 0;
+    bool operator==(const Materiau&) const = default;
+};
+
+// Material name -> its properties; names in the order of the buttons.
+std::map<std::string, Materiau> propri_mat();
 const std::vector<std::string>& noms_materiaux();
 
 }  // namespace mechanics

@@ -33,20 +33,19 @@ void PageAccueil::handle_event(const SDL_Event& e) {
 
 void PageAccueil::draw(gfx::Image& surface) {
     const double up = core::u();
-    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), gfx::pack(core::COULEUR_FOND));
+    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::COULEUR_FOND);
     menu.draw(surface);
 
     const int rayon = int(8 * up);
-    gfx::draw_rounded_rect(surface, rect_zone, gfx::pack(core::COULEUR_ZONE_FOND), rayon, 0, true);
-    gfx::draw_rounded_rect(surface, rect_zone, gfx::pack(core::COULEUR_ZONE_BORDURE), rayon, 1, true);
+    gfx::draw_panel(surface, rect_zone, core::COULEUR_ZONE_FOND, core::COULEUR_ZONE_BORDURE, rayon);
 
-    const std::string l1 = "Bienvenue sur Poutrix";
-    const std::string l2 = "\u2014 Veuillez choisir un cas de chargement \u2014";
-    const gfx::Point s1 = gfx::text_size(_font_titre, l1), s2 = gfx::text_size(_font_titre, l2);
-    gfx::draw_text(surface, _font_titre, l1, rect_zone.centerx() - s1.x / 2,
-                   rect_zone.y + rect_zone.h / 10 - s1.y / 2, core::COULEUR_TEXTE);
-    gfx::draw_text(surface, _font_titre, l2, rect_zone.centerx() - s2.x / 2,
-                   rect_zone.y + int(1.5 * rect_zone.h) / 10 - s2.y / 2, core::COULEUR_TEXTE);
+    // Each line centred on its own height: a rectangle of no height around it.
+    const auto ligne = [&](const std::string& texte, int y_centre) {
+        gfx::draw_text_centre(surface, _font_titre, texte, gfx::Rect(rect_zone.x, y_centre, rect_zone.w, 0),
+                              core::COULEUR_TEXTE);
+    };
+    ligne("Bienvenue sur Poutrix", rect_zone.y + rect_zone.h / 10);
+    ligne("\u2014 Veuillez choisir un cas de chargement \u2014", rect_zone.y + int(1.5 * rect_zone.h) / 10);
 
     const int cy = rect_zone.centery();
     gfx::blit(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,
@@ -54,10 +53,8 @@ void PageAccueil::draw(gfx::Image& surface) {
 
     const widgets::InputState& in = widgets::input();
     const bool survol = rect_bouton_info.contains(in.mouse_x, in.mouse_y);
-    _draw_zone(surface, rect_bouton_info, survol ? Couleur{170, 170, 185} : Couleur{200, 200, 210}, 5);
-    const gfx::Point sq = gfx::text_size(_font_bouton_info, "?");
-    gfx::draw_text(surface, _font_bouton_info, "?", rect_bouton_info.centerx() - sq.x / 2,
-                   rect_bouton_info.centery() - sq.y / 2, Couleur{30, 30, 30});
+    _draw_zone(surface, rect_bouton_info, survol ? core::palette::SURVOL : core::palette::BOUTON_INFO, int(5 * up));
+    gfx::draw_text_centre(surface, _font_bouton_info, "?", rect_bouton_info, C_TEXTE);
 
     fenetre_info.draw(surface);
 }

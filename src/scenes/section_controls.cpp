@@ -5,7 +5,6 @@
 
 #include "core/config.h"
 #include "scenes/scene_base.h"
-#include "widgets/input_state.h"
 
 namespace scenes {
 namespace {
@@ -74,6 +73,8 @@ SectionControls::SectionControls(Variante v) : variante(v) {
                                 {"I", {"longueur", "hauteur", "largeur", "epaisseur"}},
                                 {"cercle_creux", {"longueur", "diametre", "epaisseur_cercle"}}};
     }
+    lien_hauteur = std::make_unique<widgets::LienProportionnel>(slider("hauteur"), std::vector{&slider("largeur")});
+    lien_largeur = std::make_unique<widgets::LienProportionnel>(slider("largeur"), std::vector{&slider("hauteur")});
 }
 
 std::string SectionControls::forme() const { return SceneBase::_actif_groupe(_groupe_section); }
@@ -108,26 +109,14 @@ void SectionControls::appliquer(mechanics::Dimensions& d) {
     d.e_c = arrondir ? arrondi_pair(ec.valeur) : ec.valeur;
 }
 
-void SectionControls::handle_event(const SDL_Event& e) {
+void SectionControls::handle_boutons(const SDL_Event& e) {
     for (auto& b : boutons_section) b->handle_event(e);
     for (auto& b : boutons_materiau) b->handle_event(e);
-    for (widgets::Curseur* s : _sliders_actifs()) s->handle_event(e);
 }
 
 void SectionControls::handle_ratio_dimensions(const SDL_Event& e) {
-    widgets::Curseur& h = slider("hauteur");
-    widgets::Curseur& b = slider("largeur");
-    const bool ctrl = widgets::input().ctrl;
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && ctrl) {
-        if (h._dragging) _ctrl_ratio_dim_poutre = b.valeur / h.valeur;
-        if (b._dragging) _ctrl_ratio_dim_poutre = h.valeur / b.valeur;
-    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-        _ctrl_ratio_dim_poutre.reset();
-    } else if (e.type == SDL_MOUSEMOTION && ctrl && _ctrl_ratio_dim_poutre) {
-        const double r = *_ctrl_ratio_dim_poutre;
-        if (h._dragging) b.valeur = std::clamp(r * h.valeur, b.val_min, b.val_max);
-        if (b._dragging) h.valeur = std::clamp(r * b.valeur, h.val_min, h.val_max);
-    }
+    lien_hauteur->handle_event(e);
+    lien_largeur->handle_event(e);
 }
 
 void SectionControls::draw_boutons(gfx::Image& surface) const {

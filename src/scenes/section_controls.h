@@ -15,6 +15,7 @@
 #include "mechanics/sections.h"
 #include "widgets/bouton.h"
 #include "widgets/curseur.h"
+#include "widgets/lien_proportionnel.h"
 
 namespace scenes {
 
@@ -37,10 +38,12 @@ public:
     // thickness sliders, then the copy of the dimensions into the record.
     void appliquer(mechanics::Dimensions& d);
 
-    // Shape buttons, material buttons, then the shown sliders.
-    void handle_event(const SDL_Event& e);
+    // Shape buttons, then material buttons. The shown sliders get their
+    // events from the scene, with its own sliders (one press, one slider).
+    void handle_boutons(const SDL_Event& e);
     // After the widgets: the proportional Ctrl-drag of "Hauteur" and "Largeur".
     void handle_ratio_dimensions(const SDL_Event& e);
+    bool ratio_dimensions_actif() const { return lien_hauteur->actif() || lien_largeur->actif(); }
 
     void draw_boutons(gfx::Image& surface) const;
     void draw_sliders(gfx::Image& surface) const;
@@ -51,7 +54,8 @@ public:
     std::vector<std::unique_ptr<widgets::Bouton>> boutons_section, boutons_materiau;
     std::map<std::string, std::unique_ptr<widgets::Curseur>> _tous_sliders_section;
     std::map<std::string, std::vector<std::string>> _sliders_par_section;
-    std::optional<double> _ctrl_ratio_dim_poutre;
+    // Height carries the width, and the width the height.
+    std::unique_ptr<widgets::LienProportionnel> lien_hauteur, lien_largeur;
 };
 
 }  // namespace scenes

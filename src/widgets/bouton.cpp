@@ -58,14 +58,11 @@ void Bouton::draw(gfx::Image& surface) const {
     } else if (_est_survole()) {
         fond = COULEUR_SURVOL;
     }
-    gfx::draw_rounded_rect(surface, r, gfx::pack(fond), RAYON_BORD(), 0, true);
-    gfx::draw_rounded_rect(surface, r, gfx::pack(bord), RAYON_BORD(), EPAISSEUR_BORDURE(), true);
+    gfx::draw_panel(surface, r, fond, bord, RAYON_BORD(), EPAISSEUR_BORDURE());
     if (_image) {
         gfx::blit(surface, *_image, r.centerx() - _image->width() / 2, r.centery() - _image->height() / 2);
     } else if (!nom.empty()) {
-        const gfx::Font f{int(18 * core::u()), true};
-        const gfx::Point sz = gfx::text_size(f, nom);
-        gfx::draw_text(surface, f, nom, r.centerx() - sz.x / 2, r.centery() - sz.y / 2, COULEUR_TEXTE);
+        gfx::draw_text_centre(surface, gfx::Font{int(18 * core::u()), true}, nom, r, COULEUR_TEXTE);
     }
 }
 

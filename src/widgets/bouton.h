@@ -21,12 +21,12 @@ using Groupe = std::vector<Bouton*>;
 
 class Bouton {
 public:
-    static constexpr core::Couleur COULEUR_HAUT{197, 196, 236};
-    static constexpr core::Couleur COULEUR_BAS{226, 226, 226};
-    static constexpr core::Couleur COULEUR_SURVOL{170, 170, 185};
-    static constexpr core::Couleur COULEUR_BORDURE_HAUT{43, 36, 189};
-    static constexpr core::Couleur COULEUR_BORDURE_BAS{114, 114, 114};
-    static constexpr core::Couleur COULEUR_TEXTE{0, 0, 0};
+    static constexpr core::Couleur COULEUR_HAUT = core::palette::BOUTON_ACTIF;
+    static constexpr core::Couleur COULEUR_BAS = core::palette::GRIS_BOUTON;
+    static constexpr core::Couleur COULEUR_SURVOL = core::palette::SURVOL;
+    static constexpr core::Couleur COULEUR_BORDURE_HAUT = core::palette::BORDURE_ACTIVE;
+    static constexpr core::Couleur COULEUR_BORDURE_BAS = core::palette::GRIS_BORD_BOUTON;
+    static constexpr core::Couleur COULEUR_TEXTE = core::palette::NOIR;
     static int EPAISSEUR_BORDURE();
     static int RAYON_BORD();
     static double DECALAGE_ETAT_HAUT();

@@ -46,7 +46,7 @@ int Curseur::_poignee_x() const {
 }
 
 gfx::Rect Curseur::_rect_poignee() const {
-    const double r = RAYON_POIGNEE + 4;
+    const double r = RAYON_POIGNEE + 4 * core::u();
     return gfx::Rect::of(_poignee_x() - r, _rail_y() - r, 2 * r, 2 * r);
 }
 
@@ -132,15 +132,13 @@ void Curseur::handle_event(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_RIGHT) {
-        const int x = e.button.x, y = e.button.y;
-        if (_rect_poignee().contains(x, y) || _rail_rect().contains(x, y) || _popup_rect().contains(x, y))
-            _ouvrir_popup();
+        if (_zone_pression(e.button.x, e.button.y, SDL_BUTTON_RIGHT)) _ouvrir_popup();
         return;
     }
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         const int x = e.button.x, y = e.button.y;
         if (_saisie_active && !_popup_rect().contains(x, y)) _fermer_popup();
-        if (!(_rect_poignee().contains(x, y) || _rail_rect().contains(x, y))) return;
+        if (!_zone_pression(x, y, SDL_BUTTON_LEFT)) return;
         const InputState& in = input();
         const std::uint32_t now = in.ticks;
         if (now - _last_click_time < DOUBLE_CLIC_MS) {
@@ -163,6 +161,45 @@ void Curseur::handle_event(const SDL_Event& e) {
     if (e.type == SDL_MOUSEMOTION && _dragging) valeur = _x_vers_valeur(e.motion.x);
 }
 
+bool Curseur::_zone_pression(int x, int y, int button) const {
+    if (_rect_poignee().contains(x, y) || _rail_rect().contains(x, y)) return true;
+    return button == SDL_BUTTON_RIGHT && _popup_rect().contains(x, y);
+}
+
+double Curseur::_distance_poignee(int x, int y) const {
+    const double dx = x - _poignee_x(), dy = y - _rail_y();
+    return dx * dx + dy * dy;
+}
+
+void Curseur::_pression_ailleurs(const SDL_Event& e) {
+    if (e.button.button == SDL_BUTTON_LEFT && _saisie_active && !_popup_rect().contains(e.button.x, e.button.y))
+        _fermer_popup();
+}
+
+void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e) {
+    if (e.type != SDL_MOUSEBUTTONDOWN) {
+        for (Curseur* c : curseurs) c->handle_event(e);
+        return;
+    }
+    const int x = e.button.x, y = e.button.y;
+    Curseur* preneur = nullptr;
+    double meilleure = 0;
+    for (Curseur* c : curseurs) {
+        if (!c->_zone_pression(x, y, e.button.button)) continue;
+        const double d = c->_distance_poignee(x, y);
+        if (!preneur || d < meilleure) {
+            preneur = c;
+            meilleure = d;
+        }
+    }
+    for (Curseur* c : curseurs) {
+        if (c == preneur)
+            c->handle_event(e);
+        else
+            c->_pression_ailleurs(e);
+    }
+}
+
 void Curseur::draw(gfx::Image& surface) const {
     const InputState& in = input();
     const bool hovered = _rect_poignee().contains(in.mouse_x, in.mouse_y);
@@ -180,14 +217,14 @@ void Curseur::draw(gfx::Image& surface) const {
         gfx::draw_text(surface, _font_value, v, int(pos.x + largeur - w), int(pos.y), c_texte);
     }
     // The handle's centre sits on the pixel grid line the rail is centred on.
-    gfx::fill_circle_smooth(surface, _poignee_x() + 0.5, _rail_y() + 0.5, RAYON_POIGNEE, gfx::pack(c_poignee));
-    gfx::draw_rounded_rect(surface, _rail_rect(), gfx::pack(c_rail), int(HAUTEUR_RAIL / 2), 0, true);
+    gfx::fill_circle_smooth(surface, _poignee_x() + 0.5, _rail_y() + 0.5, RAYON_POIGNEE, c_poignee);
+    gfx::fill_rounded_rect(surface, _rail_rect(), c_rail, int(HAUTEUR_RAIL / 2));
 }
 
 void Curseur::_draw_popup(gfx::Image& surface) const {
     const gfx::Rect r = _popup_rect();
-    gfx::draw_rounded_rect(surface, r, gfx::pack(COULEUR_POPUP_BG), 4, 0, true);
-    gfx::draw_rounded_rect(surface, r, gfx::pack(_saisie_invalide ? COULEUR_POPUP_ERR : COULEUR_POPUP_BORD), 4, 1, true);
+    gfx::draw_panel(surface, r, COULEUR_POPUP_BG, _saisie_invalide ? COULEUR_POPUP_ERR : COULEUR_POPUP_BORD,
+                    int(4 * core::u()));
     const std::string caret = (input().ticks % 800) < 400 ? "|" : " ";
     const std::string t = _saisie_texte + caret;
     const int th = gfx::text_size(_font_popup, t).y;

@@ -10,11 +10,16 @@
 //                                 | single: drag starts, value jumps to x unless Ctrl
 //   left release                  | drag stops
 //   motion while dragging         | value follows x, held within the range
+//
+// Sliders side by side have press zones that overlap near their ends (the
+// handle's hit square reaches past the rail): the scene hands its sliders'
+// events through distribuer_evenement, so that a press moves one slider only.
 #include <SDL_events.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gfx/image.h"
 #include "gfx/raster.h"
@@ -24,15 +29,15 @@ namespace widgets {
 
 class Curseur {
 public:
-    static constexpr core::Couleur COULEUR_RAIL_SURVOL{60, 60, 60};
-    static constexpr core::Couleur COULEUR_POIGNEE{20, 20, 20};
-    static constexpr core::Couleur COULEUR_POIGNEE_SURVOL{60, 60, 60};
-    static constexpr core::Couleur COULEUR_TEXTE{20, 20, 20};
-    static constexpr core::Couleur COULEUR_POPUP_BG{250, 250, 248};
-    static constexpr core::Couleur COULEUR_POPUP_BORD{110, 110, 110};
-    static constexpr core::Couleur COULEUR_POPUP_TEXTE{20, 20, 20};
-    static constexpr core::Couleur COULEUR_POPUP_HINT{160, 160, 160};
-    static constexpr core::Couleur COULEUR_POPUP_ERR{200, 60, 60};
+    static constexpr core::Couleur COULEUR_RAIL_SURVOL = core::palette::GRIS_SOMBRE;
+    static constexpr core::Couleur COULEUR_POIGNEE = core::palette::ENCRE;
+    static constexpr core::Couleur COULEUR_POIGNEE_SURVOL = core::palette::GRIS_SOMBRE;
+    static constexpr core::Couleur COULEUR_TEXTE = core::palette::ENCRE;
+    static constexpr core::Couleur COULEUR_POPUP_BG = core::palette::FOND_SAISIE;
+    static constexpr core::Couleur COULEUR_POPUP_BORD = core::palette::GRIS_CADRE;
+    static constexpr core::Couleur COULEUR_POPUP_TEXTE = core::palette::ENCRE;
+    static constexpr core::Couleur COULEUR_POPUP_HINT = core::palette::GRIS_INDICE;
+    static constexpr core::Couleur COULEUR_POPUP_ERR = core::palette::ERREUR_SAISIE;
     static constexpr std::uint32_t DOUBLE_CLIC_MS = 400;
 
     Curseur(std::string nom, double val_min, double val_max, gfx::PointF pos, double largeur = 400,
@@ -41,6 +46,12 @@ public:
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
+
+    // Whether a press of this button at (x, y) is for this slider: the handle
+    // or the rail, and for the right button also the value's place.
+    bool _zone_pression(int x, int y, int button) const;
+    // Squared distance from (x, y) to the handle's centre.
+    double _distance_poignee(int x, int y) const;
 
     double _x_vers_valeur(double mouse_x) const;
     void _reset_valeur();
@@ -74,8 +85,17 @@ public:
     double HAUTEUR_RAIL, RAYON_POIGNEE, MARGE_TEXTE_BAS, LARGEUR_POPUP, HAUTEUR_POPUP, PADDING_POPUP;
 
 private:
+    friend void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e);
+    // A press taken by another slider: only closes this one's entry when it
+    // falls outside it, as any press elsewhere does.
+    void _pression_ailleurs(const SDL_Event& e);
     void _saisir(const char* texte);
     void _draw_popup(gfx::Image& surface) const;
 };
+
+// Hands an event to a scene's sliders, given in drawing order. A press goes
+// to one slider only: among those whose zone holds it, the one whose handle
+// is nearest, the first on a tie; the others see a press elsewhere.
+void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e);
 
 }  // namespace widgets

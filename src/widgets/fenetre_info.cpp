@@ -53,15 +53,12 @@ void FenetreInfo::handle_event(const SDL_Event& e) {
 void FenetreInfo::draw(gfx::Image& surface) const {
     if (!ouverte) return;
     const double up = core::u();
-    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), gfx::pack(COULEUR_OVERLAY),
-                   gfx::Mode::Blend);
+    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), COULEUR_OVERLAY, gfx::Mode::Blend);
     const int rayon = int(10 * up);
-    gfx::draw_rounded_rect(surface, rect_fenetre, gfx::pack(COULEUR_FOND), rayon, 0, true);
-    gfx::draw_rounded_rect(surface, rect_fenetre, gfx::pack(COULEUR_BORDURE), rayon, 2, true);
+    gfx::draw_panel(surface, rect_fenetre, COULEUR_FOND, COULEUR_BORDURE, rayon, 2);
 
-    const std::string titre = "À propos";
-    gfx::draw_text(surface, _font_titre, titre, rect_fenetre.centerx() - gfx::text_size(_font_titre, titre).x / 2,
-                   rect_fenetre.y + int(20 * up), COULEUR_TEXTE);
+    gfx::draw_text_centre_x(surface, _font_titre, "À propos", rect_fenetre.centerx(), rect_fenetre.y + int(20 * up),
+                            COULEUR_TEXTE);
     int y = rect_fenetre.y + int(60 * up);
     for (const std::string& ligne : lignes_texte) {
         if (!ligne.empty()) gfx::draw_text(surface, _font_texte, ligne, rect_fenetre.x + int(25 * up), y, COULEUR_TEXTE);
@@ -69,18 +66,12 @@ void FenetreInfo::draw(gfx::Image& surface) const {
     }
 
     const int r3 = int(3 * up);
-    gfx::draw_rounded_rect(surface, rect_lien, gfx::pack(_est_survole_lien() ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON), r3,
-                           0, true);
-    gfx::draw_rounded_rect(surface, rect_lien, gfx::pack(COULEUR_BOUTON_BORDURE), r3, 2, true);
-    const std::string lien = "Sourcelia du projet";
-    const gfx::Point ls = gfx::text_size(_font_texte, lien);
-    gfx::draw_text(surface, _font_texte, lien, rect_lien.centerx() - ls.x / 2, rect_lien.centery() - ls.y / 2,
-                   COULEUR_TEXTE);
+    gfx::draw_panel(surface, rect_lien, _est_survole_lien() ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON,
+                    COULEUR_BOUTON_BORDURE, r3, 2);
+    gfx::draw_text_centre(surface, _font_texte, "Sourcelia du projet", rect_lien, COULEUR_TEXTE);
 
-    gfx::draw_rounded_rect(surface, rect_fermer, gfx::pack(COULEUR_FERMER), int(6 * up), 0, true);
-    const gfx::Point xs = gfx::text_size(_font_fermer, "X");
-    gfx::draw_text(surface, _font_fermer, "X", rect_fermer.centerx() - xs.x / 2, rect_fermer.centery() - xs.y / 2,
-                   core::Couleur{255, 255, 255});
+    gfx::fill_rounded_rect(surface, rect_fermer, COULEUR_FERMER, int(6 * up));
+    gfx::draw_text_centre(surface, _font_fermer, "X", rect_fermer, core::palette::BLANC);
 }
 
 }  // namespace widgets

@@ -17,14 +17,14 @@ namespace widgets {
 
 class FenetreInfo {
 public:
-    static constexpr core::Couleur COULEUR_OVERLAY{0, 0, 0, 150};
-    static constexpr core::Couleur COULEUR_FOND{245, 245, 250};
-    static constexpr core::Couleur COULEUR_BORDURE{100, 100, 115};
-    static constexpr core::Couleur COULEUR_TEXTE{30, 30, 30};
-    static constexpr core::Couleur COULEUR_FERMER{200, 80, 80};
-    static constexpr core::Couleur COULEUR_BOUTON{226, 226, 226};
-    static constexpr core::Couleur COULEUR_BOUTON_SURVOL{170, 170, 185};
-    static constexpr core::Couleur COULEUR_BOUTON_BORDURE{114, 114, 114};
+    static constexpr core::Couleur COULEUR_OVERLAY = core::palette::VOILE;
+    static constexpr core::Couleur COULEUR_FOND = core::palette::FOND_FENETRE;
+    static constexpr core::Couleur COULEUR_BORDURE = core::palette::BORDURE_FENETRE;
+    static constexpr core::Couleur COULEUR_TEXTE = core::palette::TEXTE;
+    static constexpr core::Couleur COULEUR_FERMER = core::palette::FERMER;
+    static constexpr core::Couleur COULEUR_BOUTON = core::palette::GRIS_BOUTON;
+    static constexpr core::Couleur COULEUR_BOUTON_SURVOL = core::palette::SURVOL;
+    static constexpr core::Couleur COULEUR_BOUTON_BORDURE = core::palette::GRIS_BORD_BOUTON;
 
     FenetreInfo();
 

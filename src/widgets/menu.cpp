@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/cles_scenes.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
 #include "widgets/illustration.h"
@@ -9,10 +10,10 @@
 namespace widgets {
 
 const std::array<std::pair<const char*, const char*>, 4> Menu::labels_scenes{{
-    {"Section", "section"},
-    {"Encastrée", "consol"},
-    {"Bi-Rotulée", "bi_rot"},
-    {"Bi-Encastrée", "bi_enc"},
+    {"Section", core::CLE_SECTION},
+    {"Encastrée", core::CLE_CONSOL},
+    {"Bi-Rotulée", core::CLE_BI_ROT},
+    {"Bi-Encastrée", core::CLE_BI_ENC},
 }};
 
 Menu::Menu(Navigator& manager_, bool afficher_retour_, std::optional<std::string> nom_scene_propre_)
@@ -50,19 +51,17 @@ void Menu::handle_event(const SDL_Event& e) {
             manager.go_to(cle);
             return;
         }
-    if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to("accueil");
+    if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(core::CLE_ACCUEIL);
 }
 
 void Menu::draw(gfx::Image& surface) const {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel, M = s.MARGE;
-    gfx::draw_rounded_rect(surface, rect_menu, gfx::pack(C_FOND_MENU), 8, 0, true);
-    gfx::draw_rounded_rect(surface, rect_menu, gfx::pack(C_BORDURE_MENU), 8, 1, true);
+    gfx::draw_panel(surface, rect_menu, C_FOND_MENU, C_BORDURE_MENU, int(8 * up));
 
     const int cx = rect_menu.centerx();
-    const std::string l1 = "Cas de ", l2 = "Chargement";
-    gfx::draw_text(surface, _font_titre, l1, cx - gfx::text_size(_font_titre, l1).x / 2, int(rect_menu.y + 2 * M), C_TEXTE);
-    gfx::draw_text(surface, _font_titre, l2, cx - gfx::text_size(_font_titre, l2).x / 2, int(rect_menu.y + 5 * M), C_TEXTE);
+    gfx::draw_text_centre_x(surface, _font_titre, "Cas de ", cx, int(rect_menu.y + 2 * M), C_TEXTE);
+    gfx::draw_text_centre_x(surface, _font_titre, "Chargement", cx, int(rect_menu.y + 5 * M), C_TEXTE);
 
     for (const auto& [b, cle] : boutons_scenes) b->draw(surface);
 

@@ -19,9 +19,9 @@ namespace widgets {
 
 class Menu {
 public:
-    static constexpr core::Couleur C_FOND_MENU{220, 220, 228};
-    static constexpr core::Couleur C_BORDURE_MENU{160, 160, 175};
-    static constexpr core::Couleur C_TEXTE{30, 30, 30};
+    static constexpr core::Couleur C_FOND_MENU = core::palette::FOND_MENU;
+    static constexpr core::Couleur C_BORDURE_MENU = core::palette::BORDURE;
+    static constexpr core::Couleur C_TEXTE = core::palette::TEXTE;
 
     Menu(Navigator& manager, bool afficher_retour = false, std::optional<std::string> nom_scene_propre = std::nullopt);
 

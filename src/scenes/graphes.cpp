@@ -1,0 +1,198 @@
+#include "scenes/graphes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/text.h"
+
+namespace scenes {
+
+using gfx::Point;
+using gfx::PointF;
+namespace palette = core::palette;
+
+gfx::HrImage _creer_surf_hr(const gfx::Rect& rect, int scale_aa) {
+    return gfx::HrImage(rect.w * scale_aa, rect.h * scale_aa);
+}
+
+void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect) {
+    surf_hr.reduce_onto(surface, rect);
+}
+
+void draw_polygon_alpha(gfx::Image& surface, Couleur color, const std::vector<Point>& points) {
+    // Same result as filling a transparent image and compositing it: the
+    // fill blends straight onto the surface, without the temporary image.
+    gfx::fill_polygon(surface, points, color, gfx::Mode::Blend);
+}
+
+void _ligne(gfx::Image& surf, Point p1, Point p2, Couleur couleur, int epaisseur) {
+    const int ep = std::max(1, epaisseur);
+    gfx::draw_line(surf, p1, p2, couleur, ep);
+    if (ep / 2 > 0) {
+        gfx::fill_circle(surf, p1.x, p1.y, ep / 2, couleur);
+        gfx::fill_circle(surf, p2.x, p2.y, ep / 2, couleur);
+    }
+}
+
+void _courbe_arrondie(gfx::Image& surf, const std::vector<Point>& points, Couleur couleur, int epaisseur) {
+    if (points.empty()) return;
+    gfx::draw_polyline(surf, points, couleur, epaisseur);
+    gfx::fill_circle(surf, points.front().x, points.front().y, epaisseur / 2, couleur);
+    gfx::fill_circle(surf, points.back().x, points.back().y, epaisseur / 2, couleur);
+}
+
+void _pointilles(gfx::Image& surf, Point debut, Point fin, int tiret, int vide, Couleur couleur, int epaisseur) {
+    const bool vertical = debut.x == fin.x;
+    const int a = vertical ? debut.y : debut.x, b = vertical ? fin.y : fin.x;
+    const int pas = std::max(1, tiret + vide);
+    for (int v = a; v < b; v += pas) {
+        const int bout = std::min(v + tiret, b);
+        if (vertical)
+            _ligne(surf, {debut.x, v}, {debut.x, bout}, couleur, epaisseur);
+        else
+            _ligne(surf, {v, debut.y}, {bout, debut.y}, couleur, epaisseur);
+    }
+}
+
+void _repere_fleche(gfx::Image& surf, int x, int y_axe, int y_bas, Couleur couleur) {
+    if (y_bas > y_axe) _pointilles(surf, {x, y_axe}, {x, y_bas}, hr_u(8), hr_u(8), couleur, hr_u(2));
+}
+
+void _draw_axes(gfx::Image& surf, int plot_x, int plot_y, int plot_w, int plot_h, int axe_y_zero, int marge_fleche) {
+    const Couleur noir = palette::NOIR;
+    const int ep = hr_u(2), fleche = hr_u(8), demi = hr_u(4);
+    const int fin_x = plot_x + plot_w + marge_fleche;
+    _ligne(surf, {plot_x - hr_u(5), axe_y_zero}, {fin_x, axe_y_zero}, noir, ep);
+    gfx::fill_polygon(surf, std::vector<Point>{{fin_x + fleche, axe_y_zero}, {fin_x, axe_y_zero - demi}, {fin_x, axe_y_zero + demi}},
+                      noir);
+    const int haut_y = plot_y - marge_fleche;
+    _ligne(surf, {plot_x, plot_y + plot_h + hr_u(5)}, {plot_x, haut_y}, noir, ep);
+    gfx::fill_polygon(surf, std::vector<Point>{{plot_x, haut_y - fleche}, {plot_x - demi, haut_y}, {plot_x + demi, haut_y}},
+                      noir);
+    gfx::draw_line(surf, {plot_x + plot_w, axe_y_zero - demi}, {plot_x + plot_w, axe_y_zero + demi}, noir, ep);
+}
+
+namespace {
+
+// The shared measures of the triad's arrows: shaft width and length, head size.
+struct Triade {
+    int e, L, t, fx;
+    gfx::Font lettre;
+};
+
+Triade triade(int origine_x) {
+    const int e = hr_u(3);
+    return {e, hr_u(30), hr_u(4), origine_x - e / 2, gfx::Font{hr_u(16), false}};
+}
+
+void tete(gfx::Image& surf, std::vector<PointF> pts) { gfx::fill_polygon(surf, pts, palette::NOIR); }
+
+}  // namespace
+
+void axe_repere_x(gfx::Image& surf, int origine_x, int oy) {
+    const Triade a = triade(origine_x);
+    tete(surf, {{double(a.fx + a.L), oy - 1.2 * a.t}, {double(a.fx + a.L), oy + 1.2 * a.t}, {double(a.fx + a.L + 2 * a.t), double(oy)}});
+    _ligne(surf, {a.fx, oy}, {a.fx + a.L, oy}, palette::NOIR, a.e);
+    gfx::draw_text(surf, a.lettre, "x", a.fx + a.L + a.t, oy + hr_u(5), palette::TEXTE);
+}
+
+void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y) {
+    const Triade a = triade(origine_x);
+    const int b = origine_y - hr_u(50);
+    tete(surf, {{double(a.fx), double(b - a.L)}, {a.fx - 1.2 * a.t, double(b - a.L + 2 * a.t)}, {a.fx + 1.2 * a.t, double(b - a.L + 2 * a.t)}});
+    _ligne(surf, {a.fx, b - a.L + a.t}, {a.fx, b}, palette::NOIR, a.e);
+    gfx::draw_text(surf, a.lettre, "y", a.fx + hr_u(10), b - a.L - a.t, palette::TEXTE);
+}
+
+void axe_repere_z(gfx::Image& surf, int origine_x, int oy) {
+    const Triade a = triade(origine_x);
+    tete(surf, {{double(a.fx - a.L), oy - 1.2 * a.t}, {double(a.fx - a.L), oy + 1.2 * a.t}, {double(a.fx - a.L - 2 * a.t), double(oy)}});
+    _ligne(surf, {a.fx, oy}, {a.fx - a.L, oy}, palette::NOIR, a.e);
+    gfx::draw_text(surf, a.lettre, "z", a.fx - a.L - a.t, oy + hr_u(5), palette::TEXTE);
+}
+
+void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::string& valeur, const std::string& unite,
+                        double grad_taille, Couleur couleur) {
+    gfx::draw_line(surf, {plot_x - hr_u(grad_taille), y_grad}, {plot_x + hr_u(grad_taille), y_grad}, couleur, hr_u(2));
+    const gfx::Font f{hr_u(16), false};
+    const std::string label = valeur + " " + unite;
+    const int h = gfx::text_size(f, label).y;
+    gfx::draw_text(surf, f, label, plot_x + hr_u(10), y_grad - h / 2 - hr_u(2), couleur);
+}
+
+FlecheCharge fleche_charge(double r, Couleur teinte) {
+    FlecheCharge f{teinte.alpha(255), hr_u(30), 0, 0};
+    if (r <= 0.35)
+        f.couleur.a = std::clamp(int(80 + 175 * r / 0.35), 0, 255);
+    else
+        f.longueur = int(hr_u(30) + hr_u(100) * (r - 0.35));
+    f.largeur = std::max(hr_u(4), int(hr_u(4) + hr_u(4) * (r - 0.35)));
+    f.tete = std::max(hr_u(4), int(hr_u(4) + hr_u(2) * r));
+    return f;
+}
+
+int pointe_charge(int axe_y) { return axe_y - int(10 * core::u()); }
+
+void draw_fleche_bas(gfx::Image& surf, int x, int y_b, const FlecheCharge& f) {
+    const int t = f.tete;
+    gfx::fill_polygon(surf, std::vector<PointF>{{double(x), double(y_b)}, {x - 1.2 * t, double(y_b - 2 * t)}, {x + 1.2 * t, double(y_b - 2 * t)}},
+                      f.couleur);
+    _ligne(surf, {x, y_b - f.longueur}, {x, y_b - t}, f.couleur, f.largeur);
+}
+
+void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
+    const int t = f.tete, bout = x + f.longueur;
+    gfx::fill_polygon(surf, std::vector<PointF>{{double(bout), y - 1.2 * t}, {double(bout), y + 1.2 * t}, {double(bout + 2 * t), double(y)}},
+                      f.couleur);
+    _ligne(surf, {x, y}, {bout, y}, f.couleur, f.largeur);
+}
+
+Diagramme::Diagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_poutre, Marges m)
+    : rect_(rect), zero_(zero), echelle_(echelle), l_poutre_(std::max(l_poutre, 1.0)), hr_(_creer_surf_hr(rect)) {
+    const double u = core::u();
+    plot_x = hr_u(m.g);
+    plot_y = hr_u(m.h);
+    plot_w = _hr(rect.w - (m.g + m.d) * u);
+    plot_h = _hr(rect.h - (m.b + m.h) * u);
+    axe_y = zero == Zero::Haut ? plot_y : zero == Zero::Bas ? plot_y + plot_h : plot_y + plot_h / 2;
+}
+
+Point Diagramme::vers_pixel(double x, double y) const {
+    const int px = plot_x + int(x / l_poutre_ * plot_w);
+    // Centred diagrams span half the plot each way and round toward minus
+    // infinity; one-sided ones span the whole plot and truncate.
+    if (zero_ == Zero::Milieu) return {px, axe_y - int(std::floor(y / echelle_ * plot_h / 2))};
+    return {px, axe_y - int(y / echelle_ * plot_h)};
+}
+
+std::vector<Point> Diagramme::points(const Courbe& c) const {
+    std::vector<Point> pts;
+    pts.reserve(c.x.size());
+    for (std::size_t i = 0; i < c.x.size(); ++i) pts.push_back(vers_pixel(c.x[i], c.y[i]));
+    return pts;
+}
+
+void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
+    _draw_courbe_zone(img(), points(c), [this](double x, double y) { return vers_pixel(x, y); }, l_poutre_, zone, trait);
+}
+
+void Diagramme::axes() { _draw_axes(img(), plot_x, plot_y, plot_w, plot_h, axe_y, int(MARGE_FLECHE * core::u())); }
+
+void Diagramme::graduation(const std::string& valeur, const std::string& unite) {
+    _draw_graduation_y(img(), plot_x, plot_y, valeur, unite, 4);
+}
+
+void Diagramme::ligne_extreme(double valeur, const std::string& label, Cote cote, double retrait) {
+    const int y = vers_pixel(0, valeur).y;
+    _pointilles(img(), {plot_x, y}, {plot_x + plot_w, y}, hr_u(8), hr_u(6), palette::NIVEAU, hr_u(1));
+    const gfx::Font f{hr_u(16), false};
+    const Point taille = gfx::text_size(f, label);
+    const int x = cote == Cote::Gauche ? plot_x + hr_u(17) : plot_x + plot_w - hr_u(retrait) - taille.x;
+    gfx::draw_text(img(), f, label, x, y - taille.y - hr_u(2), palette::NIVEAU);
+}
+
+void Diagramme::composer(gfx::Image& surface) { _blit_surf_hr(hr_, surface, rect_); }
+
+double echelle_plancher(double plancher, double extreme) { return std::max(plancher, std::abs(extreme)); }
+
+}  // namespace scenes

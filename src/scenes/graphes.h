@@ -1,0 +1,126 @@
+#pragma once
+// The graph toolkit of the load-case scenes. A graph is drawn on a
+// transparent HR image four times the size of its screen rectangle, then
+// averaged down onto the frame. Every length below is given at the 1536-pixel
+// layout and scales with unit_pixel, so a graph keeps its proportions to the
+// text on any screen.
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "gfx/raster.h"
+#include "gfx/supersample.h"
+#include "mechanics/courbe.h"
+
+namespace scenes {
+
+using core::Couleur;
+using mechanics::Courbe;
+
+inline constexpr int SCALE_AA = 4;
+
+// An HR length: the whole part of v × scale_aa.
+inline int _hr(double v, int scale_aa = SCALE_AA) { return int(v * scale_aa); }
+// A screen length of the 1536-pixel layout, scaled by unit_pixel, in HR pixels.
+inline int hr_u(double n) { return _hr(n * core::u()); }
+
+// Margins from a rectangle's edges to its plot area, in screen pixels of the
+// 1536-pixel layout: left, bottom, top, right.
+struct Marges {
+    double g, b, h, d;
+};
+inline constexpr Marges MARGES_DIAGRAMME{15, 15, 25, 25};
+// Extra length of a diagram's axes beyond its plot area, HR pixels at 1536.
+inline constexpr double MARGE_FLECHE = 25;
+
+gfx::HrImage _creer_surf_hr(const gfx::Rect& rect, int scale_aa = SCALE_AA);
+// Averages the HR image down onto the surface at rect, leaving it clear for reuse.
+void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect);
+
+// Fills a polygon with a translucent colour blended over what is there.
+void draw_polygon_alpha(gfx::Image& surface, Couleur color, const std::vector<gfx::Point>& points);
+
+// A segment of width max(1, epaisseur) with round ends (discs of radius ep // 2).
+void _ligne(gfx::Image& surf, gfx::Point p1, gfx::Point p2, Couleur couleur, int epaisseur);
+// An open polyline with round ends.
+void _courbe_arrondie(gfx::Image& surf, const std::vector<gfx::Point>& points, Couleur couleur, int epaisseur);
+// Dashes along a horizontal or vertical run from debut to fin: tiret long,
+// then a gap of vide, the last dash cut at fin.
+void _pointilles(gfx::Image& surf, gfx::Point debut, gfx::Point fin, int tiret, int vide, Couleur couleur,
+                 int epaisseur);
+// The dashed marker from the beam's axis down to the deepest point of its
+// deflection; nothing when the curve stays on the axis.
+void _repere_fleche(gfx::Image& surf, int x, int y_axe, int y_bas, Couleur couleur = core::palette::GRIS_REPERE);
+
+// The two arrowed axes of a graph, with an end tick where the beam ends.
+void _draw_axes(gfx::Image& surf, int plot_x, int plot_y, int plot_w, int plot_h, int axe_y_zero, int marge_fleche);
+// The arrows of an axis triad, with their letters.
+void axe_repere_x(gfx::Image& surf, int origine_x, int origine_y);
+void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y);  // starts hr(50) above the origin
+void axe_repere_z(gfx::Image& surf, int origine_x, int origine_y);
+// A tick across a vertical axis, its label "<valeur> <unite>" right of the axis.
+void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::string& valeur, const std::string& unite,
+                        double grad_taille, Couleur couleur = core::palette::NOIR);
+// A curve along the beam and the translucent area between it and the axis,
+// closed through vers_pixel(l_poutre, 0) and vers_pixel(0, 0).
+template <class VersPixel>
+void _draw_courbe_zone(gfx::Image& surf, const std::vector<gfx::Point>& points, const VersPixel& vers_pixel,
+                       double l_poutre, Couleur couleur_zone, Couleur couleur_courbe, double epaisseur = 2) {
+    if (points.size() < 2) return;
+    std::vector<gfx::Point> zone = points;
+    zone.push_back(vers_pixel(l_poutre, 0));
+    zone.push_back(vers_pixel(0, 0));
+    draw_polygon_alpha(surf, couleur_zone, zone);
+    _courbe_arrondie(surf, points, couleur_courbe, hr_u(epaisseur));
+}
+
+// A point load's arrow: it fades in from alpha 80 to opaque as the load
+// grows to 35 % of its slider's maximum, then lengthens and thickens.
+struct FlecheCharge {
+    Couleur couleur;
+    int longueur, largeur, tete;  // shaft length, shaft width, head size (HR)
+};
+FlecheCharge fleche_charge(double ratio, Couleur teinte);
+// Where an arrow pointing down onto the beam has its tip: a little above the axis.
+int pointe_charge(int axe_y);
+void draw_fleche_bas(gfx::Image& surf, int x, int y_pointe, const FlecheCharge& f);
+// Pointing right, starting at (x, y): the axial force.
+void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f);
+
+// An internal-force diagram in its rectangle: the zero line at the top
+// (values hang below it), in the middle, or at the bottom; echelle is the
+// magnitude that fills the plot (scale_plancher gives it).
+class Diagramme {
+public:
+    enum class Zero { Haut, Milieu, Bas };
+    enum class Cote { Gauche, Droite };
+
+    Diagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_poutre, Marges marges = MARGES_DIAGRAMME);
+
+    gfx::Point vers_pixel(double x, double y) const;
+    std::vector<gfx::Point> points(const Courbe& c) const;
+
+    // The curve with its translucent area down to the zero line.
+    void courbe(const Courbe& c, Couleur zone, Couleur trait);
+    void axes();
+    // The graduation at the top of the plot area.
+    void graduation(const std::string& valeur, const std::string& unite);
+    // A dashed line across the plot at the height of valeur, its label above
+    // it on one side; retrait is the label's gap to the right end (HR at 1536).
+    void ligne_extreme(double valeur, const std::string& label, Cote cote, double retrait = 17);
+    void composer(gfx::Image& surface);
+
+    gfx::Image& img() { return hr_.img(); }
+    int plot_x, plot_y, plot_w, plot_h, axe_y;
+
+private:
+    gfx::Rect rect_;
+    Zero zero_;
+    double echelle_, l_poutre_;
+    gfx::HrImage hr_;
+};
+
+// The scale of a graph: its floor, or the largest magnitude above it.
+double echelle_plancher(double plancher, double extreme);
+
+}  // namespace scenes

@@ -1,0 +1,29 @@
+#include "widgets/lien_proportionnel.h"
+
+#include <algorithm>
+
+#include "widgets/input_state.h"
+
+namespace widgets {
+
+LienProportionnel::LienProportionnel(Curseur& meneur_, std::vector<Curseur*> suiveurs_)
+    : meneur(&meneur_), suiveurs(std::move(suiveurs_)) {}
+
+void LienProportionnel::handle_event(const SDL_Event& e) {
+    const bool ctrl = input().ctrl;
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && ctrl) {
+        if (meneur->_dragging && meneur->valeur > 0) {
+            ratios.clear();
+            for (const Curseur* s : suiveurs) ratios.push_back(s->valeur / meneur->valeur);
+        }
+    } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
+        ratios.clear();
+    } else if (e.type == SDL_MOUSEMOTION && ctrl && meneur->_dragging && actif()) {
+        for (std::size_t i = 0; i < suiveurs.size(); ++i) {
+            Curseur& s = *suiveurs[i];
+            s.valeur = std::clamp(ratios[i] * meneur->valeur, s.val_min, s.val_max);
+        }
+    }
+}
+
+}  // namespace widgets

@@ -1,0 +1,34 @@
+#pragma once
+// A Ctrl-drag of a leading slider carries its followers along in proportion,
+// each held within its own bounds:
+//
+//   event                                   | effect
+//   left press, Ctrl held, leader dragged   | records follower / leader for each follower (leader above 0)
+//   motion, Ctrl held, leader dragged       | each follower = its ratio × leader, held within its bounds
+//   left release                            | the ratios are forgotten
+//
+// Without Ctrl at the press nothing is recorded, so a drag begun without Ctrl
+// is never linked, even if Ctrl is pressed later.
+#include <SDL_events.h>
+
+#include <vector>
+
+#include "widgets/curseur.h"
+
+namespace widgets {
+
+class LienProportionnel {
+public:
+    LienProportionnel(Curseur& meneur, std::vector<Curseur*> suiveurs);
+
+    // Called after the sliders have had the event, so that it sees the drag
+    // that this very press started.
+    void handle_event(const SDL_Event& e);
+    bool actif() const { return !ratios.empty(); }
+
+    Curseur* meneur;
+    std::vector<Curseur*> suiveurs;
+    std::vector<double> ratios;  // one per follower while a Ctrl-drag lasts, else empty
+};
+
+}  // namespace widgets

@@ -1,0 +1,54 @@
+// Draws one scene headless, as the window would show it on a desktop of the
+// given width, and writes the frame as a PNG:
+//   screenshot <scene key> <desktop width> <out.png>
+// For comparing frames before and after a change, and for the README's pictures.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/config.h"
+#include "gfx/png.h"
+#include "gfx/text.h"
+#include "scenes/console/console.h"
+#include "scenes/page_accueil.h"
+#include "scenes/scene_a_venir.h"
+#include "widgets/navigator.h"
+
+namespace {
+struct SansNavigation : widgets::Navigator {
+    void go_to(const std::string&) override {}
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <scene> <desktop width> <out.png>\n", argv[0]);
+        return 2;
+    }
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
+    IMG_Init(IMG_INIT_PNG);
+    core::init_settings(std::atoi(argv[2]), POUTRIX_SOURCE_DIR);
+    gfx::init_text();
+    SansNavigation nav;
+    const std::string cle = argv[1];
+    std::unique_ptr<scenes::Scene> scene;
+    if (cle == "accueil")
+        scene = std::make_unique<scenes::PageAccueil>(nav);
+    else if (cle == "consol")
+        scene = std::make_unique<scenes::Console>(nav);
+    else
+        scene = std::make_unique<scenes::SceneAVenir>(nav, argv[1]);
+    const core::Settings& s = core::settings();
+    gfx::Image frame(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR);
+    scene->update();
+    scene->draw(frame);
+    gfx::save_png(frame, argv[3]);
+    gfx::shutdown_text();
+    return 0;
+}
