@@ -33,10 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Settings,
                                            Desktop{2560, 2048, 1152, 2048 / 1536.0}, Desktop{1440, 1152, 648, 0.75},
                                            Desktop{1280, 1024, 576, 1024 / 1536.0}, Desktop{3840, 3072, 1728, 2.0}));
 
-TEST(ResourcePath, JoinsTheBaseWithTheRelativePathUnchanged) {
+TEST(ResourcePath, JoinsTheBaseWithTheRelativePath) {
     core::init_settings(1920, POUTRIX_SOURCE_DIR);
     EXPECT_EQ(core::resource_path("./Logo_illustrations/tuto.png"),
-              std::string(POUTRIX_SOURCE_DIR) + "/./Logo_illustrations/tuto.png");
+              std::string(POUTRIX_SOURCE_DIR) + "/Logo_illustrations/tuto.png");
 }
 
 TEST(ResourcePath, FallsBackToTheWorkingDirectoryWithoutPicturesBesideTheProgram) {

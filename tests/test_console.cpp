@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "gfx/text.h"
 #include "scenes/console/console.h"
@@ -299,6 +300,126 @@ TEST_F(ConsoleGraph, DiagramsAtStart) {
     const int x = int(T2.x + m.g + 5);
     EXPECT_LT(gfx::red(surface.at(x, y_clamp - 8)), 245);
     EXPECT_EQ(surface.at(x, y_clamp + 12), gfx::pack(255, 255, 255));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsoleScene, APressBetweenTwoLoadSlidersMovesOnlyTheNearestHandle) {
+    // The load at the free end: the position's handle sits at its rail's
+    // right end, and its hit square reaches into the intensity's rail.
+    auto& pos = *scene.slider_position;
+    auto& inten = *scene.slider_intensite;
+    const int x = int(inten.pos.x) + 2, y = int(inten._rail_y());
+    ASSERT_TRUE(pos._rect_poignee().contains(x, y) && inten._rail_rect().contains(x, y));
+    scene.handle_event(press(x, y));
+    EXPECT_TRUE(pos._dragging);
+    EXPECT_FALSE(inten._dragging);
+    EXPECT_EQ(inten.valeur, 500) << "the intensity did not jump to the press";
+    lacher();
+}
+
+TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
+    // A tiny solid bar in oak under the largest load at the end of the longest beam.
+    click(*scene.section.boutons_section[3]);
+    click(*scene.section.boutons_materiau[2]);
+    scene.section.slider("diametre").valeur = 10;
+    scene.slider_longueur->valeur = 5000;
+    scene.slider_position->val_max = 5000;
+    scene.slider_position->valeur = 5000;
+    scene.slider_intensite->valeur = 1000;
+    frame();
+    frame();
+    const std::string sigma = texte("Sigma max: "), fleche = texte("Flèche : ");
+    EXPECT_EQ(sigma, "Sigma max: 5.093e+04 MPa");
+    EXPECT_EQ(fleche, "Flèche : 7.07e+06 mm");  // F·L³/(3EI), 7 km: the model is linear
+
+    const gfx::Rect& G = scene.rect_graphe_deforme;
+    gfx::Image img(surface.width(), surface.height());
+    const gfx::Rect rc = scene._draw_encart(img, scene.encart_contrainte, sigma);
+    const gfx::Rect rf = scene._draw_encart(img, scene.encart_fleche, fleche);
+    const int wc = gfx::text_size(scene._font_encart, sigma).x, wf = gfx::text_size(scene._font_encart, fleche).x;
+    EXPECT_EQ(rc.x, scene.encart_contrainte.rect.x) << "anchored on its left";
+    EXPECT_GE(rc.w, wc + 2 * scene.encart_contrainte.marge_x);
+    EXPECT_EQ(rf.right(), scene.encart_fleche.rect.right()) << "anchored on its right";
+    EXPECT_GE(rf.w, wf + 2 * scene.encart_fleche.marge_x);
+    EXPECT_LT(rc.right(), rf.x) << "the two boxes do not meet";
+    EXPECT_GE(rc.x, G.x);
+    EXPECT_LE(rf.right(), G.right());
+
+    // At start both boxes keep their own sizes.
+    EXPECT_EQ(scene._draw_encart(img, scene.encart_contrainte, "Sigma max: 15 MPa"), scene.encart_contrainte.rect);
+    EXPECT_EQ(scene._draw_encart(img, scene.encart_fleche, "Flèche : 2.98 mm"), scene.encart_fleche.rect);
+}
+
+TEST_F(ConsoleScene, NoTextEverShowsMinusZeroNanOrInf) {
+    struct Etat {
+        const char* nom;
+        double L, position, F;
+        int forme;  // index of the shape button
+    };
+    for (const Etat e : {Etat{"unloaded", 2500, 2500, 0, 0}, Etat{"load on the clamp", 2500, 0, 500, 1},
+                         Etat{"tiny load", 100, 100, 0.3, 4}, Etat{"largest", 5000, 5000, 1000, 3}}) {
+        click(*scene.section.boutons_section[e.forme]);
+        scene.slider_longueur->valeur = e.L;
+        scene.slider_position->val_max = e.L;
+        scene.slider_position->valeur = e.position;
+        scene.slider_intensite->valeur = e.F;
+        frame();
+        frame();
+        for (const std::string& t : textes) {
+            EXPECT_EQ(t.find("-0 "), std::string::npos) << e.nom << ": " << t;
+            EXPECT_EQ(t.find("nan"), std::string::npos) << e.nom << ": " << t;
+            EXPECT_EQ(t.find("inf"), std::string::npos) << e.nom << ": " << t;
+        }
+    }
+}
+
+// The same frame on a 3840-pixel desktop, shrunk by half, must look like the
+// 1920 one: every length and picture keeps its proportion to the text.
+TEST(ConsoleScale, TheFrameKeepsItsProportionsAtTwiceTheLayoutUnit) {
+    set_input(-1, -1, false, 100000);
+    Journal journal;
+    const auto rendu = [&](int largeur_ecran) {
+        core::init_settings(largeur_ecran, POUTRIX_SOURCE_DIR);
+        Console scene(journal);
+        gfx::Image img(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+        scene.update();
+        scene.draw(img);
+        return std::tuple{img, scene.rect_graphe_deforme, scene.rect_moment_quad};
+    };
+    const auto [petit, G, Q] = rendu(1920);
+    const auto [grand, G2, Q2] = rendu(3840);
+    core::init_settings(1920, POUTRIX_SOURCE_DIR);
+    ASSERT_EQ(G2.w, 2 * G.w);
+    const gfx::Image reduit = gfx::smooth_scale(grand, petit.width(), petit.height());
+
+    // The ink in each band of the frame, the darkness summed over its pixels:
+    // smoothing moves it about but keeps its amount, while a picture or a
+    // line drawn at half its proportion holds a quarter or half of it.
+    const auto encre = [](const gfx::Image& img, const gfx::Rect& r) {
+        double somme = 0;
+        for (int y = r.y; y < r.bottom(); ++y)
+            for (int x = r.x; x < r.right(); ++x) {
+                const gfx::Pixel p = img.at(x, y);
+                somme += 255 - (gfx::red(p) + gfx::green(p) + gfx::blue(p)) / 3.0;
+            }
+        return somme;
+    };
+    struct Bande {
+        const char* nom;
+        gfx::Rect r;
+    };
+    const gfx::Rect T1 = gfx::Rect(G.right() + 40, Q.bottom() + 40, petit.width() - G.right() - 50, 500);
+    for (const Bande b : {Bande{"the clamp", gfx::Rect(G.x + 2, G.y + 60, 40, 200)},
+                          Bande{"the beam, its load and its deflection", gfx::Rect(G.x + 42, G.y + 60, 400, 200)},
+                          Bande{"the triad's x", gfx::Rect(G.right() - 60, G.y + 140, 56, 60)},
+                          Bande{"the formula", gfx::Rect(Q.x + 100, Q.y + 40, Q.w - 110, 60)},
+                          Bande{"the diagrams", T1}}) {
+        const double a = encre(petit, b.r), r = encre(reduit, b.r);
+        EXPECT_NEAR(r / a, 1.0, 0.08) << b.nom;
+    }
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ void init_settings(int screen_width, const std::string& base_dir) {
 const Settings& settings() { return g_settings; }
 
 std::string resource_path(const std::string& relative_path) {
-    return g_settings.base_dir + relative_path;
+    // "./x" names x in the base folder; the message of a missing file reads better without the dot.
+    const bool point = relative_path.rfind("./", 0) == 0;
+    return g_settings.base_dir + (point ? relative_path.substr(2) : relative_path);
 }
 
 }  // namespace core
