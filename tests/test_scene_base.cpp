@@ -107,4 +107,69 @@ TEST(Toolkit, VerticalLegendReadsBottomToTopCentredOnItsPoint) {
     EXPECT_NEAR((top + bottom) / 2.0, 150, 4);
 }
 
+// The diagram's three zero lines: full scale reaches the top of the plot
+// area (or its bottom, for negative values of a centred diagram).
+TEST(Diagramme, ZeroLinesAndScaleMapToThePlotArea) {
+    const gfx::Rect rect(0, 0, 140, 100);  // plot area: 4 × (15, 25, 100, 60) in HR pixels
+    struct Cas {
+        Diagramme::Zero zero;
+        int axe;             // HR height of the zero line
+        double v;            // a value at full scale
+        int y;               // where it lands
+    };
+    for (const Cas c : {Cas{Diagramme::Zero::Haut, 100, -50, 340}, Cas{Diagramme::Zero::Milieu, 220, 50, 100},
+                        Cas{Diagramme::Zero::Milieu, 220, -50, 340}, Cas{Diagramme::Zero::Bas, 340, 50, 100}}) {
+        Diagramme d(rect, c.zero, 50, 1000);
+        EXPECT_EQ(d.axe_y, c.axe);
+        EXPECT_EQ(d.vers_pixel(0, 0).y, c.axe);
+        EXPECT_EQ(d.vers_pixel(c.v > 0 ? 1000 : 500, c.v).y, c.y);
+        EXPECT_EQ(d.vers_pixel(1000, 0).x, d.plot_x + d.plot_w) << "the beam's end at the plot's end";
+    }
+    EXPECT_EQ(echelle_plancher(4000, -1000), 4000);
+    EXPECT_EQ(echelle_plancher(4000, -4500), 4500);
+}
+
+TEST(Diagramme, ExtremeLineIsDashedWithItsLabelOnTheChosenSide) {
+    const gfx::Rect rect(0, 0, 300, 100);
+    for (const auto cote : {Diagramme::Cote::Gauche, Diagramme::Cote::Droite}) {
+        Diagramme d(rect, Diagramme::Zero::Milieu, 4000, 1000);
+        d.ligne_extreme(-1000, "-1000 N", cote);
+        const int y = d.vers_pixel(0, -1000).y;
+        gfx::Image& img = d.img();
+        EXPECT_EQ(img.at(d.plot_x + 2, y), pack(core::palette::NIVEAU)) << "a dash";
+        EXPECT_EQ(img.at(d.plot_x + _hr(8) + 4, y), 0u) << "a gap";
+        // The label stands above the line, in the plot's left or right half.
+        int gauche = 0, droite = 0;
+        for (int yy = 0; yy < y - 2; ++yy)
+            for (int x = d.plot_x; x < d.plot_x + d.plot_w; ++x)
+                if (gfx::alpha(img.at(x, yy)) > 128) (x < d.plot_x + d.plot_w / 2 ? gauche : droite)++;
+        EXPECT_GT(cote == Diagramme::Cote::Gauche ? gauche : droite, 50);
+        EXPECT_EQ(cote == Diagramme::Cote::Gauche ? droite : gauche, 0);
+    }
+}
+
+TEST(FlecheCharge, FadesInThenLengthensAndThickens) {
+    const Couleur rouge = core::palette::CHARGE_1;
+    const FlecheCharge nulle = fleche_charge(0, rouge), tiers = fleche_charge(0.35, rouge);
+    const FlecheCharge pleine = fleche_charge(1, rouge);
+    EXPECT_EQ(nulle.couleur, rouge.alpha(80));
+    EXPECT_EQ(tiers.couleur, rouge.alpha(255));
+    EXPECT_EQ(nulle.longueur, _hr(30));
+    EXPECT_EQ(tiers.longueur, _hr(30));
+    EXPECT_EQ(pleine.longueur, int(_hr(30) + _hr(100) * 0.65));
+    EXPECT_EQ(nulle.largeur, _hr(4));
+    EXPECT_EQ(pleine.tete, _hr(4) + _hr(2));
+    EXPECT_EQ(pleine.couleur.a, 255);
+
+    // Pointing down, its tip on the given point; pointing right, away from it.
+    Image bas(200, 500), droite(600, 200);
+    draw_fleche_bas(bas, 100, 450, pleine);
+    EXPECT_EQ(bas.at(100, 448), pack(rouge));
+    EXPECT_EQ(bas.at(100, 450 - pleine.longueur + 2), pack(rouge)) << "the shaft's top";
+    EXPECT_EQ(bas.at(100, 453), 0u);
+    draw_fleche_droite(droite, 20, 100, pleine);
+    EXPECT_EQ(droite.at(20 + pleine.longueur + 2 * pleine.tete - 2, 100), pack(rouge)) << "the head's tip";
+    EXPECT_EQ(droite.at(18 - pleine.largeur / 2, 100), 0u);
+}
+
 }  // namespace
