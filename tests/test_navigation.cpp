@@ -17,12 +17,14 @@ namespace {
 TEST(Menu, TilesNavigateOnTheLeftPressOnly) {
     Journal j;
     widgets::Menu m(j, true, std::string("consol"));
-    m.handle_event(press(100, 160));   // tile 0, 110 to 246
-    m.handle_event(press(100, 250));   // gap between tiles 0 and 1
-    m.handle_event(press(100, 300, SDL_BUTTON_RIGHT));
-    m.handle_event(release(100, 300));
-    m.handle_event(press(100, 600));   // tile 3, 554 to 690
-    m.handle_event(press(100, 770));   // "Menu", 702 to 838
+    const auto tuile = [&](int i) { return m.boutons_scenes[i].first->_rect(); };
+    const gfx::Rect retour = m.btn_retour->_rect();
+    m.handle_event(press(tuile(0).centerx(), tuile(0).centery()));
+    m.handle_event(press(tuile(0).centerx(), (tuile(0).bottom() + tuile(1).y) / 2));  // between two tiles
+    m.handle_event(press(tuile(1).centerx(), tuile(1).centery(), SDL_BUTTON_RIGHT));
+    m.handle_event(release(tuile(1).centerx(), tuile(1).centery()));
+    m.handle_event(press(tuile(3).centerx(), tuile(3).centery()));
+    m.handle_event(press(retour.centerx(), retour.centery()));
     EXPECT_EQ(j.cles, (std::vector<std::string>{"section", "bi_enc", "accueil"}));
     EXPECT_TRUE(m.boutons_scenes[1].first->actif) << "the owner's tile stays highlighted";
 }
@@ -31,7 +33,7 @@ TEST(Menu, HomeVariantHasNoHighlightNorBackButton) {
     Journal j;
     widgets::Menu m(j);
     for (const auto& [b, cle] : m.boutons_scenes) EXPECT_FALSE(b->actif) << cle;
-    m.handle_event(press(100, 770));
+    m.handle_event(press(m.btn_retour->_rect().centerx(), m.btn_retour->_rect().centery()));
     EXPECT_TRUE(j.cles.empty());
     EXPECT_EQ(m.rect_menu, gfx::Rect(10, 10, 325, 844));
 }
@@ -39,14 +41,15 @@ TEST(Menu, HomeVariantHasNoHighlightNorBackButton) {
 TEST(Menu, ActiveTileIsDrawnLowerAndUntinted) {
     Journal j;
     widgets::Menu m(j, true, std::string("consol"));
-    gfx::Image img(1536, 864, gfx::pack(240, 240, 245));
-    set_input(100, 300);  // hovering the active tile
+    gfx::Image img(1536, 864, gfx::pack(core::COULEUR_FOND));
+    const gfx::Rect actif = m.boutons_scenes[1].first->_rect(), autre = m.boutons_scenes[0].first->_rect();
+    set_input(actif.centerx(), actif.centery());  // hovering the active tile
     m.draw(img);
-    EXPECT_EQ(img.at(100, 259), gfx::pack(widgets::Menu::C_FOND_MENU)) << "3 px shift";
-    EXPECT_EQ(img.at(100, 300), gfx::pack(widgets::Bouton::COULEUR_HAUT));
-    set_input(100, 160);
+    EXPECT_EQ(img.at(actif.centerx(), actif.y + 1), gfx::pack(widgets::Menu::C_FOND_MENU)) << "3 px shift";
+    EXPECT_EQ(img.at(actif.centerx(), actif.centery()), gfx::pack(widgets::Bouton::COULEUR_HAUT));
+    set_input(autre.centerx(), autre.centery());
     m.draw(img);
-    EXPECT_EQ(img.at(100, 160), gfx::pack(widgets::Bouton::COULEUR_SURVOL));
+    EXPECT_EQ(img.at(autre.centerx(), autre.centery()), gfx::pack(widgets::Bouton::COULEUR_SURVOL));
 }
 
 // A scene that records what reaches it and can jump elsewhere on a press.
@@ -141,38 +144,46 @@ TEST_F(Accueil, LayoutAtUnitOne) {
 
 TEST_F(Accueil, InformationWindowIsModalAndClosesOnItsButtonOrTheVeil) {
     const gfx::Rect& panel = page->fenetre_info.rect_fenetre;
-    m.dispatch({press(1490, 820, SDL_BUTTON_RIGHT)});
+    const gfx::Rect& q = page->rect_bouton_info;
+    const gfx::Rect tuile = page->menu.boutons_scenes[1].first->_rect();
+    m.dispatch({press(q.centerx(), q.centery(), SDL_BUTTON_RIGHT)});
     EXPECT_FALSE(page->fenetre_info.ouverte) << "a right press on '?' does nothing";
-    m.dispatch({press(1490, 820)});
+    m.dispatch({press(q.centerx(), q.centery())});
     ASSERT_TRUE(page->fenetre_info.ouverte);
-    m.dispatch({press(panel.x + 30, panel.y + 30), key(SDLK_ESCAPE), press(100, 320, SDL_BUTTON_RIGHT), motion(5, 5)});
+    m.dispatch({press(panel.x + 30, panel.y + 30), key(SDLK_ESCAPE), press(tuile.centerx(), tuile.centery(), SDL_BUTTON_RIGHT),
+                motion(5, 5)});
     EXPECT_TRUE(page->fenetre_info.ouverte);
     const gfx::Rect& lien = page->fenetre_info.rect_lien;
     m.dispatch({press(lien.x + 5, lien.y + 5), press(lien.x + 5, lien.y + 5)});
     EXPECT_EQ(urls, (std::vector<std::string>{core::url_lien, core::url_lien}));
     EXPECT_TRUE(page->fenetre_info.ouverte);
-    m.dispatch({press(100, 320)});  // on the veil, over a menu tile
+    m.dispatch({press(tuile.centerx(), tuile.centery())});  // on the veil, over a menu tile
     EXPECT_FALSE(page->fenetre_info.ouverte);
     EXPECT_EQ(m.current, page) << "the press that closes does not reach the menu";
-    m.dispatch({press(1490, 820)});
+    m.dispatch({press(q.centerx(), q.centery())});
     const gfx::Rect& x = page->fenetre_info.rect_fermer;
     m.dispatch({press(x.x + 2, x.y + 2)});
     EXPECT_FALSE(page->fenetre_info.ouverte);
-    m.dispatch({press(100, 320)});
+    m.dispatch({press(tuile.centerx(), tuile.centery())});
     EXPECT_NE(m.current, page) << "closed: the tile switches scenes again";
 }
 
 TEST_F(Accueil, DrawsTheVeilOnlyWhileOpenAndTintsTheHoveredQuestionMark) {
+    // A blank spot of the page's white zone, left of the welcome text.
+    const gfx::Rect& zone = page->rect_zone;
+    const int bx = zone.x + 40, by = zone.y + zone.h / 4;
+    const gfx::Rect& q = page->rect_bouton_info;
+    const gfx::Rect& fenetre = page->fenetre_info.rect_fenetre;
     m.frame();
-    EXPECT_EQ(surface.at(400, 250), gfx::pack(255, 255, 255));
-    EXPECT_EQ(surface.at(1484, 840), gfx::pack(200, 200, 210));
-    set_input(1490, 820);
+    EXPECT_EQ(surface.at(bx, by), gfx::pack(255, 255, 255));
+    EXPECT_EQ(surface.at(q.x + 4, q.bottom() - 4), gfx::pack(core::palette::BOUTON_INFO));
+    set_input(q.centerx(), q.centery());
     m.frame();
-    EXPECT_EQ(surface.at(1484, 840), gfx::pack(170, 170, 185));
+    EXPECT_EQ(surface.at(q.x + 4, q.bottom() - 4), gfx::pack(core::palette::SURVOL));
     page->fenetre_info.ouvrir();
     m.frame();
-    EXPECT_EQ(surface.at(400, 250), gfx::pack(105, 105, 105)) << "black at alpha 150 over white";
-    EXPECT_EQ(surface.at(700, 300), gfx::pack(widgets::FenetreInfo::COULEUR_FOND));
+    EXPECT_EQ(surface.at(bx, by), gfx::pack(105, 105, 105)) << "black at alpha 150 over white";
+    EXPECT_EQ(surface.at(fenetre.centerx(), fenetre.y + 28), gfx::pack(widgets::FenetreInfo::COULEUR_FOND));
 }
 
 }  // namespace
