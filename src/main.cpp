@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
+#include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
 #include "scenes/scene_a_venir.h"
@@ -26,7 +27,7 @@ int main(int, char**) {
             manager.register_scene(core::CLE_ACCUEIL, std::make_unique<scenes::PageAccueil>(manager));
             manager.register_scene(core::CLE_SECTION, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_SECTION));
             manager.register_scene(core::CLE_CONSOL, std::make_unique<scenes::Console>(manager));
-            manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_BI_ROT));
+            manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::Bi_rot>(manager));
             manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_BI_ENC));
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());

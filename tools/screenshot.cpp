@@ -14,6 +14,7 @@
 #include "core/config.h"
 #include "gfx/png.h"
 #include "gfx/text.h"
+#include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
 #include "scenes/scene_a_venir.h"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         scene = std::make_unique<scenes::PageAccueil>(nav);
     else if (cle == "consol")
         scene = std::make_unique<scenes::Console>(nav);
+    else if (cle == "bi_rot")
+        scene = std::make_unique<scenes::Bi_rot>(nav);
     else
         scene = std::make_unique<scenes::SceneAVenir>(nav, argv[1]);
     const core::Settings& s = core::settings();

@@ -147,6 +147,16 @@ void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
     _ligne(surf, {x, y}, {bout, y}, f.couleur, f.largeur);
 }
 
+BandeRepartie bande_repartie(double r) {
+    BandeRepartie b{palette::CHARGE_REPARTIE.alpha(std::clamp(int(34 * r / 0.35), 0, 34)), hr_u(25)};
+    if (r > 0.35) b.hauteur = int(hr_u(25) + hr_u(70) * (r - 0.35));
+    return b;
+}
+
+void draw_bande_repartie(gfx::Image& surf, int x, int y_axe, int longueur, const BandeRepartie& b) {
+    gfx::fill_rect(surf, gfx::Rect(x, y_axe - b.hauteur, longueur, b.hauteur), b.couleur);
+}
+
 Diagramme::Diagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_poutre, Marges m)
     : rect_(rect), zero_(zero), echelle_(echelle), l_poutre_(std::max(l_poutre, 1.0)), hr_(_creer_surf_hr(rect)) {
     const double u = core::u();

@@ -87,6 +87,16 @@ void draw_fleche_bas(gfx::Image& surf, int x, int y_pointe, const FlecheCharge& 
 // Pointing right, starting at (x, y): the axial force.
 void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f);
 
+// The band of a distributed load above the beam: invisible at 0, at its full
+// opacity 34 from 35 % of its slider's maximum, then growing taller.
+struct BandeRepartie {
+    Couleur couleur;
+    int hauteur;  // HR
+};
+BandeRepartie bande_repartie(double ratio);
+// Over the beam from x, of the given length, standing on the axis.
+void draw_bande_repartie(gfx::Image& surf, int x, int y_axe, int longueur, const BandeRepartie& b);
+
 // An internal-force diagram in its rectangle: the zero line at the top
 // (values hang below it), in the middle, or at the bottom; echelle is the
 // magnitude that fills the plot (scale_plancher gives it).

@@ -1,0 +1,109 @@
+// The pinned-pinned beam's three graphs, each drawn on its HR image and averaged down.
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/number_format.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+
+namespace scenes {
+
+using gfx::Point;
+namespace palette = core::palette;
+
+void Bi_rot::_draw_graphe_deforme(gfx::Image& surface, const Courbes& k) {
+    const gfx::Rect& G = rect_graphe_deforme;
+    gfx::HrImage surf_hr = _creer_surf_hr(G);
+    gfx::Image& img = surf_hr;
+    const double u = core::u();
+    const int oy = _hr(G.h / 2), ox = hr_u(1.5 * MARGE_G), P = _hr(G.w - 3 * MARGE_G * u);
+    const mechanics::Chargement& c = params.charges;
+    const double L = std::max(c.l_poutre, 1.0);
+
+    if (effort_rep_actif)
+        draw_bande_repartie(img, ox, oy, P, bande_repartie(c.intensite_effort_rep / slider_rep_int->val_max));
+    _ligne(img, {ox, oy}, {ox + P, oy}, palette::NOIR, hr_u(6));
+    const auto fleche_en = [&](double a, double F, const widgets::Curseur& s, Couleur teinte) {
+        draw_fleche_bas(img, ox + int(P * std::min(a / L, 1.0)), pointe_charge(oy), fleche_charge(F / s.val_max, teinte));
+    };
+    fleche_en(c.position_effort_1, c.intensite_effort_1, *slider_e1_int, palette::CHARGE_1);
+    if (effort2_actif) fleche_en(c.position_effort_2, c.intensite_effort_2_eff, *slider_e2_int, palette::CHARGE_2);
+
+    // 10 mm, or the largest deflection above it, lies at 45 % of the graph's height.
+    const mechanics::bi_rot::Deformees& d = k.deformee;
+    fleche = d.total[mechanics::indice_extreme(d.total)];
+    const double dm = echelle_plancher(def_plancher, fleche), A = 0.45 * _hr(G.h);
+    const auto points = [&](const std::vector<double>& v) {
+        std::vector<Point> pts;
+        pts.reserve(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const double s = double(i) / (v.size() - 1);
+            pts.push_back({ox + int(s * P), oy + int(A * v[i] / dm)});
+        }
+        return pts;
+    };
+    if (detail_actif) {
+        gfx::draw_polyline(img, points(d.effort_1), palette::CHARGE_1, hr_u(4));
+        gfx::draw_polyline(img, points(d.effort_2), palette::CHARGE_2, hr_u(4));
+        gfx::draw_polyline(img, points(d.repartie), palette::CHARGE_REPARTIE, hr_u(3));
+    }
+    const std::vector<Point> pts = points(d.total);
+    _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
+    int y_bas = oy;
+    for (const Point& p : pts) y_bas = std::max(y_bas, p.y);
+    _repere_fleche(img, pts[mechanics::indice_max(d.total)].x, oy, y_bas);
+
+    axe_repere_x(img, _hr(G.w - MARGE_G * u), oy);
+    axe_repere_y(img, ox, oy);
+    _blit_surf_hr(surf_hr, surface, G);
+
+    // The supports hang from the beam's axis at its two ends.
+    const int yi = G.y + G.h / 2;
+    gfx::blit(surface, _img_pivot, G.x + int(MARGE_G * u), yi);
+    gfx::blit(surface, _img_gliss, G.right() - int(MARGE_G * u) - _img_gliss.width() + int(5 * u), yi);
+}
+
+namespace {
+
+// Outside detail mode, the total. In detail mode the curves stack: load 1
+// in red, loads 1 and 2 in green while load 2 is on, all three in blue while
+// the distributed load is on, the widest drawn first.
+void courbes(Diagramme& d, bool detail, bool effort2, bool repartie, const Courbe& total, const Courbe& c12,
+             const Courbe& c1, Couleur zone_1) {
+    if (!detail || repartie) d.courbe(total, SceneBase::C_ZONE_BLEUE, SceneBase::C_COURBE);
+    if (!detail) return;
+    if (effort2) d.courbe(c12, palette::ZONE_VERTE, palette::CHARGE_2);
+    d.courbe(c1, zone_1, palette::CHARGE_1);
+}
+
+}  // namespace
+
+void Bi_rot::_draw_graphe_torseur_1(gfx::Image& surface, const Courbes& k) const {
+    const double ym = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
+    const double S = echelle_plancher(Y_PLANCHER_TY, ym);
+    Diagramme d(torseurs.graphe_1, Diagramme::Zero::Milieu, S, params.charges.l_poutre);
+    courbes(d, detail_actif, effort2_actif, effort_rep_actif, k.Ty, k.Ty_12, k.Ty_1, palette::CHARGE_1.alpha(120));
+    d.axes();
+    d.graduation(gfx::fixe(S, 0), "N");
+    // A negative extreme always gets its line; a positive one only below the floor.
+    const std::string label = gfx::fixe(ym, 0) + " N";
+    if (std::abs(ym) < Y_PLANCHER_TY && ym >= 0)
+        d.ligne_extreme(ym, label, Diagramme::Cote::Gauche);
+    else if (ym < 0)
+        d.ligne_extreme(ym, label, Diagramme::Cote::Droite);
+    d.composer(surface);
+}
+
+void Bi_rot::_draw_graphe_torseur_2(gfx::Image& surface, const Courbes& k) const {
+    const double ym = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
+    const double S = echelle_plancher(Y_PLANCHER_MFZ, ym);
+    Diagramme d(torseurs.graphe_2, Diagramme::Zero::Bas, S, params.charges.l_poutre);
+    courbes(d, detail_actif, effort2_actif, effort_rep_actif, k.Mfz, k.Mfz_12, k.Mfz_1, palette::ZONE_ROSE);
+    d.axes();
+    d.graduation(gfx::fixe(S / 1000, 0), "N.m");
+    // Above the floor the graduation already reads the extreme.
+    if (std::abs(ym) < Y_PLANCHER_MFZ && ym > 0)
+        d.ligne_extreme(ym, gfx::fixe(ym / 1000, 0) + " N.m", Diagramme::Cote::Gauche);
+    d.composer(surface);
+}
+
+}  // namespace scenes
