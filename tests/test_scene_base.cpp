@@ -173,3 +173,20 @@ TEST(FlecheCharge, FadesInThenLengthensAndThickens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BandeRepartie, FadesInToOpacity34At35PercentThenGrowsTaller) {
+    struct Cas {
+        double resultante;  // N, of 5000
+        int alpha, hauteur;
+    };
+    for (const Cas c : {Cas{0, 0, _hr(25)}, Cas{875, 17, _hr(25)}, Cas{1750, 34, _hr(25)},
+                        Cas{5000, 34, int(_hr(25) + _hr(70) * 0.65)}}) {
+        const BandeRepartie b = bande_repartie(c.resultante / 5000);
+        EXPECT_EQ(b.couleur, core::palette::CHARGE_REPARTIE.alpha(c.alpha)) << c.resultante << " N";
+        EXPECT_EQ(b.hauteur, c.hauteur) << c.resultante << " N";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The pinned-pinned scene driven as a user would: events in, texts and pixels out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/text.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+#include "support.h"
+
+using namespace test;
+using scenes::Bi_rot;
+using scenes::Diagramme;
+
+namespace {
+
+struct Texte {
+    std::string t;
+    int x, y;
+};
+
+class BiRotScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_input(-1, -1, false, 100000);
+        gfx::set_text_observer([this](const std::string& t, int x, int y) { textes.push_back({t, x, y}); });
+    }
+    void TearDown() override { gfx::set_text_observer(nullptr); }
+
+    void frame() {
+        textes.clear();
+        scene.update();
+        scene.draw(surface);
+    }
+    const Texte* texte(const std::string& t) const {
+        for (const Texte& x : textes)
+            if (x.t == t) return &x;
+        return nullptr;
+    }
+    int combien(const std::string& t) const {
+        return int(std::count_if(textes.begin(), textes.end(), [&](const Texte& x) { return x.t == t; }));
+    }
+    void click(const gfx::Rect& r) {
+        widgets::input().ticks += 1000;
+        scene.handle_event(press(r.centerx(), r.centery()));
+        scene.handle_event(release(r.centerx(), r.centery()));
+    }
+    // A press on a slider's rail at the given value.
+    void presse(widgets::Curseur& s, double v) {
+        widgets::input().ticks += 1000;
+        const double x = s.pos.x + (v - s.val_min) / (s.val_max - s.val_min) * s.largeur;
+        scene.handle_event(press(int(std::lround(x)), int(s._rail_y())));
+    }
+    void lacher() { scene.handle_event(release(0, 0)); }
+
+    Journal journal;
+    Bi_rot scene{journal};
+    gfx::Image surface{1536, 864};
+    std::vector<Texte> textes;
+};
+
+TEST_F(BiRotScene, LayoutAt1536) {
+    EXPECT_EQ(scene.rect_graphe_deforme, gfx::Rect(230, 10, 760, 335));
+    EXPECT_EQ(scene.encart_contrainte.rect, gfx::Rect(240, 20, 200, 35));
+    EXPECT_EQ(scene.encart_fleche.rect, gfx::Rect(830, 20, 150, 35));
+    EXPECT_EQ(scene.torseurs.titre, gfx::Rect(1010, 10, 516, 30));
+    EXPECT_EQ(scene.torseurs.graphe_1, gfx::Rect(1030, 40, 486, 290));
+    EXPECT_EQ(scene.torseurs.graphe_2, gfx::Rect(1030, 340, 486, 290));
+    for (const auto* s : {scene.slider_e1_pos.get(), scene.slider_e2_pos.get()}) EXPECT_EQ(s->pos.x, 440);
+    for (const auto* s : {scene.slider_e1_int.get(), scene.slider_e2_int.get()}) EXPECT_EQ(s->pos.x, 705);
+    EXPECT_EQ(scene.slider_rep_int->pos.x, 588);
+    EXPECT_EQ(scene.slider_e1_pos->pos.y, 385);
+    EXPECT_EQ(scene.slider_e2_pos->pos.y, 450);
+    EXPECT_EQ(scene.slider_rep_int->pos.y, 515);
+    // The two-support section controls: four shapes, no solid bar, the hollow rectangle first chosen.
+    ASSERT_EQ(scene.section.boutons_section.size(), 4u);
+    EXPECT_EQ(scene.section.forme(), "rect_creux");
+    EXPECT_EQ(scene.section._sliders_actifs().front(), &scene.slider_longueur());
+}
+
+TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
+    frame();
+    for (const char* t : {"Sigma max: 1.799 MPa", "Flèche : 0.01 mm", " 2.7787e+07 mm⁴", "Igz", "4000 N", "-1000 N",
+                          "1500 N.m", "500 N.m", "Effort 1", "Effort 2", "Effort reparti", "Détail des efforts",
+                          "Paramètres poutre", "Valeurs en mm", "Diagramme des efforts intérieurs"})
+        EXPECT_NE(texte(t), nullptr) << t;
+    // Labels of the extremes: the negative shear on the right, the moment on the left.
+    const int milieu = scenes::_hr(scene.torseurs.graphe_1.w) / 2;
+    EXPECT_GT(texte("-1000 N")->x, milieu);
+    EXPECT_LT(texte("500 N.m")->x, milieu);
+    EXPECT_DOUBLE_EQ(scene.Mfz_max, 500'000);
+    EXPECT_NEAR(scene.fleche, 0.0071406, 1e-7);
+}
+
+TEST_F(BiRotScene, SwitchedOffLoadsAreGreyDeafAndLeaveTheModel) {
+    auto& e2 = *scene.slider_e2_pos;
+    presse(e2, 4000);
+    lacher();
+    EXPECT_EQ(e2.valeur, 250) << "deaf while load 2 is off";
+    frame();
+    EXPECT_EQ(e2.color, Bi_rot::C_GRISE);
+    EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 0);
+
+    click(scene.rect_toggle_e2);
+    click(scene.rect_toggle_rep);
+    frame();
+    EXPECT_TRUE(scene.effort2_actif && scene.effort_rep_actif);
+    EXPECT_FALSE(e2.color.has_value());
+    EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 1500);
+    EXPECT_EQ(scene.params.charges.intensite_effort_rep_eff, 2500);
+    presse(e2, 400);
+    lacher();
+    EXPECT_NEAR(e2.valeur, 400, 5) << "switched on, it answers";
+
+    click(scene.rect_toggle_e2);
+    frame();
+    EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 0) << "off again: gone from every curve";
+    EXPECT_EQ(scene.params.charges.intensite_effort_2, 1500) << "its slider keeps its value";
+}
+
+TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackOneFrameLater) {
+    scene.slider_longueur().valeur = 400;
+    scene.update();
+    EXPECT_EQ(scene.slider_e1_pos->val_max, 400);
+    EXPECT_EQ(scene.slider_e1_pos->valeur, 400);
+    EXPECT_EQ(scene.slider_e2_pos->valeur, 250);
+    EXPECT_EQ(scene.params.charges.position_effort_1, 500) << "the record took the position before the bound";
+    scene.update();
+    EXPECT_EQ(scene.params.charges.position_effort_1, 400);
+    frame();  // a load beyond the beam for one frame draws finite values
+    EXPECT_TRUE(std::isfinite(scene.fleche));
+}
+
+TEST_F(BiRotScene, CtrlDragOfTheLengthCarriesBothLoadsEvenTheSwitchedOffOne) {
+    auto& L = scene.slider_longueur();
+    scene.slider_e1_pos->val_max = scene.slider_e2_pos->val_max = 5000;
+    widgets::input().ctrl = true;
+    scene.handle_event(press(L._poignee_x(), int(L._rail_y())));
+    const double x = L.pos.x + (2000 - L.val_min) / (L.val_max - L.val_min) * L.largeur;
+    scene.handle_event(motion(int(std::lround(x)), int(L._rail_y())));
+    EXPECT_NEAR(L.valeur, 2000, 10);
+    EXPECT_DOUBLE_EQ(scene.slider_e1_pos->valeur, L.valeur / 2);
+    EXPECT_DOUBLE_EQ(scene.slider_e2_pos->valeur, L.valeur / 4);
+    lacher();
+    widgets::input().ctrl = false;
+}
+
+TEST_F(BiRotScene, ATypedDiameterOfTenCapsTheTubeWallOnTheSameFrame) {
+    click(scene.section.boutons_section[2]->_rect());  // cercle_creux
+    ASSERT_EQ(scene.section.forme(), "cercle_creux");
+    auto& D = scene.section.slider("diametre");
+    scene.handle_event(press(D._poignee_x(), int(D._rail_y()), SDL_BUTTON_RIGHT));
+    while (!D._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+    scene.handle_event(text("1"));
+    scene.handle_event(text("0"));
+    scene.handle_event(key(SDLK_RETURN));
+    frame();
+    EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
+    EXPECT_EQ(scene.params.dims.e_c, 5);
+    EXPECT_DOUBLE_EQ(scene.params.Igz, 3.14159 * 1e4 / 64);
+}
+
+TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
+    // 5000 N at 100 mm of a 1000 mm beam: -4500 N beyond the 4000 N floor.
+    scene.slider_e1_int->valeur = 5000;
+    scene.slider_e1_pos->valeur = 100;
+    frame();
+    EXPECT_NE(texte("4500 N"), nullptr) << "the graduation";
+    ASSERT_NE(texte("-4500 N"), nullptr);
+    EXPECT_GT(texte("-4500 N")->x, scenes::_hr(scene.torseurs.graphe_1.w) / 2) << "on the right";
+
+    // 5000 N at mid-span of a 5000 mm beam: 6250 N.m, read on the graduation alone.
+    scene.slider_longueur().valeur = 5000;
+    scene.update();
+    scene.slider_e1_pos->valeur = 2500;
+    frame();
+    EXPECT_DOUBLE_EQ(scene.Mfz_max, 6'250'000);
+    EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
+}
+
+// Detail mode with every load on: the shear diagram's areas stack load 1
+// (red), loads 1 and 2 (green), all three (blue).
+TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
+    click(scene.rect_toggle_e2);
+    click(scene.rect_toggle_rep);
+    click(scene.rect_detail_act);
+    frame();
+    ASSERT_TRUE(scene.detail_actif);
+    // At x = 100 mm: load 1 gives -1000 N, with load 2 -2125 N, with the distributed load -3125 N;
+    // at x = 0 the total is -3375 N, within the 4000 N floor.
+    const gfx::Rect& T1 = scene.torseurs.graphe_1;
+    const Diagramme d(T1, Diagramme::Zero::Milieu, 4000, 1000);
+    const auto pixel = [&](double v) {
+        const gfx::Point p = d.vers_pixel(100, v);
+        return surface.at(T1.x + p.x / 4, T1.y + p.y / 4);
+    };
+    const gfx::Pixel rouge = pixel(-500), vert = pixel(-1560), bleu = pixel(-2600), dehors = pixel(-3700);
+    EXPECT_GT(gfx::red(rouge), gfx::green(rouge) + 40) << "load 1";
+    EXPECT_EQ(vert, gfx::pack(core::palette::ZONE_VERTE)) << "loads 1 and 2, opaque";
+    EXPECT_GT(gfx::blue(bleu), gfx::red(bleu) + 20) << "the distributed load";
+    EXPECT_EQ(dehors, gfx::pack(255, 255, 255)) << "below the total";
+
+    // The moment diagram's load 1 alone is opaque pink.
+    const gfx::Rect& T2 = scene.torseurs.graphe_2;
+    const Diagramme m(T2, Diagramme::Zero::Bas, scene.Mfz_max < 1.5e6 ? 1.5e6 : scene.Mfz_max, 1000);
+    const gfx::Point p = m.vers_pixel(500, 100'000);
+    EXPECT_EQ(surface.at(T2.x + p.x / 4, T2.y + p.y / 4), gfx::pack(core::palette::ZONE_ROSE));
+}
+
+}  // namespace
