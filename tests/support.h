@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "widgets/curseur.h"
 #include "widgets/input_state.h"
 #include "widgets/navigator.h"
 
@@ -53,6 +54,16 @@ inline SDL_Event quit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
     return e;
+}
+
+// Types a value into a slider's entry as a user does: a right press on its
+// handle, the prefilled text erased, the digits, Enter; the scene routes it.
+template <class Scene>
+void taper_valeur(Scene& scene, widgets::Curseur& s, const std::string& valeur) {
+    scene.handle_event(press(s._poignee_x(), int(s._rail_y()), SDL_BUTTON_RIGHT));
+    while (!s._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+    for (char c : valeur) scene.handle_event(text(std::string(1, c)));
+    scene.handle_event(key(SDLK_RETURN));
 }
 
 // Records the scenes asked for instead of switching.

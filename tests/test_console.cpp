@@ -120,12 +120,7 @@ TEST_F(ConsoleScene, ThicknessCapFollowsTheSectionOnTheSameFrame) {
 
 TEST_F(ConsoleScene, TypedDiameterOfTenMakesTheTubeAFullDisc) {
     click(*scene.section.boutons_section[4]);  // cercle_creux
-    auto& D = scene.section.slider("diametre");
-    D.handle_event(press(D._poignee_x(), int(D._rail_y()), SDL_BUTTON_RIGHT));
-    while (!D._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
-    scene.handle_event(text("1"));
-    scene.handle_event(text("0"));
-    scene.handle_event(key(SDLK_RETURN));
+    taper_valeur(scene, scene.section.slider("diametre"), "10");
     frame();
     EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
     EXPECT_EQ(scene.params.dims.e_c, 5);
