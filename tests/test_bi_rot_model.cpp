@@ -6,15 +6,15 @@
 #include "mechanics/bi_rot_model.h"
 
 using namespace mechanics;
-using namespace mechanics::bi_rot;
+using namespace mechanics::bi_rot;  // formule_Ty_Mfz, formule_def
 
 namespace {
 
 // The scene's initial state: 2000 N at mid-span of a 1000 mm steel beam,
 // hollow rectangle 200 × 100 × 10; load 2 (1500 N at 250) and the
 // distributed load (2500 N) set but off.
-ParamsBiRot depart() {
-    ParamsBiRot p;
+ParamsPoutre depart() {
+    ParamsPoutre p;
     p.charges = {1000, 500, 2000, 250, 1500, 0, 2500, 0};
     p.dims = {200, 100, 10, 75, 10};
     p.Igz = formule_section().at("rect_creux")(p.dims).Igz;
@@ -22,7 +22,7 @@ ParamsBiRot depart() {
 }
 
 struct Modele {
-    ParamsBiRot p = depart();
+    ParamsPoutre p = depart();
     FormulesEfforts f = formule_Ty_Mfz(p);
     FormulesDeformee fd = formule_def(p);
     Chargement& c = p.charges;

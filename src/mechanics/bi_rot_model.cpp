@@ -15,11 +15,9 @@ double v_droite(double F, double a, double L, double EI, double x) {
     return -F * a / EI * (x * x / 2 - x * x * x / (6 * L) - x * (L / 3 + a * a / (6 * L)) + a * a / 6);
 }
 
-Efforts operator+(Efforts a, Efforts b) { return {a.Ty + b.Ty, a.Mfz + b.Mfz}; }
-
 }  // namespace
 
-FormulesEfforts formule_Ty_Mfz(const ParamsBiRot& p) {
+FormulesEfforts formule_Ty_Mfz(const ParamsPoutre& p) {
     const Chargement& c = p.charges;
     return {
         [&c](double x) { return gauche(c.intensite_effort_1, c.position_effort_1, c.l_poutre, x); },
@@ -33,7 +31,7 @@ FormulesEfforts formule_Ty_Mfz(const ParamsBiRot& p) {
     };
 }
 
-FormulesDeformee formule_def(const ParamsBiRot& p) {
+FormulesDeformee formule_def(const ParamsPoutre& p) {
     const Chargement& c = p.charges;
     return {
         [&p, &c](double x) { return v_gauche(c.intensite_effort_1, c.position_effort_1, c.l_poutre, p.E * p.Igz, x); },
@@ -45,52 +43,6 @@ FormulesDeformee formule_def(const ParamsBiRot& p) {
             return (-Q * x * x * x / 12 + Q / L * x * x * x * x / 24 + Q * L * L * x / 24) / (p.E * p.Igz);
         },
     };
-}
-
-TableFormules zones(const FormulesEfforts& f, Part part) {
-    // The zone test of the table is rule A: before both loads, after both,
-    // after load 2 only, after load 1 only. The formulas are copied: the
-    // table outlives the one it was made from.
-    const auto somme = [rep = f.effort_rep, part](FormuleZone e1, FormuleZone e2) -> FormuleZone {
-        switch (part) {
-            case Part::Effort1:
-                return e1;
-            case Part::Efforts12:
-                return [e1, e2](double x) { return e1(x) + e2(x); };
-            case Part::Total:
-            default:
-                return [e1, e2, rep](double x) { return e1(x) + e2(x) + rep(x); };
-        }
-    };
-    return {somme(f.effort_1_inf, f.effort_2_inf), somme(f.effort_1_sup, f.effort_2_sup),
-            somme(f.effort_1_inf, f.effort_2_sup), somme(f.effort_1_sup, f.effort_2_inf)};
-}
-
-Deformee deformee(const FormulesDeformee& f, const Chargement& c, double x) {
-    Deformee d;
-    d.effort_1 = x <= c.position_effort_1 ? f.effort_1_inf(x) : f.effort_1_sup(x);
-    // Switched off, a load is applied as 0 and its formulas give 0.
-    d.effort_2 = x <= c.position_effort_2 ? f.effort_2_inf(x) : f.effort_2_sup(x);
-    d.repartie = f.effort_rep(x);
-    d.total = d.effort_1 + d.effort_2 + d.repartie;
-    return d;
-}
-
-Deformees deformees(const FormulesDeformee& f, const Chargement& c, int n) {
-    Deformees s;
-    for (auto* v : {&s.total, &s.effort_1, &s.effort_2, &s.repartie}) v->reserve(n + 1);
-    for (int i = 0; i <= n; ++i) {
-        const Deformee d = deformee(f, c, (double(i) / n) * c.l_poutre);
-        s.total.push_back(d.total);
-        s.effort_1.push_back(d.effort_1);
-        s.effort_2.push_back(d.effort_2);
-        s.repartie.push_back(d.repartie);
-    }
-    return s;
-}
-
-double contrainte_max(double Mfz_max, const std::string& forme, const Dimensions& d, double Igz) {
-    return Mfz_max * fibre_extreme(forme, d) / Igz;
 }
 
 }  // namespace mechanics::bi_rot

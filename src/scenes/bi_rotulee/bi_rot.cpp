@@ -69,9 +69,9 @@ Bi_rot::Bi_rot(widgets::Navigator& manager_)
     formule_section = mechanics::formule_section();
     formule_Ty_Mfz = br::formule_Ty_Mfz(params);
     formule_def = br::formule_def(params);
-    zones_total = br::zones(formule_Ty_Mfz, br::Part::Total);
-    zones_effort_1 = br::zones(formule_Ty_Mfz, br::Part::Effort1);
-    zones_efforts_12 = br::zones(formule_Ty_Mfz, br::Part::Efforts12);
+    zones_total = mechanics::zones(formule_Ty_Mfz, mechanics::Part::Total);
+    zones_effort_1 = mechanics::zones(formule_Ty_Mfz, mechanics::Part::Effort1);
+    zones_efforts_12 = mechanics::zones(formule_Ty_Mfz, mechanics::Part::Efforts12);
     update();
 }
 
@@ -129,7 +129,7 @@ Bi_rot::Courbes Bi_rot::calculer() const {
         return mechanics::_calculer_courbe(t, L, a1, a2, i);
     };
     Courbes k;
-    k.deformee = br::deformees(formule_def, c);
+    k.deformee = mechanics::deformees(formule_def, c);
     k.Ty = courbe(zones_total, mechanics::Indice::Ty);
     k.Mfz = courbe(zones_total, mechanics::Indice::Mfz);
     if (detail_actif) {
@@ -141,7 +141,7 @@ Bi_rot::Courbes Bi_rot::calculer() const {
     return k;
 }
 
-double Bi_rot::contrainte() const { return br::contrainte_max(Mfz_max, section.forme(), params.dims, params.Igz); }
+double Bi_rot::contrainte() const { return mechanics::contrainte_max(Mfz_max, section.forme(), params.dims, params.Igz); }
 
 void Bi_rot::draw(gfx::Image& surface) {
     _draw_fond(surface);

@@ -32,7 +32,7 @@ public:
     // What a frame samples from the record, once, before anything is drawn:
     // the stress box needs this frame's largest moment.
     struct Courbes {
-        mechanics::bi_rot::Deformees deformee;
+        mechanics::Deformees deformee;
         Courbe Ty, Ty_1, Ty_12, Mfz, Mfz_1, Mfz_12;  // total, load 1 alone, loads 1 and 2
     };
     Courbes calculer() const;
@@ -54,10 +54,10 @@ public:
     std::unique_ptr<widgets::LienProportionnel> lien_longueur;
     gfx::Image _img_pivot, _img_gliss;
 
-    mechanics::ParamsBiRot params;
+    mechanics::ParamsPoutre params;
     std::map<std::string, mechanics::FormuleSection> formule_section;
-    mechanics::bi_rot::FormulesEfforts formule_Ty_Mfz;
-    mechanics::bi_rot::FormulesDeformee formule_def;
+    mechanics::FormulesEfforts formule_Ty_Mfz;
+    mechanics::FormulesDeformee formule_def;
     mechanics::TableFormules zones_total, zones_effort_1, zones_efforts_12;
     bool effort2_actif = false, effort_rep_actif = false, detail_actif = false;
     double fleche = 0, Mfz_max = 0;

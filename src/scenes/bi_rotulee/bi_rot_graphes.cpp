@@ -29,7 +29,7 @@ void Bi_rot::_draw_graphe_deforme(gfx::Image& surface, const Courbes& k) {
     if (effort2_actif) fleche_en(c.position_effort_2, c.intensite_effort_2_eff, *slider_e2_int, palette::CHARGE_2);
 
     // 10 mm, or the largest deflection above it, lies at 45 % of the graph's height.
-    const mechanics::bi_rot::Deformees& d = k.deformee;
+    const mechanics::Deformees& d = k.deformee;
     fleche = d.total[mechanics::indice_extreme(d.total)];
     const double dm = echelle_plancher(def_plancher, fleche), A = 0.45 * _hr(G.h);
     const auto points = [&](const std::vector<double>& v) {

@@ -1,0 +1,51 @@
+#include "mechanics/deux_appuis.h"
+
+namespace mechanics {
+
+TableFormules zones(const FormulesEfforts& f, Part part) {
+    // The zone test of the table is rule A: before both loads, after both,
+    // after load 2 only, after load 1 only. The formulas are copied: the
+    // table outlives the one it was made from.
+    const auto somme = [rep = f.effort_rep, part](FormuleZone e1, FormuleZone e2) -> FormuleZone {
+        switch (part) {
+            case Part::Effort1:
+                return e1;
+            case Part::Efforts12:
+                return [e1, e2](double x) { return e1(x) + e2(x); };
+            case Part::Total:
+            default:
+                return [e1, e2, rep](double x) { return e1(x) + e2(x) + rep(x); };
+        }
+    };
+    return {somme(f.effort_1_inf, f.effort_2_inf), somme(f.effort_1_sup, f.effort_2_sup),
+            somme(f.effort_1_inf, f.effort_2_sup), somme(f.effort_1_sup, f.effort_2_inf)};
+}
+
+Deformee deformee(const FormulesDeformee& f, const Chargement& c, double x) {
+    Deformee d;
+    d.effort_1 = x <= c.position_effort_1 ? f.effort_1_inf(x) : f.effort_1_sup(x);
+    // Switched off, a load is applied as 0 and its formulas give 0.
+    d.effort_2 = x <= c.position_effort_2 ? f.effort_2_inf(x) : f.effort_2_sup(x);
+    d.repartie = f.effort_rep(x);
+    d.total = d.effort_1 + d.effort_2 + d.repartie;
+    return d;
+}
+
+Deformees deformees(const FormulesDeformee& f, const Chargement& c, int n) {
+    Deformees s;
+    for (auto* v : {&s.total, &s.effort_1, &s.effort_2, &s.repartie}) v->reserve(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const Deformee d = deformee(f, c, (double(i) / n) * c.l_poutre);
+        s.total.push_back(d.total);
+        s.effort_1.push_back(d.effort_1);
+        s.effort_2.push_back(d.effort_2);
+        s.repartie.push_back(d.repartie);
+    }
+    return s;
+}
+
+double contrainte_max(double Mfz_max, const std::string& forme, const Dimensions& d, double Igz) {
+    return Mfz_max * fibre_extreme(forme, d) / Igz;
+}
+
+}  // namespace mechanics
