@@ -14,46 +14,27 @@ void Bi_rot::_draw_graphe_deforme(gfx::Image& surface, const Courbes& k) {
     const gfx::Rect& G = rect_graphe_deforme;
     gfx::HrImage surf_hr = _creer_surf_hr(G);
     gfx::Image& img = surf_hr;
-    const double u = core::u();
-    const int oy = _hr(G.h / 2), ox = hr_u(1.5 * MARGE_G), P = _hr(G.w - 3 * MARGE_G * u);
-    const mechanics::Chargement& c = params.charges;
-    const double L = std::max(c.l_poutre, 1.0);
-
-    if (effort_rep_actif)
-        draw_bande_repartie(img, ox, oy, P, bande_repartie(c.intensite_effort_rep / slider_rep_int->val_max));
-    _ligne(img, {ox, oy}, {ox + P, oy}, palette::NOIR, hr_u(6));
-    const auto fleche_en = [&](double a, double F, const widgets::Curseur& s, Couleur teinte) {
-        draw_fleche_bas(img, ox + int(P * std::min(a / L, 1.0)), pointe_charge(oy), fleche_charge(F / s.val_max, teinte));
-    };
-    fleche_en(c.position_effort_1, c.intensite_effort_1, *slider_e1_int, palette::CHARGE_1);
-    if (effort2_actif) fleche_en(c.position_effort_2, c.intensite_effort_2_eff, *slider_e2_int, palette::CHARGE_2);
+    const Repere r = _repere_deforme();
+    _draw_poutre_chargee(img, r);
 
     // 10 mm, or the largest deflection above it, lies at 45 % of the graph's height.
     const mechanics::Deformees& d = k.deformee;
     fleche = d.total[mechanics::indice_extreme(d.total)];
-    const double dm = echelle_plancher(def_plancher, fleche), A = 0.45 * _hr(G.h);
-    const auto points = [&](const std::vector<double>& v) {
-        std::vector<Point> pts;
-        pts.reserve(v.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            const double s = double(i) / (v.size() - 1);
-            pts.push_back({ox + int(s * P), oy + int(A * v[i] / dm)});
-        }
-        return pts;
-    };
+    const double dm = echelle_plancher(def_plancher, fleche);
     if (detail_actif) {
-        gfx::draw_polyline(img, points(d.effort_1), palette::CHARGE_1, hr_u(4));
-        gfx::draw_polyline(img, points(d.effort_2), palette::CHARGE_2, hr_u(4));
-        gfx::draw_polyline(img, points(d.repartie), palette::CHARGE_REPARTIE, hr_u(3));
+        gfx::draw_polyline(img, _points_deformee(r, d.effort_1, dm), palette::CHARGE_1, hr_u(4));
+        gfx::draw_polyline(img, _points_deformee(r, d.effort_2, dm), palette::CHARGE_2, hr_u(4));
+        gfx::draw_polyline(img, _points_deformee(r, d.repartie, dm), palette::CHARGE_REPARTIE, hr_u(3));
     }
-    const std::vector<Point> pts = points(d.total);
+    const std::vector<Point> pts = _points_deformee(r, d.total, dm);
     _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
-    int y_bas = oy;
+    int y_bas = r.oy;
     for (const Point& p : pts) y_bas = std::max(y_bas, p.y);
-    _repere_fleche(img, pts[mechanics::indice_max(d.total)].x, oy, y_bas);
+    _repere_fleche(img, pts[mechanics::indice_max(d.total)].x, r.oy, y_bas);
 
-    axe_repere_x(img, _hr(G.w - MARGE_G * u), oy);
-    axe_repere_y(img, ox, oy);
+    const double u = core::u();
+    axe_repere_x(img, _hr(G.w - MARGE_G * u), r.oy);
+    axe_repere_y(img, r.ox, r.oy);
     _blit_surf_hr(surf_hr, surface, G);
 
     // The supports hang from the beam's axis at its two ends.
