@@ -13,6 +13,7 @@
 
 #include "core/config.h"
 #include "gfx/text.h"
+#include "scenes/bi_encastree/bi_enc.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/graphes.h"
@@ -147,6 +148,16 @@ void BM_BiRotFrame(benchmark::State& state) {
     state.SetLabel(scene.detail_actif ? "pinned-pinned, detail" : "pinned-pinned");
 }
 
+// All loads on, comparison on.
+void BM_BiEncFrame(benchmark::State& state) {
+    setup(state.range(0) / 10.0);
+    SansNavigation nav;
+    scenes::Bi_enc scene(nav);
+    scene.effort2_actif = scene.effort_rep_actif = scene.comp_actif = true;
+    frame_loop(state, scene);
+    state.SetLabel("fixed-fixed, comparison");
+}
+
 void BM_BiRotFloor(benchmark::State& state) {
     setup(state.range(0) / 10.0);
     SansNavigation nav;
@@ -162,6 +173,8 @@ BENCHMARK(BM_ConsoleFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsoleFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiRotFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiRotFrame)->Args({10, 0})->Args({10, 1})->Args({20, 0})->Args({20, 1})->Unit(benchmark::kMillisecond);
+// The fixed-fixed scene's graphs have the pinned-pinned ones' rectangles: the same floor.
+BENCHMARK(BM_BiEncFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

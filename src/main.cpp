@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
+#include "scenes/bi_encastree/bi_enc.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
@@ -28,7 +29,7 @@ int main(int, char**) {
             manager.register_scene(core::CLE_SECTION, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_SECTION));
             manager.register_scene(core::CLE_CONSOL, std::make_unique<scenes::Console>(manager));
             manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::Bi_rot>(manager));
-            manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_BI_ENC));
+            manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::Bi_enc>(manager));
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());
             return 1;

@@ -14,6 +14,7 @@
 #include "core/config.h"
 #include "gfx/png.h"
 #include "gfx/text.h"
+#include "scenes/bi_encastree/bi_enc.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         scene = std::make_unique<scenes::Console>(nav);
     else if (cle == "bi_rot")
         scene = std::make_unique<scenes::Bi_rot>(nav);
+    else if (cle == "bi_enc")
+        scene = std::make_unique<scenes::Bi_enc>(nav);
     else
         scene = std::make_unique<scenes::SceneAVenir>(nav, argv[1]);
     const core::Settings& s = core::settings();

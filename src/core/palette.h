@@ -42,6 +42,7 @@ inline constexpr Couleur FERMER{200, 80, 80};
 inline constexpr Couleur VOILE{0, 0, 0, 150};
 inline constexpr Couleur COURBE{50, 80, 220};
 inline constexpr Couleur COURBE_COMPA{205, 0, 0};
+inline constexpr Couleur REPERE_COMPA{132, 0, 2};  // the comparison's largest-deflection marker
 inline constexpr Couleur ZONE_BLEUE{173, 216, 230, 120};
 inline constexpr Couleur ZONE_ROUGE{239, 188, 188, 120};
 inline constexpr Couleur NIVEAU{150, 150, 200};      // dashed extreme lines and their labels

@@ -21,7 +21,8 @@ void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
     menu.draw(surface);
 }
 
-gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte) const {
+gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
+                                       Couleur couleur) const {
     const gfx::Point taille = gfx::text_size(_font_encart, texte);
     gfx::Rect r = e.rect;
     const int besoin = taille.x + 2 * e.marge_x;
@@ -31,7 +32,7 @@ gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, con
     }
     _draw_zone(surface, r, C_FOND_ENCART, int(5 * core::u()));
     const int y = e.marge_y ? r.y + *e.marge_y : r.centery() - taille.y / 2;
-    _draw_texte(surface, texte, {r.x + e.marge_x, y}, _font_encart);
+    _draw_texte(surface, texte, {r.x + e.marge_x, y}, _font_encart, couleur);
     return r;
 }
 

@@ -32,7 +32,8 @@ public:
     };
     // Draws the box, widened on the side away from its anchor to hold its
     // text, and the text; returns the box drawn.
-    gfx::Rect _draw_encart(gfx::Image& surface, const Encart& encart, const std::string& texte) const;
+    gfx::Rect _draw_encart(gfx::Image& surface, const Encart& encart, const std::string& texte,
+                           Couleur couleur = C_TEXTE) const;
 
     // The internal-forces panel: its title band, the two diagrams' white
     // panels and the three legends (the diagrams themselves are the scene's).

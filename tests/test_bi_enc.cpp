@@ -1,0 +1,173 @@
+// The fixed-fixed scene and its comparison with the pinned-pinned beam,
+// driven as a user would: events in, texts and pixels out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/text.h"
+#include "scenes/bi_encastree/bi_enc.h"
+#include "support.h"
+
+using namespace test;
+using scenes::Bi_enc;
+
+namespace {
+
+struct Texte {
+    std::string t;
+    int x, y;
+};
+
+class BiEncScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_input(-1, -1, false, 100000);
+        gfx::set_text_observer([this](const std::string& t, int x, int y) { textes.push_back({t, x, y}); });
+    }
+    void TearDown() override { gfx::set_text_observer(nullptr); }
+
+    void frame() {
+        textes.clear();
+        scene.update();
+        scene.draw(surface);
+    }
+    const Texte* texte(const std::string& t) const {
+        for (const Texte& x : textes)
+            if (x.t == t) return &x;
+        return nullptr;
+    }
+    // Every text of the moment diagram (they alone end in " N.m"), sorted.
+    std::vector<std::string> moments() const {
+        std::vector<std::string> v;
+        for (const Texte& x : textes)
+            if (x.t.size() > 4 && x.t.compare(x.t.size() - 4, 4, " N.m") == 0) v.push_back(x.t);
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+    void click(const gfx::Rect& r) {
+        widgets::input().ticks += 1000;
+        scene.handle_event(press(r.centerx(), r.centery()));
+        scene.handle_event(release(r.centerx(), r.centery()));
+    }
+    int milieu_hr(const gfx::Rect& T) const { return scenes::_hr(T.w) / 2; }
+
+    Journal journal;
+    Bi_enc scene{journal};
+    gfx::Image surface{1536, 864};
+    std::vector<Texte> textes;
+};
+
+TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
+    EXPECT_EQ(scene.encart_contrainte_compa.rect, gfx::Rect(240, 65, 200, 35));
+    EXPECT_EQ(scene.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
+    EXPECT_EQ(scene.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
+    frame();
+    for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
+                          "Comparaison bi-rotulé"})
+        EXPECT_NE(texte(t), nullptr) << t;
+    EXPECT_GT(texte("-1000 N")->x, milieu_hr(scene.torseurs.graphe_1)) << "on the right";
+    EXPECT_LT(texte("250 N.m")->x, milieu_hr(scene.torseurs.graphe_2)) << "on the left";
+    EXPECT_GT(texte("-250 N.m")->x, milieu_hr(scene.torseurs.graphe_2)) << "on the right";
+    EXPECT_EQ(texte("Sigma max: 1.799 MPa"), nullptr) << "no comparison yet";
+}
+
+TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
+    click(scene.rect_comp);
+    frame();
+    ASSERT_TRUE(scene.comp_actif);
+    EXPECT_NE(texte("Sigma max: 0.8997 MPa"), nullptr);
+    const Texte* sigma = texte("Sigma max: 1.799 MPa");
+    ASSERT_NE(sigma, nullptr);
+    EXPECT_EQ(sigma->y - scene.encart_contrainte_compa.rect.y, texte("Sigma max: 0.8997 MPa")->y - scene.encart_contrainte.rect.y);
+    EXPECT_NE(texte("Flèche : 0.01 mm"), nullptr);
+    EXPECT_DOUBLE_EQ(scene.Mfz_max_bi_rot, 500'000);
+    EXPECT_NEAR(scene.fleche_bi_rot, 0.00714057, 1e-8);
+    // The text of the comparison's stress box is red.
+    const gfx::Rect& r = scene.encart_contrainte_compa.rect;
+    int rouges = 0;
+    for (int y = r.y; y < r.bottom(); ++y)
+        for (int x = r.x; x < r.right(); ++x) {
+            const gfx::Pixel p = surface.at(x, y);
+            rouges += gfx::red(p) > 150 && gfx::green(p) < 90 && gfx::blue(p) < 90;
+        }
+    EXPECT_GT(rouges, 50);
+    // The pinned-pinned moment reaches 500000 N·mm at mid-span: the red area
+    // stands above the clamped beam's 250000.
+    const gfx::Rect& T2 = scene.torseurs.graphe_2;
+    const scenes::Diagramme d(T2, scenes::Diagramme::Zero::Milieu, 500'000, 1000);
+    const gfx::Point p = d.vers_pixel(500, 400'000);
+    const gfx::Pixel rouge = surface.at(T2.x + p.x / 4, T2.y + p.y / 4);
+    EXPECT_GT(gfx::red(rouge), gfx::blue(rouge) + 10);
+}
+
+TEST_F(BiEncScene, TheCommonShearScaleGrowsWithTheComparison) {
+    // 5000 N at 750 and 3500 N at 50 under 4000 N spread over 1000 mm: at
+    // the left support the pinned beam carries 6575 N, the clamped one 6256 N.
+    click(scene.rect_toggle_e2);
+    click(scene.rect_toggle_rep);
+    scene.slider_e1_pos->valeur = 750;
+    scene.slider_e1_int->valeur = 5000;
+    scene.slider_e2_pos->valeur = 50;
+    scene.slider_e2_int->valeur = 3500;
+    scene.slider_rep_int->valeur = 4000;
+    frame();
+    EXPECT_NE(texte("6256 N"), nullptr) << "the graduation: the clamped beam's extreme";
+    EXPECT_NE(texte("-6256 N"), nullptr);
+    click(scene.rect_comp);
+    frame();
+    EXPECT_NE(texte("6575 N"), nullptr) << "the graduation: the comparison's extreme";
+    ASSERT_NE(texte("-6256 N"), nullptr) << "the clamped beam's line stays at its own extreme";
+}
+
+TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
+    struct Cas {
+        const char* nom;
+        double L, a1, F1;
+        bool comp;
+        std::vector<std::string> textes;  // graduation and line labels, sorted
+    };
+    const std::vector<Cas> cas{
+        {"start: the sagging peak and the clamps", 1000, 500, 2000, false, {"-250 N.m", "250 N.m", "500 N.m"}},
+        {"beyond the floor the peak is the graduation", 5000, 2500, 5000, false, {"-3125 N.m", "3125 N.m"}},
+        {"no load: one line on the axis", 1000, 500, 0, false, {"0 N.m", "500 N.m"}},
+        {"the comparison's peak below the floor", 1000, 500, 1000, true, {"-125 N.m", "125 N.m", "250 N.m", "500 N.m"}},
+    };
+    for (const Cas& c : cas) {
+        scene.slider_longueur().valeur = c.L;
+        scene.update();
+        scene.slider_e1_pos->valeur = c.a1;
+        scene.slider_e1_int->valeur = c.F1;
+        scene.comp_actif = c.comp;
+        frame();
+        EXPECT_EQ(moments(), c.textes) << c.nom;
+    }
+}
+
+TEST_F(BiEncScene, ADeepComparisonLeavesTheGraphWhileTheClampedBeamStaysInIt) {
+    // 5000 N at mid-span of a 5000 mm tube: the pinned-pinned deflection is
+    // four times the clamped one, which already fills the scale.
+    click(scene.section.boutons_section[2]->_rect());
+    scene.slider_longueur().valeur = 5000;
+    scene.update();
+    scene.slider_e1_pos->valeur = 2500;
+    scene.slider_e1_int->valeur = 5000;
+    click(scene.rect_comp);
+    frame();
+    EXPECT_GT(scene.fleche, 10);
+    EXPECT_NEAR(scene.fleche_bi_rot / scene.fleche, 4, 1e-9);
+    const gfx::Rect& G = scene.rect_graphe_deforme;
+    const auto rouge_dans = [&](int x) {  // below the beam, where the arrows are not
+        for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {
+            const gfx::Pixel p = surface.at(x, y);
+            if (gfx::red(p) > 150 && gfx::green(p) < 80 && gfx::blue(p) < 80) return y;
+        }
+        return -1;
+    };
+    const double ox = G.x + 1.5 * Bi_enc::MARGE_G, P = G.w - 3 * Bi_enc::MARGE_G;
+    // Near the clamp the red curve is still inside, at mid-span beyond the bottom.
+    EXPECT_GT(rouge_dans(int(ox + 0.05 * P)), G.y + G.h / 2);
+    EXPECT_EQ(rouge_dans(int(ox + 0.5 * P)), -1);
+}
+
+}  // namespace
