@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "gfx/text.h"
 #include "widgets/curseur.h"
 #include "widgets/input_state.h"
 #include "widgets/navigator.h"
@@ -65,6 +66,26 @@ void taper_valeur(Scene& scene, widgets::Curseur& s, const std::string& valeur) 
     for (char c : valeur) scene.handle_event(text(std::string(1, c)));
     scene.handle_event(key(SDLK_RETURN));
 }
+
+// The texts a scene draws, with where their top-left corners went (on the
+// image they were drawn on: the frame, or a graph's HR image).
+struct Texte {
+    std::string t;
+    int x, y;
+};
+class TextesVus {
+public:
+    TextesVus() {
+        gfx::set_text_observer([this](const std::string& t, int x, int y) { textes.push_back({t, x, y}); });
+    }
+    ~TextesVus() { gfx::set_text_observer(nullptr); }
+    const Texte* texte(const std::string& t) const {
+        for (const Texte& x : textes)
+            if (x.t == t) return &x;
+        return nullptr;
+    }
+    std::vector<Texte> textes;
+};
 
 // Records the scenes asked for instead of switching.
 struct Journal : widgets::Navigator {

@@ -14,28 +14,14 @@ using scenes::Bi_enc;
 
 namespace {
 
-struct Texte {
-    std::string t;
-    int x, y;
-};
-
-class BiEncScene : public ::testing::Test {
+class BiEncScene : public ::testing::Test, public TextesVus {
 protected:
-    void SetUp() override {
-        set_input(-1, -1, false, 100000);
-        gfx::set_text_observer([this](const std::string& t, int x, int y) { textes.push_back({t, x, y}); });
-    }
-    void TearDown() override { gfx::set_text_observer(nullptr); }
+    void SetUp() override { set_input(-1, -1, false, 100000); }
 
     void frame() {
         textes.clear();
         scene.update();
         scene.draw(surface);
-    }
-    const Texte* texte(const std::string& t) const {
-        for (const Texte& x : textes)
-            if (x.t == t) return &x;
-        return nullptr;
     }
     // Every text of the moment diagram (they alone end in " N.m"), sorted.
     std::vector<std::string> moments() const {
@@ -55,7 +41,6 @@ protected:
     Journal journal;
     Bi_enc scene{journal};
     gfx::Image surface{1536, 864};
-    std::vector<Texte> textes;
 };
 
 TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {

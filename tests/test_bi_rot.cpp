@@ -14,28 +14,14 @@ using scenes::Diagramme;
 
 namespace {
 
-struct Texte {
-    std::string t;
-    int x, y;
-};
-
-class BiRotScene : public ::testing::Test {
+class BiRotScene : public ::testing::Test, public TextesVus {
 protected:
-    void SetUp() override {
-        set_input(-1, -1, false, 100000);
-        gfx::set_text_observer([this](const std::string& t, int x, int y) { textes.push_back({t, x, y}); });
-    }
-    void TearDown() override { gfx::set_text_observer(nullptr); }
+    void SetUp() override { set_input(-1, -1, false, 100000); }
 
     void frame() {
         textes.clear();
         scene.update();
         scene.draw(surface);
-    }
-    const Texte* texte(const std::string& t) const {
-        for (const Texte& x : textes)
-            if (x.t == t) return &x;
-        return nullptr;
     }
     int combien(const std::string& t) const {
         return int(std::count_if(textes.begin(), textes.end(), [&](const Texte& x) { return x.t == t; }));
@@ -56,7 +42,6 @@ protected:
     Journal journal;
     Bi_rot scene{journal};
     gfx::Image surface{1536, 864};
-    std::vector<Texte> textes;
 };
 
 TEST_F(BiRotScene, LayoutAt1536) {

@@ -30,31 +30,15 @@ double v_droite(double F, double a, double L, double EI, double x) {
 }  // namespace
 
 FormulesEfforts formule_Ty_Mfz(const ParamsPoutre& p) {
-    const Chargement& c = p.charges;
-    return {
-        [&c](double x) { return gauche(c.intensite_effort_1, c.position_effort_1, c.l_poutre, x); },
-        [&c](double x) { return droite(c.intensite_effort_1, c.position_effort_1, c.l_poutre, x); },
-        [&c](double x) { return gauche(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, x); },
-        [&c](double x) { return droite(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, x); },
-        [&c](double x) {
-            const double q = c.intensite_effort_rep_eff / c.l_poutre, L = c.l_poutre;
-            return Efforts{q * (x - L / 2), q * ((L - x) * x / 2 - L * L / 12)};
-        },
-    };
+    return lier_efforts(p, gauche, droite, [](double Q, double L, double x) {
+        const double q = Q / L;
+        return Efforts{q * (x - L / 2), q * ((L - x) * x / 2 - L * L / 12)};
+    });
 }
 
 FormulesDeformee formule_def(const ParamsPoutre& p) {
-    const Chargement& c = p.charges;
-    return {
-        [&p, &c](double x) { return v_gauche(c.intensite_effort_1, c.position_effort_1, c.l_poutre, p.E * p.Igz, x); },
-        [&p, &c](double x) { return v_droite(c.intensite_effort_1, c.position_effort_1, c.l_poutre, p.E * p.Igz, x); },
-        [&p, &c](double x) { return v_gauche(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, p.E * p.Igz, x); },
-        [&p, &c](double x) { return v_droite(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, p.E * p.Igz, x); },
-        [&p, &c](double x) {
-            const double Q = c.intensite_effort_rep_eff, L = c.l_poutre;
-            return -1 / (p.E * p.Igz) * (Q / 2) * (x * x * x / 6 - x * x * x * x / (12 * L) - x * x * L / 12);
-        },
-    };
+    return lier_deformee(p, v_gauche, v_droite,
+                         [](double Q, double L, double EI, double x) { return -1 / EI * (Q / 2) * (x * x * x / 6 - x * x * x * x / (12 * L) - x * x * L / 12); });
 }
 
 }  // namespace mechanics::bi_enc

@@ -2,6 +2,30 @@
 
 namespace mechanics {
 
+FormulesEfforts lier_efforts(const ParamsPoutre& p, PieceEfforts gauche, PieceEfforts droite, PieceEffortsRepartie rep) {
+    const Chargement& c = p.charges;
+    return {
+        [&c, gauche](double x) { return gauche(c.intensite_effort_1, c.position_effort_1, c.l_poutre, x); },
+        [&c, droite](double x) { return droite(c.intensite_effort_1, c.position_effort_1, c.l_poutre, x); },
+        [&c, gauche](double x) { return gauche(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, x); },
+        [&c, droite](double x) { return droite(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, x); },
+        [&c, rep](double x) { return rep(c.intensite_effort_rep_eff, c.l_poutre, x); },
+    };
+}
+
+FormulesDeformee lier_deformee(const ParamsPoutre& p, PieceDeformee gauche, PieceDeformee droite,
+                               PieceDeformeeRepartie rep) {
+    const Chargement& c = p.charges;
+    const auto EI = [&p] { return p.E * p.Igz; };
+    return {
+        [&c, EI, gauche](double x) { return gauche(c.intensite_effort_1, c.position_effort_1, c.l_poutre, EI(), x); },
+        [&c, EI, droite](double x) { return droite(c.intensite_effort_1, c.position_effort_1, c.l_poutre, EI(), x); },
+        [&c, EI, gauche](double x) { return gauche(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, EI(), x); },
+        [&c, EI, droite](double x) { return droite(c.intensite_effort_2_eff, c.position_effort_2, c.l_poutre, EI(), x); },
+        [&c, EI, rep](double x) { return rep(c.intensite_effort_rep_eff, c.l_poutre, EI(), x); },
+    };
+}
+
 TableFormules zones(const FormulesEfforts& f, Part part) {
     // The zone test of the table is rule A: before both loads, after both,
     // after load 2 only, after load 1 only. The formulas are copied: the

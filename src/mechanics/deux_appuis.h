@@ -46,6 +46,19 @@ struct FormulesDeformee {
     std::function<double(double)> effort_1_inf, effort_1_sup, effort_2_inf, effort_2_sup, effort_rep;
 };
 
+// A model's pieces: a point load F at a on a span L, at x (left or right of
+// the load), and the distributed load of resultant Q.
+using PieceEfforts = Efforts (*)(double F, double a, double L, double x);
+using PieceEffortsRepartie = Efforts (*)(double Q, double L, double x);
+using PieceDeformee = double (*)(double F, double a, double L, double EI, double x);
+using PieceDeformeeRepartie = double (*)(double Q, double L, double EI, double x);
+
+// The five formulas of a model, bound to a record: each call reads the
+// current loads (load 2 and the distributed load by their applied values).
+FormulesEfforts lier_efforts(const ParamsPoutre& p, PieceEfforts gauche, PieceEfforts droite, PieceEffortsRepartie rep);
+FormulesDeformee lier_deformee(const ParamsPoutre& p, PieceDeformee gauche, PieceDeformee droite,
+                               PieceDeformeeRepartie rep);
+
 // Which loads a curve adds up: all three, load 1 alone, loads 1 and 2.
 enum class Part { Total, Effort1, Efforts12 };
 

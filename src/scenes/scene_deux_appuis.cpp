@@ -167,7 +167,7 @@ SceneDeuxAppuis::Repere SceneDeuxAppuis::_repere_deforme() const {
     return {hr_u(1.5 * MARGE_G), _hr(G.h / 2), _hr(G.w - 3 * MARGE_G * core::u())};
 }
 
-void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
+double SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r, const mechanics::Deformees& d) {
     const mechanics::Chargement& c = params.charges;
     const double L = std::max(c.l_poutre, 1.0);
     if (effort_rep_actif)
@@ -179,6 +179,8 @@ void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) con
     };
     fleche_en(c.position_effort_1, c.intensite_effort_1, *slider_e1_int, palette::CHARGE_1);
     if (effort2_actif) fleche_en(c.position_effort_2, c.intensite_effort_2_eff, *slider_e2_int, palette::CHARGE_2);
+    fleche = d.total[mechanics::indice_extreme(d.total)];
+    return echelle_plancher(def_plancher, fleche);
 }
 
 std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const std::vector<double>& v,
@@ -191,6 +193,34 @@ std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const
         pts.push_back({r.ox + int(s * r.P), r.oy + int(A * v[i] / dm)});
     }
     return pts;
+}
+
+void SceneDeuxAppuis::_draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,
+                                   const std::vector<gfx::Point>& pts, Couleur couleur) const {
+    int y_bas = r.oy;
+    for (const gfx::Point& p : pts) y_bas = std::max(y_bas, p.y);
+    _repere_fleche(img, pts[mechanics::indice_max(v)].x, r.oy, std::min(y_bas, img.height()), couleur);
+}
+
+void SceneDeuxAppuis::_draw_deformee(gfx::Image& img, const Repere& r, const std::vector<double>& v, double dm) const {
+    const std::vector<gfx::Point> pts = _points_deformee(r, v, dm);
+    _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
+    _draw_repere(img, r, v, pts, palette::GRIS_REPERE);
+    axe_repere_x(img, _hr(rect_graphe_deforme.w - MARGE_G * core::u()), r.oy);
+    axe_repere_y(img, r.ox, r.oy);
+}
+
+Courbe SceneDeuxAppuis::_courbe(const mechanics::TableFormules& t, mechanics::Indice i) const {
+    const mechanics::Chargement& c = params.charges;
+    return mechanics::_calculer_courbe(t, std::max(c.l_poutre, 1.0), c.position_effort_1, c.position_effort_2, i);
+}
+
+void SceneDeuxAppuis::_ligne_extreme_ty(Diagramme& d, double y_ext, double plancher) {
+    const std::string label = gfx::fixe(y_ext, 0) + " N";
+    if (std::abs(y_ext) < plancher && y_ext >= 0)
+        d.ligne_extreme(y_ext, label, Diagramme::Cote::Gauche);
+    else if (y_ext < 0)
+        d.ligne_extreme(y_ext, label, Diagramme::Cote::Droite);
 }
 
 }  // namespace scenes

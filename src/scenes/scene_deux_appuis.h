@@ -63,10 +63,24 @@ protected:
         int ox, oy, P;
     };
     Repere _repere_deforme() const;
-    // The distributed load's band while it is on, the beam, the arrows.
-    void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
+    // The distributed load's band while it is on, the beam, the arrows; then
+    // fleche from the deflection samples, and the scale it sets: 10 mm, or
+    // the largest deflection above it, lies at 45 % of the graph's height.
+    double _draw_poutre_chargee(gfx::Image& hr, const Repere& r, const mechanics::Deformees& d);
     // The deflection samples as HR points: a deflection of dm lies at 45 % of the graph's height.
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
+    // A deflection's marker: dashes from the axis down to its curve's deepest
+    // point (no deeper than the graph), under its first largest sample.
+    void _draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,
+                      const std::vector<gfx::Point>& pts, Couleur couleur) const;
+    // The beam's deflection: its round-ended curve, its marker, the axis triad.
+    void _draw_deformee(gfx::Image& img, const Repere& r, const std::vector<double>& v, double dm) const;
+
+    // The 201 samples of a zone table along the beam.
+    Courbe _courbe(const mechanics::TableFormules& t, mechanics::Indice i) const;
+    // The shear diagram's extreme: a negative one always gets its line, on the
+    // right; a positive one only below the floor, on the left.
+    static void _ligne_extreme_ty(Diagramme& d, double y_ext, double plancher);
 
 private:
     const char* nom_option;

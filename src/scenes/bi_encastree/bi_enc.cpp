@@ -30,9 +30,7 @@ Bi_enc::Bi_enc(widgets::Navigator& manager_)
 
 Bi_enc::Courbes Bi_enc::calculer() const {
     const mechanics::Chargement& c = params.charges;
-    const auto courbe = [&](const mechanics::TableFormules& t, mechanics::Indice i) {
-        return mechanics::_calculer_courbe(t, std::max(c.l_poutre, 1.0), c.position_effort_1, c.position_effort_2, i);
-    };
+    const auto courbe = [this](const mechanics::TableFormules& t, mechanics::Indice i) { return _courbe(t, i); };
     Courbes k;
     k.deformee = mechanics::deformees(formule_def, c);
     k.Ty = courbe(formule_Ty_Mfz, mechanics::Indice::Ty);

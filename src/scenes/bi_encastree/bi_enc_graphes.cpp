@@ -11,47 +11,25 @@ namespace scenes {
 using gfx::Point;
 namespace palette = core::palette;
 
-namespace {
-
-// The deepest point of a curve, at least the axis, and no deeper than the
-// image: a comparison curve may leave the graph.
-int plus_bas(const std::vector<Point>& pts, int y_axe, int hauteur) {
-    int y = y_axe;
-    for (const Point& p : pts) y = std::max(y, p.y);
-    return std::min(y, hauteur);
-}
-
-}  // namespace
-
 void Bi_enc::_draw_graphe_deforme(gfx::Image& surface, const Courbes& k) {
     const gfx::Rect& G = rect_graphe_deforme;
     gfx::HrImage surf_hr = _creer_surf_hr(G);
     gfx::Image& img = surf_hr;
     const Repere r = _repere_deforme();
-    _draw_poutre_chargee(img, r);
-
-    // 10 mm, or the clamped beam's largest deflection above it, lies at 45 %
-    // of the graph's height; the comparison shares that scale.
-    const mechanics::Deformees& d = k.deformee;
-    fleche = d.total[mechanics::indice_extreme(d.total)];
-    const double dm = echelle_plancher(def_plancher, fleche);
+    // The comparison shares the clamped beam's scale.
+    const double dm = _draw_poutre_chargee(img, r, k.deformee);
     if (comp_actif) {
         const std::vector<double>& v = k.deformee_bi_rot.total;
         fleche_bi_rot = v[mechanics::indice_extreme(v)];
+        // It may leave the graph: what falls outside the image is not drawn.
         const std::vector<Point> pts = _points_deformee(r, v, dm);
-        _repere_fleche(img, pts[mechanics::indice_max(v)].x, r.oy, plus_bas(pts, r.oy, img.height()),
-                       palette::REPERE_COMPA);
+        _draw_repere(img, r, v, pts, palette::REPERE_COMPA);
         gfx::draw_polyline(img, pts, C_COURBE_COMPA, hr_u(4));
     }
-    const std::vector<Point> pts = _points_deformee(r, d.total, dm);
-    _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
-    _repere_fleche(img, pts[mechanics::indice_max(d.total)].x, r.oy, plus_bas(pts, r.oy, img.height()));
-
-    const double u = core::u();
-    axe_repere_x(img, _hr(G.w - MARGE_G * u), r.oy);
-    axe_repere_y(img, r.ox, r.oy);
+    _draw_deformee(img, r, k.deformee.total, dm);
     _blit_surf_hr(surf_hr, surface, G);
 
+    const double u = core::u();
     // The clamps meet the beam's ends, centred on its axis; the right one is turned a half turn.
     const int y = G.y + G.h / 2 - _img_enc.height() / 2;
     gfx::blit(surface, _img_enc, G.x + int(1.5 * MARGE_G * u) - _img_enc.width(), y);
@@ -67,12 +45,7 @@ void Bi_enc::_draw_graphe_torseur_1(gfx::Image& surface, const Courbes& k) const
     d.courbe(k.Ty, C_ZONE_BLEUE, C_COURBE);
     d.axes();
     d.graduation(gfx::fixe(S, 0), "N");
-    // A negative extreme always gets its line; a positive one only below the floor.
-    const std::string label = gfx::fixe(y_ext, 0) + " N";
-    if (std::abs(y_ext) < Y_PLANCHER_TY && y_ext >= 0)
-        d.ligne_extreme(y_ext, label, Diagramme::Cote::Gauche);
-    else if (y_ext < 0)
-        d.ligne_extreme(y_ext, label, Diagramme::Cote::Droite);
+    _ligne_extreme_ty(d, y_ext, Y_PLANCHER_TY);
     d.composer(surface);
 }
 

@@ -21,9 +21,7 @@ Bi_rot::Bi_rot(widgets::Navigator& manager_) : SceneDeuxAppuis(manager_, core::C
 
 Bi_rot::Courbes Bi_rot::calculer() const {
     const mechanics::Chargement& c = params.charges;
-    const auto courbe = [&](const mechanics::TableFormules& t, mechanics::Indice i) {
-        return mechanics::_calculer_courbe(t, std::max(c.l_poutre, 1.0), c.position_effort_1, c.position_effort_2, i);
-    };
+    const auto courbe = [this](const mechanics::TableFormules& t, mechanics::Indice i) { return _courbe(t, i); };
     Courbes k;
     k.deformee = mechanics::deformees(formule_def, c);
     k.Ty = courbe(zones_total, mechanics::Indice::Ty);

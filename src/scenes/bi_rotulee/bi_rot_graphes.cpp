@@ -15,29 +15,18 @@ void Bi_rot::_draw_graphe_deforme(gfx::Image& surface, const Courbes& k) {
     gfx::HrImage surf_hr = _creer_surf_hr(G);
     gfx::Image& img = surf_hr;
     const Repere r = _repere_deforme();
-    _draw_poutre_chargee(img, r);
-
-    // 10 mm, or the largest deflection above it, lies at 45 % of the graph's height.
+    const double dm = _draw_poutre_chargee(img, r, k.deformee);
     const mechanics::Deformees& d = k.deformee;
-    fleche = d.total[mechanics::indice_extreme(d.total)];
-    const double dm = echelle_plancher(def_plancher, fleche);
     if (detail_actif) {
         gfx::draw_polyline(img, _points_deformee(r, d.effort_1, dm), palette::CHARGE_1, hr_u(4));
         gfx::draw_polyline(img, _points_deformee(r, d.effort_2, dm), palette::CHARGE_2, hr_u(4));
         gfx::draw_polyline(img, _points_deformee(r, d.repartie, dm), palette::CHARGE_REPARTIE, hr_u(3));
     }
-    const std::vector<Point> pts = _points_deformee(r, d.total, dm);
-    _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
-    int y_bas = r.oy;
-    for (const Point& p : pts) y_bas = std::max(y_bas, p.y);
-    _repere_fleche(img, pts[mechanics::indice_max(d.total)].x, r.oy, y_bas);
-
-    const double u = core::u();
-    axe_repere_x(img, _hr(G.w - MARGE_G * u), r.oy);
-    axe_repere_y(img, r.ox, r.oy);
+    _draw_deformee(img, r, d.total, dm);
     _blit_surf_hr(surf_hr, surface, G);
 
     // The supports hang from the beam's axis at its two ends.
+    const double u = core::u();
     const int yi = G.y + G.h / 2;
     gfx::blit(surface, _img_pivot, G.x + int(MARGE_G * u), yi);
     gfx::blit(surface, _img_gliss, G.right() - int(MARGE_G * u) - _img_gliss.width() + int(5 * u), yi);
@@ -65,12 +54,7 @@ void Bi_rot::_draw_graphe_torseur_1(gfx::Image& surface, const Courbes& k) const
     courbes(d, detail_actif, effort2_actif, effort_rep_actif, k.Ty, k.Ty_12, k.Ty_1, palette::CHARGE_1.alpha(120));
     d.axes();
     d.graduation(gfx::fixe(S, 0), "N");
-    // A negative extreme always gets its line; a positive one only below the floor.
-    const std::string label = gfx::fixe(ym, 0) + " N";
-    if (std::abs(ym) < Y_PLANCHER_TY && ym >= 0)
-        d.ligne_extreme(ym, label, Diagramme::Cote::Gauche);
-    else if (ym < 0)
-        d.ligne_extreme(ym, label, Diagramme::Cote::Droite);
+    _ligne_extreme_ty(d, ym, Y_PLANCHER_TY);
     d.composer(surface);
 }
 
