@@ -16,6 +16,7 @@
 #include "scenes/bi_encastree/bi_enc.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
+#include "scenes/section/section.h"
 #include "scenes/graphes.h"
 #include "widgets/navigator.h"
 
@@ -158,6 +159,21 @@ void BM_BiEncFrame(benchmark::State& state) {
     state.SetLabel("fixed-fixed, comparison");
 }
 
+void BM_SectionFrame(benchmark::State& state) {
+    setup(state.range(0) / 10.0);
+    SansNavigation nav;
+    scenes::Section scene(nav);
+    frame_loop(state, scene);
+    state.SetLabel("section");
+}
+
+void BM_SectionFloor(benchmark::State& state) {
+    setup(state.range(0) / 10.0);
+    SansNavigation nav;
+    const scenes::Section scene(nav);
+    floor_loop(state, {scene.rect_graphe_deforme, scene.rect_graphe_torseur_1, scene.rect_graphe_torseur_2});
+}
+
 void BM_BiRotFloor(benchmark::State& state) {
     setup(state.range(0) / 10.0);
     SansNavigation nav;
@@ -169,6 +185,8 @@ BENCHMARK(BM_HrFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HrPattern)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reduce<gfx::reduce_composite_reference>)->Name("BM_ReduceReference")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reduce<gfx::reduce_composite>)->Name("BM_ReduceFast")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsoleFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsoleFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BiRotFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,7 @@
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
-#include "scenes/scene_a_venir.h"
+#include "scenes/section/section.h"
 
 int main(int, char**) {
     try {
@@ -26,7 +26,7 @@ int main(int, char**) {
         try {
             gfx::init_text();
             manager.register_scene(core::CLE_ACCUEIL, std::make_unique<scenes::PageAccueil>(manager));
-            manager.register_scene(core::CLE_SECTION, std::make_unique<scenes::SceneAVenir>(manager, core::CLE_SECTION));
+            manager.register_scene(core::CLE_SECTION, std::make_unique<scenes::Section>(manager));
             manager.register_scene(core::CLE_CONSOL, std::make_unique<scenes::Console>(manager));
             manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::Bi_rot>(manager));
             manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::Bi_enc>(manager));

@@ -6,7 +6,7 @@
 
 #include "app/scene_manager.h"
 #include "scenes/page_accueil.h"
-#include "scenes/scene_a_venir.h"
+#include "scenes/scene_cas_charge.h"
 #include "support.h"
 #include "widgets/menu.h"
 
@@ -131,7 +131,7 @@ protected:
         page = p.get();
         page->fenetre_info.ouvrir_url = [this](const std::string& u) { urls.push_back(u); };
         m.register_scene("accueil", std::move(p));
-        m.register_scene("consol", std::make_unique<scenes::SceneAVenir>(m, "consol"));
+        m.register_scene("consol", std::make_unique<scenes::SceneCasCharge>(m, "consol"));
         m.go_to("accueil");
     }
 };

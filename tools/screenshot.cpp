@@ -18,7 +18,7 @@
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
-#include "scenes/scene_a_venir.h"
+#include "scenes/section/section.h"
 #include "widgets/navigator.h"
 
 namespace {
@@ -48,8 +48,12 @@ int main(int argc, char** argv) {
         scene = std::make_unique<scenes::Bi_rot>(nav);
     else if (cle == "bi_enc")
         scene = std::make_unique<scenes::Bi_enc>(nav);
-    else
-        scene = std::make_unique<scenes::SceneAVenir>(nav, argv[1]);
+    else if (cle == "section")
+        scene = std::make_unique<scenes::Section>(nav);
+    else {
+        std::fprintf(stderr, "unknown scene: %s\n", argv[1]);
+        return 2;
+    }
     const core::Settings& s = core::settings();
     gfx::Image frame(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR);
     scene->update();

@@ -51,6 +51,8 @@ inline constexpr Couleur CHARGE_2{12, 171, 0};       // second point load, axial
 inline constexpr Couleur CHARGE_REPARTIE{21, 0, 170};
 inline constexpr Couleur ZONE_VERTE{175, 248, 157};  // loads 1 and 2 in detail mode
 inline constexpr Couleur ZONE_ROSE{255, 165, 165};   // load 1 alone in detail mode, bending labels
+inline constexpr Couleur FLEXION{234, 97, 97, 120};  // bending and shear stress areas
+inline constexpr Couleur AXIAL{47, 214, 0};          // axial stress, its label and (translucent) its area
 }  // namespace palette
 
 }  // namespace core

@@ -1,0 +1,149 @@
+// The Section scene's three pictures: the loaded beam, the section seen from
+// the side with its normal stresses, and from the front with its shear stress.
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/number_format.h"
+#include "scenes/section/section.h"
+
+namespace scenes {
+
+using gfx::Point;
+using gfx::PointF;
+namespace palette = core::palette;
+namespace ms = mechanics::section;
+
+double inter_sigmo(double val, double max_in, double max_out, double expo) {
+    const double s = 5.3 * val / max_in;
+    return gfx::arrondi(1 / (1 + std::exp(-expo * s)) - 0.5, 2) * 2 * max_out;
+}
+
+void Section::_draw_graphe_deforme(gfx::Image& surface) const {
+    const gfx::Rect& G = rect_graphe_deforme;
+    gfx::HrImage surf_hr = _creer_surf_hr(G);
+    gfx::Image& img = surf_hr;
+    const double u = core::u(), M = core::marge(), L = std::max(params.l_poutre, 1.0);
+    const int o_x = _hr(4 * M), o_y = _hr(G.h / 2);
+    // The longest beam leaves room for the axial force's arrow beyond its end.
+    const int px_full = _hr(G.w - 4 * M - 20 * u) - hr_u(8) - hr_u(95);
+    const int px_beam = std::max(hr_u(30), int(px_full * L / slider_longueur->val_max));
+    const int x_end = o_x + px_beam;
+    _ligne(img, {o_x, o_y}, {x_end, o_y}, palette::NOIR, hr_u(6));
+    axe_repere_x(img, _hr(G.w - 50 * u), o_y);
+    axe_repere_y(img, o_x, o_y);
+
+    // The studied section, across the beam.
+    const int x_s = o_x + int(px_beam * params.position_x / L);
+    _ligne(img, {x_s, o_y - hr_u(7)}, {x_s, o_y + hr_u(7)}, palette::NOIR, hr_u(4));
+    const int x_T = o_x + int(px_beam * std::min(params.position_et / L, 1.0));
+    draw_fleche_bas(img, x_T, pointe_charge(o_y),
+                    fleche_charge(params.intensite_et / slider_et_int->val_max, palette::CHARGE_1));
+    draw_fleche_droite(img, x_end + hr_u(8), o_y,
+                       fleche_charge(params.intensite_en / slider_en_int->val_max, palette::CHARGE_2));
+    _blit_surf_hr(surf_hr, surface, G);
+    gfx::blit(surface, _img_encastrement, G.x + int(4 * M) - _img_encastrement.width(),
+              G.y + G.h / 2 - _img_encastrement.height() / 2);
+}
+
+Section::Vue Section::vue(const gfx::Rect& rect) const {
+    const double u = core::u();
+    const Marges m = MARGES_VUES;
+    Vue v{};
+    v.plot_x = hr_u(m.g);
+    v.plot_y = hr_u(m.h);
+    v.plot_w = _hr(rect.w - (m.g + m.d) * u);
+    v.plot_h = _hr(rect.h - (m.b + m.h) * u);
+    v.m_x = v.plot_w / 2 + v.plot_x;
+    v.m_y = v.plot_h / 2 + v.plot_y;
+    // The whole plot height stands for the sliders' largest dimension: the
+    // drawn section keeps the real one's proportions.
+    v.h_s = std::max(hr_u(20), int(v.plot_h * params.h / slider_hauteur->val_max));
+    v.b_s = std::max(hr_u(20), int(v.plot_h * params.b / slider_largeur->val_max));
+    const double sf = ms::sigma_f(params), sN = ms::sigma_N(params), t = ms::tau(params);
+    const double c_cote = std::max({sN, sf, PLANCHER_COTE}), c_face = std::max(t, PLANCHER_FACE);
+    v.p_f = int(std::floor(sf / c_cote * v.plot_w / 2));
+    v.p_N = int(std::floor(sN / c_cote * v.plot_w / 2));
+    v.q = int(std::floor(t / c_face * v.plot_h / 3));
+    return v;
+}
+
+namespace {
+
+// A horizontal stress arrow from the section line to x, its head sized by the arrow's length.
+void fleche_contrainte(gfx::Image& img, int m_x, int y, int longueur, int demi_plot, Couleur c) {
+    const int x = m_x + longueur;
+    _ligne(img, {m_x, y}, {x - int(std::floor(longueur / 30.0)), y}, c, hr_u(2));
+    const double k = inter_sigmo(longueur, demi_plot, 50 * core::u(), 3);
+    gfx::fill_polygon(img, std::vector<PointF>{{double(x), double(y)}, {x - 2 * k, y + k / 1.5}, {x - 2 * k, y - k / 1.5}}, c);
+}
+
+}  // namespace
+
+void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
+    const gfx::Rect& V = rect_graphe_torseur_1;
+    gfx::HrImage surf_hr = _creer_surf_hr(V);
+    gfx::Image& img = surf_hr;
+    const Vue v = vue(V);
+    const int haut = v.m_y - v.h_s / 2, bas = v.m_y + v.h_s / 2;
+    const gfx::Font f{hr_u(16), false};
+
+    // Bending: tension on top to the right, compression below to the left.
+    draw_polygon_alpha(img, palette::FLEXION, {{v.m_x, haut}, {v.m_x + v.p_f, haut}, {v.m_x - v.p_f, bas}, {v.m_x, bas}});
+    const std::string label_f = gfx::generale(ms::sigma_f(params), 3) + " MPa";
+    const Point tf = gfx::text_size(f, label_f);
+    gfx::draw_text(img, f, label_f, v.m_x + v.p_f - tf.x, haut - tf.y - hr_u(6), palette::ZONE_ROSE);
+    // Axial: uniform over the height.
+    draw_polygon_alpha(img, palette::AXIAL.alpha(120), {{v.m_x, haut}, {v.m_x + v.p_N, haut}, {v.m_x + v.p_N, bas}, {v.m_x, bas}});
+    gfx::draw_text(img, f, gfx::generale(ms::sigma_N(params), 3) + " MPa", v.m_x + v.p_N + hr_u(3), bas + hr_u(3),
+                   palette::AXIAL);
+    // The section seen edge-on.
+    const int dx = hr_u(1.5);
+    _ligne(img, {v.m_x - dx, haut}, {v.m_x - dx, bas}, palette::NOIR, hr_u(3));
+    axe_repere_x(img, _hr(V.w - 50 * core::u()), v.m_y);
+    axe_repere_y(img, v.m_x, v.plot_y + hr_u(40));
+
+    const int n = std::max(1, v.h_s / hr_u(50));
+    if (ms::sigma_f(params) != 0)
+        for (int j = 0; j <= n; ++j) {
+            const int delta = int(v.p_f - 2.0 * v.p_f * j / n);
+            fleche_contrainte(img, v.m_x, int(v.m_y + v.h_s * (-0.5 + double(j) / n)), delta, v.plot_w / 2, palette::CHARGE_1);
+        }
+    // One row more than the bending arrows, so the two rows do not coincide.
+    for (int i = 0; i <= n + 1; ++i)
+        fleche_contrainte(img, v.m_x, int(v.m_y + v.h_s * (-0.5 + double(i) / (n + 1))), v.p_N, v.plot_w / 2,
+                          palette::CHARGE_2);
+    _blit_surf_hr(surf_hr, surface, V);
+}
+
+void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
+    const gfx::Rect& F = rect_graphe_torseur_2;
+    gfx::HrImage surf_hr = _creer_surf_hr(F);
+    gfx::Image& img = surf_hr;
+    const Vue v = vue(F);
+    const int g = v.m_x - v.b_s / 2, d = v.m_x + v.b_s / 2, haut = v.m_y - v.h_s / 2, bas = v.m_y + v.h_s / 2;
+    gfx::draw_polyline(img, {{g, haut}, {d, haut}, {d, bas}, {g, bas}, {g, haut}}, palette::NOIR, hr_u(3));
+    axe_repere_y(img, v.m_x, v.plot_y + hr_u(40));
+    axe_repere_z(img, hr_u(50), v.m_y);
+
+    const double t = ms::tau(params);
+    if (t != 0) draw_polygon_alpha(img, palette::FLEXION, {{g, haut}, {d, haut}, {d, bas + v.q}, {g, bas + v.q}});
+    const gfx::Font f{hr_u(16), false};
+    const std::string label = gfx::generale(t, 3) + " MPa";
+    gfx::draw_text(img, f, label, d + hr_u(6), bas + v.q - gfx::text_size(f, label).y, palette::ZONE_ROSE);
+    if (t != 0) {
+        // Longer arrows, fewer rows.
+        const int n_x = std::max(1, v.b_s / (hr_u(15) + hr_u(2))), n_y = std::max(1, v.h_s / (hr_u(15) + v.q));
+        const double k = v.q;
+        for (int i = 0; i <= n_x; ++i)
+            for (int j = 0; j <= n_y; ++j) {
+                const Point p1{int(g + double(i) / n_x * v.b_s), int(v.m_y + v.h_s * (-0.5 + double(j) / n_y))};
+                const Point p2{p1.x, p1.y + v.q};
+                _ligne(img, p1, p2, palette::CHARGE_1, hr_u(2));
+                gfx::fill_polygon(img, std::vector<PointF>{{double(p2.x), p2.y + k / 10}, {p2.x - k / 15, p2.y - k / 10}, {p2.x + k / 15, p2.y - k / 10}},
+                                  palette::CHARGE_1);
+            }
+    }
+    _blit_surf_hr(surf_hr, surface, F);
+}
+
+}  // namespace scenes
