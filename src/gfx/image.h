@@ -2,6 +2,7 @@
 // One RGBA image type for everything: the frame, the HR graph images, texts
 // and illustrations. Pixels are 0xAARRGGBB words, straight (not premultiplied)
 // alpha, rows packed without padding.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,7 @@ public:
     Image(int w, int h, Pixel fill = 0) : w_(w), h_(h), px_(std::size_t(w) * h, fill) {}
 
     int width() const { return w_; }
+    std::size_t capacity() const { return px_.capacity(); }
     int height() const { return h_; }
     bool empty() const { return w_ <= 0 || h_ <= 0; }
     Pixel* row(int y) { return px_.data() + std::size_t(y) * w_; }
@@ -75,6 +77,8 @@ public:
         if (x1 > e.hi) e.hi = x1;
     }
     Extent written(int y) const { return extents_.empty() ? Extent{0, w_} : extents_[std::size_t(y)]; }
+    // The caller knows every pixel is transparent: nothing needs reading.
+    void mark_clear() { std::fill(extents_.begin(), extents_.end(), Extent{w_, 0}); }
     void forget_writes(int y) {
         if (!extents_.empty()) extents_[std::size_t(y)] = Extent{w_, 0};
     }

@@ -171,19 +171,39 @@ std::vector<Pooled>& pool_entries() {
     return p;
 }
 
+bool g_reference = false;
+
 }  // namespace
+
+void use_reference_pipeline(bool on) {
+    g_reference = on;
+    pool_entries().clear();
+}
 
 HrImage::HrImage(int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
+    if (g_reference) {
+        img_ = Image(w, h);
+        return;
+    }
     auto& p = pool_entries();
-    // Each graph drawn every frame gets a buffer of its own size back, already
-    // clear; another size would have to be reallocated and cleared.
+    // A buffer of this very size if there is one; else the largest clear one,
+    // reshaped: its pixels are all transparent whatever its new shape.
     auto it = std::find_if(p.begin(), p.end(), [&](const Pooled& e) { return e.img.width() == w && e.img.height() == h; });
-    if (it != p.end()) {
+    if (it == p.end())
+        it = std::max_element(p.begin(), p.end(), [](const Pooled& a, const Pooled& b) {
+            return (a.clear ? a.img.capacity() : 0) < (b.clear ? b.img.capacity() : 0);
+        });
+    if (it != p.end() && (it->clear || (it->img.width() == w && it->img.height() == h))) {
         img_ = std::move(it->img);
         const bool clear = it->clear;
         p.erase(it);
+        if (img_.width() != w || img_.height() != h) {
+            img_.reshape(w, h);
+            img_.mark_clear();
+            return;
+        }
         if (clear) return;
     } else {
         img_.track_writes();
@@ -196,14 +216,21 @@ HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)), clear_
     other.owned_ = false;
 }
 
-void HrImage::reduce_onto(Image& dst, const Rect& rect) { clear_ = reduce_composite_clear(img_, dst, rect); }
+void HrImage::reduce_onto(Image& dst, const Rect& rect) {
+    if (g_reference) {
+        reduce_composite_reference(img_, dst, rect);
+        return;
+    }
+    clear_ = reduce_composite_clear(img_, dst, rect);
+}
 
 HrImage::~HrImage() {
-    if (!owned_) return;
+    if (!owned_ || g_reference) return;
     auto& p = pool_entries();
     p.push_back({std::move(img_), clear_});
-    // A scene has a few graph sizes; a resized layout must not pile up buffers.
-    constexpr std::size_t MAX_BUFFERS = 6;
+    // Graphs are drawn one at a time: two buffers cover a test holding one
+    // while a scene draws; more would only hold memory.
+    constexpr std::size_t MAX_BUFFERS = 2;
     if (p.size() > MAX_BUFFERS) p.erase(p.begin());
 }
 

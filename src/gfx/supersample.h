@@ -18,8 +18,15 @@ void reduce_composite(const Image& hr, Image& dst, const Rect& rect);
 // whether the whole HR image is now transparent.
 bool reduce_composite_clear(Image& hr, Image& dst, const Rect& rect);
 
+// The plain pipeline instead of the fast one, for measuring one against the
+// other: every HR image freshly allocated and cleared, drawn untracked, and
+// reduced by the reference version.
+void use_reference_pipeline(bool on);
+
 // An HR image whose buffer is borrowed from a pool and returned on
-// destruction, so that graphs drawn every frame allocate nothing.
+// destruction, so that graphs drawn every frame allocate nothing. The graphs
+// of a frame are drawn one after the other, so one buffer, reshaped to each
+// graph, serves them all.
 class HrImage {
 public:
     HrImage(int w, int h);
