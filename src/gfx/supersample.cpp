@@ -176,8 +176,8 @@ bool g_reference = false;
 }  // namespace
 
 void use_reference_pipeline(bool on) {
+    if (on != g_reference) pool_entries().clear();
     g_reference = on;
-    pool_entries().clear();
 }
 
 HrImage::HrImage(int w, int h) {

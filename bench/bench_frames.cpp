@@ -1,0 +1,158 @@
+// Every scene's whole frame (update + draw onto the frame surface) beside its
+// floor, at unit_pixel 1.0 and 2.0, in one run; then a summary, a line a case:
+//   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> floor_ms=<ms> ratio=<frame/floor>
+// and the plain reference pipeline against the heaviest case:
+//   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "gfx/supersample.h"
+#include "scenes/bi_encastree/bi_enc.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/console/console.h"
+#include "scenes/page_accueil.h"
+#include "scenes/section/section.h"
+#include "widgets/navigator.h"
+
+namespace {
+
+struct SansNavigation : widgets::Navigator {
+    void go_to(const std::string&) override {}
+};
+
+// A scene in a given state, and the rectangles of its graphs.
+struct Cas {
+    std::string nom;
+    std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)> creer;
+    std::function<std::vector<gfx::Rect>(const scenes::Scene&)> graphes;
+};
+
+template <class S>
+std::vector<gfx::Rect> trois_graphes(const scenes::Scene& s) {
+    const S& scene = static_cast<const S&>(s);
+    return {scene.rect_graphe_deforme, scene.torseurs.graphe_1, scene.torseurs.graphe_2};
+}
+
+// A two-support scene with all three loads on, and its third toggle as given.
+template <class S>
+Cas deux_appuis(const char* nom, bool option) {
+    return {nom,
+            [option](widgets::Navigator& nav) {
+                auto s = std::make_unique<S>(nav);
+                s->effort2_actif = s->effort_rep_actif = true;
+                s->option_actif = option;
+                return s;
+            },
+            trois_graphes<S>};
+}
+
+const std::vector<Cas>& cas() {
+    static const std::vector<Cas> c{
+        {"accueil", [](widgets::Navigator& n) { return std::make_unique<scenes::PageAccueil>(n); },
+         [](const scenes::Scene&) { return std::vector<gfx::Rect>{}; }},
+        {"section", [](widgets::Navigator& n) { return std::make_unique<scenes::Section>(n); },
+         [](const scenes::Scene& s) {
+             const auto& x = static_cast<const scenes::Section&>(s);
+             return std::vector<gfx::Rect>{x.rect_graphe_deforme, x.rect_graphe_torseur_1, x.rect_graphe_torseur_2};
+         }},
+        {"consol", [](widgets::Navigator& n) { return std::make_unique<scenes::Console>(n); },
+         trois_graphes<scenes::Console>},
+        deux_appuis<scenes::Bi_rot>("bi_rot", false),
+        deux_appuis<scenes::Bi_rot>("bi_rot-detail", true),
+        deux_appuis<scenes::Bi_enc>("bi_enc", false),
+        deux_appuis<scenes::Bi_enc>("bi_enc-comparaison", true),
+    };
+    return c;
+}
+
+void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
+    bench::setup(u);
+    gfx::use_reference_pipeline(reference);
+    SansNavigation nav;
+    const std::unique_ptr<scenes::Scene> scene = c.creer(nav);
+    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    // The first frames render the texts and fill the buffers: the steady
+    // state is what a user dragging a slider sees.
+    for (int i = 0; i < 2; ++i) {
+        scene->update();
+        scene->draw(surface);
+    }
+    for (auto _ : state) {
+        scene->update();
+        scene->draw(surface);
+        gfx::end_text_frame();
+        benchmark::ClobberMemory();
+    }
+    gfx::use_reference_pipeline(false);
+}
+
+void floor(benchmark::State& state, const Cas& c, double u) {
+    bench::setup(u);
+    SansNavigation nav;
+    const std::unique_ptr<scenes::Scene> scene = c.creer(nav);
+    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    bench::floor_loop(state, c.graphes(*scene), &surface);
+}
+
+std::string cle(const std::string& quoi, const std::string& nom, int u) {
+    return quoi + "/" + nom + "/u" + std::to_string(u);
+}
+
+// Keeps the time of each run (the median when repeated), in milliseconds.
+class Releve : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Iteration || mediane) {
+                std::string nom = r.run_name.function_name;
+                temps[nom] = r.GetAdjustedRealTime() * (r.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> temps;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_VIDEO);
+    for (int u : {1, 2})
+        for (const Cas& c : cas()) {
+            benchmark::RegisterBenchmark(cle("frame", c.nom, u).c_str(), [&c, u](benchmark::State& s) { frame(s, c, u, false); })
+                ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            benchmark::RegisterBenchmark(cle("floor", c.nom, u).c_str(), [&c, u](benchmark::State& s) { floor(s, c, u); })
+                ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+        }
+    const Cas& lourd = cas().back();
+    benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, true); })
+        ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+    benchmark::Initialize(&argc, argv);
+    Releve releve;
+    benchmark::RunSpecifiedBenchmarks(&releve);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    for (int u : {1, 2})
+        for (const Cas& c : cas()) {
+            const auto f = releve.temps.find(cle("frame", c.nom, u)), p = releve.temps.find(cle("floor", c.nom, u));
+            if (f == releve.temps.end() || p == releve.temps.end()) continue;
+            std::printf("bench %s/u%d frame_ms=%.3f floor_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, p->second,
+                        f->second / p->second);
+        }
+    const auto r = releve.temps.find("reference/u1"), h = releve.temps.find(cle("frame", lourd.nom, 1));
+    if (r != releve.temps.end() && h != releve.temps.end())
+        std::printf("bench reference/u1 frame_ms=%.3f ratio=%.1f\n", r->second, r->second / h->second);
+    return 0;
+}
