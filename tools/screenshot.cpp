@@ -1,6 +1,6 @@
 // Draws one scene headless, as the window would show it on a desktop of the
 // given width, and writes the frame as a PNG:
-//   screenshot <scene key> <desktop width> <out.png>
+//   screenshot <scene key>[-detail|-comparaison] <desktop width> <out.png>
 // For comparing frames before and after a change, and for the README's pictures.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,10 +44,16 @@ int main(int argc, char** argv) {
         scene = std::make_unique<scenes::PageAccueil>(nav);
     else if (cle == "consol")
         scene = std::make_unique<scenes::Console>(nav);
-    else if (cle == "bi_rot")
-        scene = std::make_unique<scenes::Bi_rot>(nav);
-    else if (cle == "bi_enc")
-        scene = std::make_unique<scenes::Bi_enc>(nav);
+    else if (cle == "bi_rot" || cle == "bi_rot-detail" || cle == "bi_enc" || cle == "bi_enc-comparaison") {
+        // The modes with every load on.
+        std::unique_ptr<scenes::SceneDeuxAppuis> s;
+        if (cle.rfind("bi_rot", 0) == 0)
+            s = std::make_unique<scenes::Bi_rot>(nav);
+        else
+            s = std::make_unique<scenes::Bi_enc>(nav);
+        s->effort2_actif = s->effort_rep_actif = s->option_actif = cle.find('-') != std::string::npos;
+        scene = std::move(s);
+    }
     else if (cle == "section")
         scene = std::make_unique<scenes::Section>(nav);
     else {

@@ -6,14 +6,16 @@
 namespace gfx {
 
 void Image::fill(Pixel p) {
-    std::fill(px_.begin(), px_.end(), p);
+    std::fill(px_.begin(), px_.begin() + std::size_t(w_) * h_, p);
     std::fill(extents_.begin(), extents_.end(), p == 0 ? Extent{w_, 0} : Extent{0, w_});
 }
 
 void Image::reshape(int w, int h) {
     w_ = w;
     h_ = h;
-    px_.resize(std::size_t(w) * h);
+    // Never shrunk: a buffer reshaped from graph to graph keeps its pixels,
+    // and growing back would write them all again.
+    if (px_.size() < std::size_t(w) * h) px_.resize(std::size_t(w) * h);
     if (!extents_.empty()) extents_.assign(std::size_t(h), Extent{0, w});
 }
 

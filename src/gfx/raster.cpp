@@ -10,6 +10,8 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
     x0 = std::max(x0, 0);
     x1 = std::min(x1, img.width());
     if (x0 >= x1) return;
+    // What the row held before this span: outside it, a tracked image is transparent.
+    const Image::Extent avant = img.written(y);
     img.mark(y, x0, x1);
     Pixel* row = img.row(y);
     if (mode == Mode::Store || alpha(c) == 255) {
@@ -17,9 +19,16 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
         return;
     }
     if (alpha(c) == 0) return;
+    // Blending over a transparent pixel gives the colour itself: the parts of
+    // the span outside what was written are plain fills.
+    const int lo = std::clamp(avant.lo, x0, x1), hi = std::clamp(avant.hi, lo, x1);
+    std::fill(row + x0, row + lo, c);
+    std::fill(row + hi, row + x1, c);
+    x0 = lo;
+    x1 = hi;
     // Runs of equal destination pixels blend once: fills mostly cover
     // uniform ground (transparent HR image or a panel colour).
-    Pixel last_dst = row[x0] ^ 1u, last_out = 0;
+    Pixel last_dst = x0 < x1 ? row[x0] ^ 1u : 0, last_out = 0;
     for (int x = x0; x < x1; ++x) {
         if (row[x] != last_dst) {
             last_dst = row[x];
@@ -126,8 +135,13 @@ void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) 
         double y0, y1, x0, pente;
         int premier;  // first row whose centre lies on the edge's span
     };
-    std::vector<Edge> edges;
-    edges.reserve(pts.size());
+    // Scratch lists kept from call to call: a curve's thick segments are a
+    // thousand small polygons a frame.
+    static thread_local std::vector<Edge> edges;
+    static thread_local std::vector<const Edge*> actives;
+    static thread_local std::vector<double> xs;
+    edges.clear();
+    actives.clear();
     const std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
         PointF a = pts[i], b = pts[(i + 1) % n];
@@ -140,8 +154,6 @@ void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) 
     double ymax = edges[0].y1;
     for (const Edge& e : edges) ymax = std::max(ymax, e.y1);
     const int y_fin = std::min(img.height() - 1, int(std::ceil(ymax)));
-    std::vector<const Edge*> actives;
-    std::vector<double> xs;
     std::size_t suivant = 0;
     for (int y = std::max(0, edges[0].premier); y <= y_fin; ++y) {
         const double sy = y + 0.5;
