@@ -51,8 +51,21 @@ void blit(Image& dst, const Image& src, int x, int y) {
     const int y1 = std::min(dst.height(), y + src.height());
     for (int yy = y0; yy < y1; ++yy) {
         Pixel* d = dst.row(yy);
-        const Pixel* s = src.row(yy - y);
-        for (int xx = x0; xx < x1; ++xx) d[xx] = blend_over(d[xx], s[xx - x]);
+        const Pixel* s = src.row(yy - y) - x;
+        // Pictures are mostly opaque or transparent runs: copied or skipped whole.
+        for (int xx = x0; xx < x1;) {
+            const Pixel p = s[xx];
+            const int a = alpha(p);
+            if (a == 255) {
+                int fin = xx + 1;
+                while (fin < x1 && alpha(s[fin]) == 255) ++fin;
+                std::copy(s + xx, s + fin, d + xx);
+                xx = fin;
+            } else {
+                if (a != 0) d[xx] = blend_over(d[xx], p);
+                ++xx;
+            }
+        }
         dst.mark(yy, x0, x1);
     }
 }

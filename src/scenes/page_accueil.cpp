@@ -16,6 +16,11 @@ PageAccueil::PageAccueil(widgets::Navigator& manager_)
     const int cote = int(36 * up);
     rect_bouton_info = gfx::Rect::of(s.ZONE_X_PA + s.ZONE_LARGEUR_PA - cote - s.MARGE,
                                      s.ZONE_Y_PA + s.ZONE_HAUTEUR - cote - s.MARGE, cote, cote);
+    // The picture always stands on the zone's plain white: composited onto it
+    // once, it is copied each frame instead of blended pixel by pixel.
+    gfx::Image sur_blanc(image_tuto.width(), image_tuto.height(), gfx::pack(core::COULEUR_ZONE_FOND));
+    gfx::blit(sur_blanc, image_tuto, 0, 0);
+    image_tuto = std::move(sur_blanc);
 }
 
 void PageAccueil::handle_event(const SDL_Event& e) {
