@@ -83,9 +83,13 @@ void Platform::run(SceneManager& manager, int fps) {
         in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
         if (!manager.dispatch(batch)) return;
         in.ticks = SDL_GetTicks();
-        manager.frame();
-        present(manager.surface);
-        gfx::end_text_frame();
+        // A still scene is neither drawn nor presented again: at rest the
+        // program only waits for events.
+        if (manager.frame_a_redessiner(in.ticks)) {
+            manager.frame();
+            present(manager.surface);
+            gfx::end_text_frame();
+        }
         // Sleep until the next frame is due; a late frame resets the schedule
         // instead of rushing to catch up.
         echeance += periode;

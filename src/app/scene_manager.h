@@ -2,6 +2,8 @@
 // Registry of the scenes by key, and the only place that knows which one is on show.
 #include <SDL_events.h>
 
+#include <cstdint>
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -34,9 +36,22 @@ public:
     // update() then draw() of the current scene on the surface.
     void frame();
 
+    // Whether the frame on the surface is out of date: after events and a
+    // scene change, for as many frames as the records take to settle (a
+    // position cut back by a shorter beam reaches its record one frame
+    // later), and while an entry is open, each time its caret blinks. A frame
+    // that is not out of date is neither drawn nor presented again.
+    bool frame_a_redessiner(std::uint32_t ticks) const;
+    static constexpr int FRAMES_APRES_EVENEMENT = 2;
+    static constexpr std::uint32_t DEMI_PERIODE_CURSEUR = 400;  // ms
+
     gfx::Image& surface;
     std::map<std::string, std::unique_ptr<scenes::Scene>> scenes;
     scenes::Scene* current = nullptr;
+
+private:
+    int frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
 };
 
 }  // namespace app

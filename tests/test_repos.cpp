@@ -1,0 +1,141 @@
+// A still frame is neither drawn nor presented again; the frame kept on
+// screen must then be exactly the one a redraw would give, after every kind
+// of event, while the records settle, and while an entry's caret blinks.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/scene_manager.h"
+#include "core/cles_scenes.h"
+#include "scenes/bi_encastree/bi_enc.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/console/console.h"
+#include "scenes/page_accueil.h"
+#include "scenes/section/section.h"
+#include "support.h"
+
+using namespace test;
+
+namespace {
+
+class Repos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_input(-1, -1, false, 100000);
+        accueil = new scenes::PageAccueil(m);
+        console = new scenes::Console(m);
+        bi_rot = new scenes::Bi_rot(m);
+        m.register_scene(core::CLE_ACCUEIL, std::unique_ptr<scenes::Scene>(accueil));
+        m.register_scene(core::CLE_SECTION, std::make_unique<scenes::Section>(m));
+        m.register_scene(core::CLE_CONSOL, std::unique_ptr<scenes::Scene>(console));
+        m.register_scene(core::CLE_BI_ROT, std::unique_ptr<scenes::Scene>(bi_rot));
+        m.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::Bi_enc>(m));
+        m.go_to(core::CLE_ACCUEIL);
+    }
+
+    // The frame loop without a window: frames are drawn only when out of date.
+    int laisser_passer(Uint32 ms) {
+        int dessinees = 0;
+        for (Uint32 t = 0; t < ms; t += 33) {
+            widgets::input().ticks += 33;
+            if (m.frame_a_redessiner(widgets::input().ticks)) {
+                m.frame();
+                ++dessinees;
+            }
+        }
+        return dessinees;
+    }
+    // Events as the loop hands them over, then frames until the scene is still;
+    // the frame kept must be the one a redraw gives.
+    void apres(const std::vector<SDL_Event>& lot, const char* quoi) {
+        ASSERT_TRUE(m.dispatch(lot));
+        laisser_passer(200);
+        EXPECT_FALSE(m.frame_a_redessiner(widgets::input().ticks) && widgets::Curseur::saisies_ouvertes() == 0)
+            << quoi << ": still, nothing left to draw";
+        gfx::Image redessinee(surface.width(), surface.height());
+        m.current->update();
+        m.current->draw(redessinee);
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                ASSERT_EQ(surface.at(x, y), redessinee.at(x, y)) << quoi << " at " << x << ", " << y;
+    }
+    SDL_Event survol(int x, int y) {
+        widgets::input().mouse_x = x;
+        widgets::input().mouse_y = y;
+        return motion(x, y);
+    }
+    static SDL_Event sortie() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_LEAVE;
+        return e;
+    }
+    static gfx::Point centre(const gfx::Rect& r) { return {r.centerx(), r.centery()}; }
+
+    gfx::Image surface{1536, 864};
+    app::SceneManager m{surface};
+    scenes::PageAccueil* accueil;
+    scenes::Console* console;
+    scenes::Bi_rot* bi_rot;
+};
+
+TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
+    laisser_passer(100);
+    EXPECT_EQ(laisser_passer(1000), 0) << "a still home page is not drawn again";
+
+    const gfx::Point q = centre(accueil->rect_bouton_info);
+    apres({survol(q.x, q.y)}, "hovering the '?' button");
+    apres({press(q.x, q.y), release(q.x, q.y)}, "the information window");
+    apres({key(SDLK_ESCAPE), press(5, 5), release(5, 5)}, "closing it on the veil");
+    apres({wheel(), sortie()}, "wheel and leaving the window");
+
+    const gfx::Point tuile = centre(accueil->menu.boutons_scenes[1].first->_rect());
+    apres({survol(tuile.x, tuile.y), press(tuile.x, tuile.y), release(tuile.x, tuile.y)}, "to the cantilever");
+    ASSERT_EQ(m.current, console);
+
+    // Shortening the beam below the load: the load follows one frame later.
+    auto& L = *console->slider_longueur;
+    const int y = int(L._rail_y());
+    apres({press(L._poignee_x(), y), survol(int(L.pos.x), y), release(int(L.pos.x), y)}, "shortening the beam");
+    EXPECT_EQ(console->params.position, console->params.l_poutre);
+
+    // A double click resets: the clicks' own times decide.
+    const auto clic = [&](Uint32 t) {
+        SDL_Event p = press(L._poignee_x(), y), r = release(L._poignee_x(), y);
+        p.common.timestamp = r.common.timestamp = t;
+        return std::vector<SDL_Event>{p, r};
+    };
+    const Uint32 t0 = widgets::input().ticks + 1000;
+    std::vector<SDL_Event> double_clic = clic(t0);
+    for (const SDL_Event& e : clic(t0 + 300)) double_clic.push_back(e);
+    apres(double_clic, "a double click");
+    EXPECT_EQ(L.valeur, 2500);
+
+    // The entry popup: typed text, then its caret blinking with no event.
+    apres({press(L._poignee_x(), y, SDL_BUTTON_RIGHT)}, "opening the entry");
+    apres({key(SDLK_BACKSPACE), text("7")}, "typing");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(laisser_passer(400), 0) << "the caret blinks";
+        apres({}, "the caret");
+    }
+    apres({key(SDLK_RETURN)}, "validating");
+    EXPECT_EQ(laisser_passer(1000), 0) << "entry closed: nothing moves";
+
+    // The pinned-pinned beam: toggles and a shape.
+    const gfx::Point br = centre(accueil->menu.boutons_scenes[2].first->_rect());
+    apres({press(br.x, br.y), release(br.x, br.y)}, "to the pinned-pinned beam");
+    ASSERT_EQ(m.current, bi_rot);
+    for (const gfx::Rect* r : std::vector<const gfx::Rect*>{&bi_rot->rect_toggle_e2, &bi_rot->rect_toggle_rep, &bi_rot->rect_option})
+        apres({press(centre(*r).x, centre(*r).y), release(0, 0)}, "a toggle");
+    const gfx::Point tube = centre(bi_rot->section.boutons_section[2]->_rect());
+    apres({press(tube.x, tube.y), release(tube.x, tube.y)}, "a shape");
+
+    // Every other scene, by the menu.
+    for (int i : {0, 3}) {
+        const gfx::Point t = centre(bi_rot->menu.boutons_scenes[i].first->_rect());
+        apres({press(t.x, t.y), release(t.x, t.y)}, "another scene");
+    }
+    EXPECT_EQ(laisser_passer(2000), 0) << "at rest";
+}
+
+}  // namespace
