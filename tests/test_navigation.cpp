@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/platform.h"
 #include "app/scene_manager.h"
 #include "scenes/page_accueil.h"
 #include "scenes/scene_cas_charge.h"
@@ -184,6 +185,32 @@ TEST_F(Accueil, DrawsTheVeilOnlyWhileOpenAndTintsTheHoveredQuestionMark) {
     m.frame();
     EXPECT_EQ(surface.at(bx, by), gfx::pack(105, 105, 105)) << "black at alpha 150 over white";
     EXPECT_EQ(surface.at(fenetre.centerx(), fenetre.y + 28), gfx::pack(widgets::FenetreInfo::COULEUR_FOND));
+}
+
+}  // namespace
+
+namespace {
+
+// The frame presented in a window of another size keeps its proportions, and
+// the pointer lands on the frame's own pixels.
+TEST(Cadrage, ScaledCentredAndThePointerFollows) {
+    struct Cas {
+        int fen_w, fen_h;
+        app::Cadrage attendu;
+        gfx::Point fenetre, logique;
+    };
+    for (const Cas c : {Cas{1536, 864, {1.0, 0, 0, 1536, 864}, {700, 300}, {700, 300}},
+                        Cas{768, 864, {0.5, 0, 216, 768, 432}, {384, 432}, {768, 432}},
+                        Cas{3072, 1000, {1000 / 864.0, 647, 0, 1777, 1000}, {647, 0}, {0, 0}}}) {
+        const app::Cadrage k = app::cadrage(c.fen_w, c.fen_h, 1536, 864);
+        EXPECT_DOUBLE_EQ(k.echelle, c.attendu.echelle);
+        EXPECT_EQ(k.x, c.attendu.x);
+        EXPECT_EQ(k.y, c.attendu.y);
+        EXPECT_EQ(k.w, c.attendu.w);
+        EXPECT_EQ(k.h, c.attendu.h);
+        EXPECT_EQ(k.vers_logique_x(c.fenetre.x), c.logique.x) << c.fen_w << "x" << c.fen_h;
+        EXPECT_EQ(k.vers_logique_y(c.fenetre.y), c.logique.y) << c.fen_w << "x" << c.fen_h;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -23,8 +25,6 @@ Platform::Platform() {
 
 Platform::~Platform() {
     gfx::shutdown_text();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     IMG_Quit();
     TTF_Quit();
@@ -47,26 +47,66 @@ std::string Platform::program_dir() const {
 }
 
 void Platform::open_window(int w, int h, const char* title) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    w_ = w;
+    h_ = h;
+    // The window's own framebuffer, not one borrowed from a GPU renderer:
+    // no OpenGL driver is loaded (on a software stack it weighs 60 MB).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) throw PlatformError(std::string("Poutrix : la fenêtre ne s'ouvre pas (") + SDL_GetError() + ").");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw PlatformError(std::string("Poutrix : aucun rendu possible (") + SDL_GetError() + ").");
-    // Mouse events then arrive in logical coordinates whatever the window's size.
-    SDL_RenderSetLogicalSize(renderer_, w, h);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (!texture_) throw PlatformError(std::string("Poutrix : texture impossible (") + SDL_GetError() + ").");
+    if (!SDL_GetWindowSurface(window_))
+        throw PlatformError(std::string("Poutrix : aucun rendu possible (") + SDL_GetError() + ").");
     SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
 }
 
 void Platform::present(const gfx::Image& frame) {
-    SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.width() * 4);
-    // Bars around the picture when the window has other proportions: the page colour.
-    SDL_SetRenderDrawColor(renderer_, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g), Uint8(core::COULEUR_FOND.b), 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* fenetre = SDL_GetWindowSurface(window_);
+    if (!fenetre) return;
+    // The frame as an SDL surface, without a copy; its alpha is opaque and
+    // ignored, so that it shares the window's 32-bit format.
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gfx::Pixel*>(frame.data()), frame.width(),
+                                                            frame.height(), 32, frame.width() * 4,
+                                                            SDL_PIXELFORMAT_RGB888);
+    if (!image) return;
+    cadre_ = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
+    if (fenetre->w == frame.width() && fenetre->h == frame.height()) {
+        SDL_BlitSurface(image, nullptr, fenetre, nullptr);
+    } else {
+        // Scaled to the window with its proportions kept, bars in the page colour.
+        SDL_Rect cible{cadre_.x, cadre_.y, cadre_.w, cadre_.h};
+        SDL_FillRect(fenetre, nullptr,
+                     SDL_MapRGB(fenetre->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
+                                Uint8(core::COULEUR_FOND.b)));
+        if (fenetre->format->format == SDL_PIXELFORMAT_RGB888)
+            SDL_SoftStretchLinear(image, nullptr, fenetre, &cible);
+        else
+            SDL_BlitScaled(image, nullptr, fenetre, &cible);
+    }
+    SDL_FreeSurface(image);
+    SDL_UpdateWindowSurface(window_);
+}
+
+Cadrage cadrage(int fen_w, int fen_h, int w, int h) {
+    Cadrage c;
+    c.echelle = std::min(double(fen_w) / w, double(fen_h) / h);
+    c.w = std::max(1, int(w * c.echelle));
+    c.h = std::max(1, int(h * c.echelle));
+    c.x = (fen_w - c.w) / 2;
+    c.y = (fen_h - c.h) / 2;
+    return c;
+}
+
+int Cadrage::vers_logique_x(int v) const { return int(std::floor((v - x) / echelle)); }
+int Cadrage::vers_logique_y(int v) const { return int(std::floor((v - y) / echelle)); }
+
+void Platform::vers_logique(SDL_Event& e) const {
+    if (e.type == SDL_MOUSEMOTION) {
+        e.motion.x = cadre_.vers_logique_x(e.motion.x);
+        e.motion.y = cadre_.vers_logique_y(e.motion.y);
+    } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+        e.button.x = cadre_.vers_logique_x(e.button.x);
+        e.button.y = cadre_.vers_logique_y(e.button.y);
+    }
 }
 
 void Platform::run(SceneManager& manager, int fps) {
@@ -77,7 +117,10 @@ void Platform::run(SceneManager& manager, int fps) {
     for (;;) {
         batch.clear();
         SDL_Event e;
-        while (SDL_PollEvent(&e)) batch.push_back(e);
+        while (SDL_PollEvent(&e)) {
+            vers_logique(e);
+            batch.push_back(e);
+        }
         widgets::InputState& in = widgets::input();
         in.ticks = SDL_GetTicks();
         in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;

@@ -8,8 +8,7 @@
 #include "gfx/image.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+union SDL_Event;
 
 namespace app {
 
@@ -17,6 +16,17 @@ namespace app {
 struct PlatformError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Where a frame of w × h goes in a window of fen_w × fen_h: scaled with its
+// proportions kept and centred, bars on the two other sides.
+struct Cadrage {
+    double echelle = 1;
+    int x = 0, y = 0, w = 0, h = 0;
+    // A point of the window, in the frame's pixels.
+    int vers_logique_x(int v) const;
+    int vers_logique_y(int v) const;
+};
+Cadrage cadrage(int fen_w, int fen_h, int w, int h);
 
 class Platform {
 public:
@@ -29,15 +39,22 @@ public:
     std::string program_dir() const;
     // Window of the logical size, resizable, presented scaled with its proportions kept.
     void open_window(int w, int h, const char* title);
+    // Copies the frame into the window's own surface (no GPU path: on the
+    // machines and X servers the program meets, the plain copy is the fastest
+    // and loads no OpenGL driver), scaled and centred when the window has
+    // another size.
     void present(const gfx::Image& frame);
+    // Mouse events in window pixels, turned into the frame's logical pixels.
+    void vers_logique(SDL_Event& e) const;
     // Runs the frame loop until a quit request.
     void run(SceneManager& manager, int fps);
 
 private:
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    int w_ = 0, h_ = 0;  // logical size
+    Cadrage cadre_;  // where the frame went in the window at the last presentation
 };
+
 
 // Tells the user that the program cannot start, and why: the line
 // "Poutrix ne peut pas démarrer. <cause>" on the standard error and in a
