@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up failures end with status 1 and a message that says what is wrong:
-# a missing picture, a picture that is not a PNG, no font, no display at all.
+# a missing picture, one that is empty, not a PNG, truncated or too large for
+# memory, no font, no display at all, or only a driver that shows nothing.
+export POUTRIX_SANS_BOITE=1
 set -u
 prog=$1
 src_pictures=$2
@@ -29,16 +31,41 @@ expect "missing picture" 1 "Poutrix ne peut pas démarrer. Image introuvable : $
   env -u DISPLAY SDL_VIDEODRIVER=dummy "$work/app/poutrix"
 
 echo "not a picture" >"$work/app/Logo_illustrations/tuto.png"
-expect "undecodable picture" 1 "Logo_illustrations/tuto.png" \
+expect "undecodable picture" 1 "Poutrix ne peut pas démarrer. Image illisible : $work/app/Logo_illustrations/tuto.png" \
   env -u DISPLAY SDL_VIDEODRIVER=dummy "$work/app/poutrix"
+cp "$src_pictures/tuto.png" "$work/app/Logo_illustrations/"
+
+: >"$work/app/Logo_illustrations/pivot.png"
+expect "empty picture" 1 "Poutrix ne peut pas démarrer. Image vide : $work/app/Logo_illustrations/pivot.png" \
+  env -u DISPLAY SDL_VIDEODRIVER=dummy "$work/app/poutrix"
+cp "$src_pictures/pivot.png" "$work/app/Logo_illustrations/"
+
+head -c 300 "$src_pictures/encastrement.png" >"$work/app/Logo_illustrations/encastrement.png"
+expect "truncated picture" 1 "Poutrix ne peut pas démarrer. Image illisible : $work/app/Logo_illustrations/encastrement.png" \
+  env -u DISPLAY SDL_VIDEODRIVER=dummy "$work/app/poutrix"
+cp "$src_pictures/encastrement.png" "$work/app/Logo_illustrations/"
+
+# A PNG that claims 100000 × 100000 pixels: 40 GB that no machine gives.
+python3 - "$work/app/Logo_illustrations/lineaire.png" <<'PY'
+import struct, sys, zlib
+def chunk(t, d): return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xffffffff)
+ihdr = struct.pack(">IIBBBBB", 100000, 100000, 8, 6, 0, 0, 0)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + chunk(b"IEND", b""))
+PY
+expect "picture too large" 1 "Poutrix ne peut pas démarrer. Image illisible : $work/app/Logo_illustrations/lineaire.png" \
+  env -u DISPLAY SDL_VIDEODRIVER=dummy "$work/app/poutrix"
+cp "$src_pictures/lineaire.png" "$work/app/Logo_illustrations/"
 
 # A font configuration that knows no font at all: the same message as a picture.
-cp "$src_pictures/tuto.png" "$work/app/Logo_illustrations/"
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/fonts.conf"
 expect "no font" 1 "Poutrix ne peut pas démarrer. Police introuvable" \
   env -u DISPLAY SDL_VIDEODRIVER=dummy FONTCONFIG_FILE="$work/fonts.conf" "$work/app/poutrix"
 
 expect "no display" 1 "aucun affichage disponible" \
   env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$work/app/poutrix"
+
+# As a user starts it, nothing forced: SDL would fall back to a driver that shows nothing.
+expect "no display, nothing forced" 1 "aucun affichage disponible" \
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$work/app/poutrix"
 
 [ "$ok" -eq 1 ]

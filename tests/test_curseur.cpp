@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
+#include "gfx/text.h"
 #include "widgets/curseur.h"
 
 using namespace widgets;
@@ -168,6 +169,32 @@ TEST_F(Slider, DisplayRoundsHalvesToEvenAndTheHandleMayLeaveTheRail) {
     c.valeur = 13.5;
     c._ouvrir_popup();
     EXPECT_EQ(c._saisie_texte, "14");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Slider, AHeldKeyCannotGrowTheEntryPastWhatAValueNeeds) {
+    open_erased();
+    type("-12345678901234567890");
+    EXPECT_EQ(c._saisie_texte, "-12345678901");
+    EXPECT_EQ(c._saisie_texte.size(), Curseur::LONGUEUR_SAISIE_MAX);
+    c.handle_event(key(SDLK_BACKSPACE));
+    type("9");
+    EXPECT_EQ(c._saisie_texte, "-12345678909") << "erasing makes room again";
+}
+
+TEST(Texts, NoTextEndsTheProgramAndTheCacheStaysWithinItsBound) {
+    // A single space in a one-pixel font has no width at all.
+    for (const char* t : {" ", "|", "", "\u00a0"}) EXPECT_NO_THROW(gfx::render_text(gfx::Font{1, false}, t, {0, 0, 0}));
+    // Long labels in a large font, ten new ones a frame: within the frames a
+    // text is kept for, they would hold hundreds of megabytes.
+    for (int i = 0; i < 800; ++i) {
+        gfx::render_text(gfx::Font{96, true}, "Texte de cache numéro " + std::to_string(i), {0, 0, 0});
+        if (i % 10 == 9) gfx::end_text_frame();
+        ASSERT_LE(gfx::text_cache_bytes(), gfx::TEXTES_OCTETS_MAX + (8u << 20)) << i;
+    }
 }
 
 }  // namespace

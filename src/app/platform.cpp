@@ -18,6 +18,16 @@ namespace app {
 Platform::Platform() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw PlatformError(std::string("Poutrix : aucun affichage disponible (") + SDL_GetError() + ").");
+    // Without a display SDL falls back to drivers that show nothing: the
+    // program would run unseen and never end. They serve only when asked for.
+    const char* pilote = SDL_GetCurrentVideoDriver();
+    const char* demande = SDL_getenv("SDL_VIDEODRIVER");
+    if (pilote && (SDL_strcmp(pilote, "offscreen") == 0 || SDL_strcmp(pilote, "dummy") == 0) &&
+        !(demande && SDL_strcasecmp(demande, pilote) == 0)) {
+        const std::string nom = pilote;
+        SDL_Quit();
+        throw PlatformError("Poutrix : aucun affichage disponible (seul le pilote « " + nom + " » répond).");
+    }
     if (TTF_Init() != 0) throw PlatformError(std::string("Poutrix : SDL_ttf ne démarre pas (") + TTF_GetError() + ").");
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         throw PlatformError(std::string("Poutrix : SDL_image ne lit pas le PNG (") + IMG_GetError() + ").");
@@ -148,7 +158,9 @@ void report_startup_error(const std::string& cause) {
     const std::string message = "Poutrix ne peut pas démarrer. " + cause;
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Poutrix", message.c_str(), nullptr);
+    // The start-up tests run without anyone to close a box.
+    if (SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("POUTRIX_SANS_BOITE"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Poutrix", message.c_str(), nullptr);
 }
 
 }  // namespace app

@@ -12,11 +12,17 @@ namespace gfx {
 Image load_png(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) throw ResourceError("Image introuvable : " + path);
+    if (std::filesystem::file_size(path, ec) == 0) throw ResourceError("Image vide : " + path);
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) throw ResourceError("Image illisible : " + path + " (" + IMG_GetError() + ")");
-    Image img = image_from_surface(s);
-    SDL_FreeSurface(s);
-    return img;
+    try {
+        Image img = image_from_surface(s);
+        SDL_FreeSurface(s);
+        return img;
+    } catch (const std::bad_alloc&) {
+        SDL_FreeSurface(s);
+        throw ResourceError("Mémoire insuffisante pour l'image : " + path);
+    }
 }
 
 void save_png(const Image& img, const std::string& path) {

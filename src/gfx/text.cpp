@@ -24,6 +24,7 @@ struct State {
         unsigned last_used = 0;
     };
     std::unordered_map<std::string, Entry> cache;
+    std::size_t octets = 0;  // pixels held by the cache
     unsigned frame = 0;
     TextObserver observer;
 };
@@ -124,9 +125,34 @@ void shutdown_text() {
     for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
     s.fonts.clear();
     s.cache.clear();
+    s.octets = 0;
+    if (!s.files[0].empty()) FcFini();
+    s.files[0].clear();
+    s.files[1].clear();
 }
 
 std::string font_file(bool bold) { return st().files[bold ? 1 : 0]; }
+
+namespace {
+
+std::size_t octets(const Image& img) { return std::size_t(img.width()) * img.height() * sizeof(Pixel); }
+
+// Drops the texts least recently used, never one of this frame, until the
+// cache holds less than its bound.
+void limiter(State& s) {
+    while (s.octets > TEXTES_OCTETS_MAX) {
+        auto plus_vieux = s.cache.end();
+        for (auto it = s.cache.begin(); it != s.cache.end(); ++it)
+            if (it->second.last_used != s.frame &&
+                (plus_vieux == s.cache.end() || it->second.last_used < plus_vieux->second.last_used))
+                plus_vieux = it;
+        if (plus_vieux == s.cache.end()) return;
+        s.octets -= octets(plus_vieux->second.img);
+        s.cache.erase(plus_vieux);
+    }
+}
+
+}  // namespace
 
 const Image& render_text(const Font& f, const std::string& text, core::Couleur c) {
     State& s = st();
@@ -135,11 +161,14 @@ const Image& render_text(const Font& f, const std::string& text, core::Couleur c
     if (it == s.cache.end()) {
         TTF_Font* font = open(f);
         Image img;
-        if (text.empty()) {
+        SDL_Surface* surf = text.empty() ? nullptr
+                                         : TTF_RenderUTF8_Blended(font, text.c_str(),
+                                                                  SDL_Color{Uint8(c.r), Uint8(c.g), Uint8(c.b), 255});
+        if (!surf) {
+            // Nothing to draw (an empty text, or one of zero width in a tiny
+            // font): an empty image of the line's height.
             img = Image(0, TTF_FontHeight(font));
         } else {
-            SDL_Surface* surf = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{Uint8(c.r), Uint8(c.g), Uint8(c.b), 255});
-            if (!surf) throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
             img = image_from_surface(surf);
             SDL_FreeSurface(surf);
             if (c.a != 255)
@@ -149,6 +178,8 @@ const Image& render_text(const Font& f, const std::string& text, core::Couleur c
                         p = (p & 0x00FFFFFFu) | (Pixel(alpha(p) * c.a / 255) << 24);
                     }
         }
+        s.octets += octets(img);
+        limiter(s);
         it = s.cache.emplace(key, State::Entry{std::move(img), s.frame}).first;
     }
     it->second.last_used = s.frame;
@@ -181,6 +212,8 @@ void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int 
     draw_text(dst, f, text, centre_x - text_size(f, text).x / 2, y, c);
 }
 
+std::size_t text_cache_bytes() { return st().octets; }
+
 void end_text_frame() {
     State& s = st();
     ++s.frame;
@@ -188,10 +221,12 @@ void end_text_frame() {
     // value is rendered once and the stale ones go.
     constexpr unsigned keep = 60;
     for (auto it = s.cache.begin(); it != s.cache.end();) {
-        if (s.frame - it->second.last_used > keep)
+        if (s.frame - it->second.last_used > keep) {
+            s.octets -= octets(it->second.img);
             it = s.cache.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
 }
 

@@ -24,9 +24,12 @@ void shutdown_text();
 // The file actually used for the given weight (for diagnostics and tests).
 std::string font_file(bool bold);
 
-// Rendered text, anti-aliased; the reference stays valid until end_text_frame()
-// evicts entries unused for a while. The empty string renders as a 0-width image
-// of the font's height.
+// Rendered text, anti-aliased; the reference stays valid until the next call
+// (the cache keeps at most TEXTES_OCTETS_MAX bytes of pixels, dropping the
+// texts least recently used) or until end_text_frame() evicts entries unused
+// for a while. A text with nothing to draw renders as a 0-width image of the
+// font's height.
+inline constexpr std::size_t TEXTES_OCTETS_MAX = 48u << 20;
 const Image& render_text(const Font& f, const std::string& text, core::Couleur c);
 
 // Size of the rendered text image (width, height).
@@ -45,6 +48,9 @@ void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int 
 // shows; nullptr (the default) records nothing.
 using TextObserver = std::function<void(const std::string& text, int x, int y)>;
 void set_text_observer(TextObserver observer);
+
+// Bytes of pixels the cache holds.
+std::size_t text_cache_bytes();
 
 // Drops cached texts not used during the last few frames.
 void end_text_frame();

@@ -107,7 +107,7 @@ void Curseur::_valider_saisie() {
 }
 
 void Curseur::_saisir(const char* texte) {
-    for (const char* p = texte; *p; ++p) {
+    for (const char* p = texte; *p && _saisie_texte.size() < LONGUEUR_SAISIE_MAX; ++p) {
         const char ch = *p;
         if (ch == '-') {
             if (_saisie_texte.empty()) _saisie_texte += '-';

@@ -39,6 +39,8 @@ public:
     static constexpr core::Couleur COULEUR_POPUP_HINT = core::palette::GRIS_INDICE;
     static constexpr core::Couleur COULEUR_POPUP_ERR = core::palette::ERREUR_SAISIE;
     static constexpr std::uint32_t DOUBLE_CLIC_MS = 400;
+    // The longest text a value can need ("-10000.5" is 8): a held key grows nothing.
+    static constexpr std::size_t LONGUEUR_SAISIE_MAX = 12;
 
     Curseur(std::string nom, double val_min, double val_max, gfx::PointF pos, double largeur = 400,
             std::optional<double> valeur_initiale = std::nullopt, std::optional<double> ratio_ini = std::nullopt,
