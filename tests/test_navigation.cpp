@@ -7,6 +7,7 @@
 #include "app/platform.h"
 #include "app/scene_manager.h"
 #include "scenes/page_accueil.h"
+#include "scenes/console/console.h"
 #include "scenes/scene_cas_charge.h"
 #include "support.h"
 #include "widgets/menu.h"
@@ -211,6 +212,38 @@ TEST(Cadrage, ScaledCentredAndThePointerFollows) {
         EXPECT_EQ(k.vers_logique_x(c.fenetre.x), c.logique.x) << c.fen_w << "x" << c.fen_h;
         EXPECT_EQ(k.vers_logique_y(c.fenetre.y), c.logique.y) << c.fen_w << "x" << c.fen_h;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a scene by its menu while a slider is dragged or its entry is open:
+// coming back, nothing is held and nothing listens to the keys.
+TEST(Navigation, LeavingASceneEndsItsDragsAndClosesItsEntries) {
+    set_input(-1, -1, false, 100000);
+    gfx::Image surface(1536, 864);
+    app::SceneManager m(surface);
+    auto* console = new scenes::Console(m);
+    m.register_scene("consol", std::unique_ptr<scenes::Scene>(console));
+    m.register_scene("accueil", std::make_unique<scenes::SceneCasCharge>(m, "consol"));
+    m.go_to("consol");
+    auto& L = *console->slider_longueur;
+    auto& I = *console->slider_intensite;
+    const gfx::Rect retour = console->menu.btn_retour->_rect();
+    m.dispatch({press(L._poignee_x(), int(L._rail_y())), motion(int(L.pos.x + 50), int(L._rail_y()))});
+    ASSERT_TRUE(L._dragging);
+    I._ouvrir_popup();  // as a right press on it would
+    // "Menu" pressed with the slider still held.
+    m.dispatch({press(retour.centerx(), retour.centery())});
+    ASSERT_NE(m.current, console);
+    EXPECT_FALSE(L._dragging);
+    EXPECT_FALSE(I._saisie_active);
+    EXPECT_EQ(widgets::Curseur::saisies_ouvertes(), 0);
+    const double avant = L.valeur;
+    m.go_to("consol");
+    m.dispatch({motion(int(L.pos.x + 200), int(L._rail_y())), text("5")});
+    EXPECT_EQ(L.valeur, avant) << "no drag held over";
 }
 
 }  // namespace

@@ -22,10 +22,27 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     for (const SDL_Event& e : batch) {
         if (e.type == SDL_QUIT) return false;
         widgets::track_event(widgets::input(), e);
+        scenes::Scene* avant = current;
         if (current) current->handle_event(e);
         frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+        if (avant && current != avant) quitter(*avant);
     }
     return true;
+}
+
+void SceneManager::quitter(scenes::Scene& scene) {
+    // A release ends its drags; a press where nothing stands closes its
+    // entries, as a click elsewhere does: none stays held or listening while
+    // the scene is not shown.
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = e.button.y = -1;
+    scene.handle_event(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    scene.handle_event(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    scene.handle_event(e);
 }
 
 bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {

@@ -50,6 +50,8 @@ public:
     scenes::Scene* current = nullptr;
 
 private:
+    // The scene left by a click of its menu: its drags end, its entries close.
+    static void quitter(scenes::Scene& scene);
     int frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
 };
