@@ -88,7 +88,10 @@ protected:
 
 TEST_F(Manager, TheRestOfABatchGoesToTheSceneSwitchedTo) {
     EXPECT_TRUE(m.dispatch({motion(1, 1), press(1, 1), motion(2, 2), key(SDLK_a)}));
-    EXPECT_EQ(a->events, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN}));
+    // The scene left hears, after the press that left it, a release and a
+    // click where nothing stands: its drags end, its entries close.
+    EXPECT_EQ(a->events, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,
+                                              SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}));
     EXPECT_EQ(b->events, (std::vector<Uint32>{SDL_MOUSEMOTION, SDL_KEYDOWN}));
     m.frame();
     EXPECT_EQ(b->updates, 1);
