@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test bench illustrations clean
+.PHONY: deps build sanitize run test bench fuzz illustrations clean
 
 deps:
 	@scripts/install-deps
@@ -14,8 +14,27 @@ build: deps
 run: build
 	@$(BUILD)/poutrix
 
-test: build
+# The sanitized build: 200 000 random events through the five scenes, and a
+# real session that must end with status 0 and no leak.
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize -j $(JOBS)
+
+test: build sanitize
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@ctest --preset sanitize
+
+# libFuzzer over the event decoder (clang). FUZZ_SECONDS sets the run's length.
+# Leaks are the leak-checked session's business: the caches of fonts and
+# texts fill across inputs by design, which per-input leak checks would flag.
+FUZZ_SECONDS ?= 600
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@mkdir -p fuzz/corpus fuzz/artifacts
+	@build-fuzz/fuzz/poutrix_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -max_len=1024 -detect_leaks=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/regressions
 
 bench: build
 	@$(BUILD)/bench/poutrix_bench
@@ -25,4 +44,4 @@ illustrations: build
 	@cmake --build $(BUILD) --target illustrations_beside_program >/dev/null
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz

@@ -8,26 +8,13 @@ x_close=$2
 work=$(mktemp -d)
 fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; exit 1; }
 
-for n in $(seq 90 120); do
-  [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }
-done
-Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$disp
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/../scripts/lib/xvfb.sh"
+xvfb_start 1920x1080 || exit 1
 
 # Started from elsewhere: the pictures are found beside the program.
 (cd "$work" && exec "$prog") >"$work/out" 2>&1 &
 pid=$!
-win=""
-for _ in $(seq 100); do
-  win=$(xdotool search --name '^Poutrix$' 2>/dev/null | head -n 1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/out")"
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no window titled Poutrix"
+win=$(poutrix_window "$pid" "$work/out") || fail "no window"
 [ "$(xdotool getwindowname "$win")" = "Poutrix" ] || fail "caption is '$(xdotool getwindowname "$win")'"
 geom=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 [ "$geom" = "1536x864" ] || fail "window size is $geom"

@@ -1,0 +1,28 @@
+# Sourced by the scripts that run the program in a real window.
+# xvfb_start <width>x<height>: starts an X server on a free display, waits
+# until it answers, exports DISPLAY, sets $xvfb to its pid and unsets
+# SDL_VIDEODRIVER so that the program picks X11 as a user's session would.
+xvfb_start() {
+  local n disp=""
+  for n in $(seq 90 140); do
+    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }
+  done
+  [ -n "$disp" ] || { echo "no free X display number"; return 1; }
+  Xvfb "$disp" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$disp
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not answer on $disp"; return 1
+}
+
+# poutrix_window <pid> <log>: waits for the window titled Poutrix, prints its id.
+poutrix_window() {
+  local w=""
+  for _ in $(seq 300); do
+    w=$(xdotool search --name '^Poutrix$' 2>/dev/null | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    kill -0 "$1" 2>/dev/null || { echo "the program ended at start: $(cat "$2")" >&2; return 1; }
+    sleep 0.1
+  done
+  echo "no window titled Poutrix" >&2; return 1
+}

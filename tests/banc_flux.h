@@ -1,0 +1,152 @@
+#pragma once
+// The real manager with its five scenes on an offscreen frame, fed batches
+// of decoded events, and the invariants every frame must keep: records
+// finite, thicknesses within their caps, loads on the beam after the next
+// update, shown sliders within their bounds, and no text on screen reading
+// "nan", "inf" or "-0". Shared by the random-stream test and the fuzzer.
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scene_manager.h"
+#include "core/cles_scenes.h"
+#include "core/config.h"
+#include "evenements.h"
+#include "gfx/text.h"
+#include "scenes/bi_encastree/bi_enc.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/console/console.h"
+#include "scenes/page_accueil.h"
+#include "scenes/section/section.h"
+#include "widgets/input_state.h"
+
+namespace test {
+
+class BancFlux {
+public:
+    explicit BancFlux(int largeur_bureau) {
+        core::init_settings(largeur_bureau, POUTRIX_SOURCE_DIR);
+        auto& in = widgets::input();
+        in.mouse_x = in.mouse_y = -1;
+        in.ctrl = false;
+        in.ticks = 100000;
+        surface_ = gfx::Image(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+        m_ = std::make_unique<app::SceneManager>(surface_);
+        console_ = new scenes::Console(*m_);
+        bi_rot_ = new scenes::Bi_rot(*m_);
+        bi_enc_ = new scenes::Bi_enc(*m_);
+        section_ = new scenes::Section(*m_);
+        m_->register_scene(core::CLE_ACCUEIL, std::make_unique<scenes::PageAccueil>(*m_));
+        m_->register_scene(core::CLE_SECTION, std::unique_ptr<scenes::Scene>(section_));
+        m_->register_scene(core::CLE_CONSOL, std::unique_ptr<scenes::Scene>(console_));
+        m_->register_scene(core::CLE_BI_ROT, std::unique_ptr<scenes::Scene>(bi_rot_));
+        m_->register_scene(core::CLE_BI_ENC, std::unique_ptr<scenes::Scene>(bi_enc_));
+        m_->go_to(core::CLE_ACCUEIL);
+        gfx::set_text_observer([this](const std::string& t, int, int) { textes_.push_back(t); });
+    }
+    ~BancFlux() { gfx::set_text_observer(nullptr); }
+    BancFlux(const BancFlux&) = delete;
+    BancFlux& operator=(const BancFlux&) = delete;
+
+    int largeur() const { return surface_.width(); }
+    int hauteur() const { return surface_.height(); }
+    const app::SceneManager& manager() const { return *m_; }
+    // The scenes that have been current at the end of a frame.
+    const std::set<const scenes::Scene*>& scenes_vues() const { return vues_; }
+
+    // One batch and its frame. Returns what broke, or "" when all holds;
+    // `quitte` tells whether the manager asked to quit.
+    std::string lot(const std::vector<SDL_Event>& evenements, std::uint32_t delai, bool& quitte) {
+        widgets::input().ticks += delai;
+        quitte = !m_->dispatch(evenements);
+        textes_.clear();
+        m_->frame();
+        vues_.insert(m_->current);
+        return ecart();
+    }
+
+private:
+    std::ostringstream out_;
+
+    static bool fini(std::initializer_list<double> v) {
+        for (double x : v)
+            if (!std::isfinite(x)) return false;
+        return true;
+    }
+    // "-0" written as a number: a minus, a zero, and no more digits or point.
+    static bool moins_zero(const std::string& t) {
+        for (std::size_t i = t.find("-0"); i != std::string::npos; i = t.find("-0", i + 1)) {
+            const char suite = i + 2 < t.size() ? t[i + 2] : ' ';
+            if (suite != '.' && !(suite >= '0' && suite <= '9')) return true;
+        }
+        return false;
+    }
+    void verifie(bool ok, const std::string& quoi) {
+        if (!ok && out_.tellp() == 0) out_ << quoi;
+    }
+    void bornes(const widgets::Curseur& s, const char* ou) {
+        verifie(std::isfinite(s.valeur) && s.valeur >= s.val_min && s.valeur <= s.val_max,
+                std::string(ou) + ": slider " + s.nom + " outside its bounds: " + std::to_string(s.valeur));
+    }
+    void caps(const scenes::SectionControls& c, const mechanics::Dimensions& d, const char* ou) {
+        for (const auto& [cle, s] : c._tous_sliders_section) bornes(*s, ou);
+        verifie(fini({d.h, d.b, d.e, d.D, d.e_c}), std::string(ou) + ": a dimension is not finite");
+        verifie(d.e <= std::floor(std::min(d.h, d.b) / 2) + 0.5, std::string(ou) + ": wall past its cap");
+        verifie(d.e_c <= std::floor(d.D / 2) + 0.5, std::string(ou) + ": tube wall past its cap");
+    }
+
+    std::string ecart() {
+        out_.str("");
+        out_.clear();
+        // The following update brings every position within the beam.
+        m_->current->update();
+        if (m_->current == console_) {
+            const auto& p = console_->params;
+            verifie(fini({p.l_poutre, p.position, p.intensite, console_->fleche}), "consol: a record is not finite");
+            verifie(p.position <= p.l_poutre, "consol: the load is past the beam's end");
+            for (const auto* s : {console_->slider_longueur.get(), console_->slider_position.get(),
+                                  console_->slider_intensite.get()})
+                bornes(*s, "consol");
+            caps(console_->section, p.dims, "consol");
+        } else if (m_->current == bi_rot_ || m_->current == bi_enc_) {
+            const auto* s = static_cast<const scenes::SceneDeuxAppuis*>(m_->current);
+            const auto& c = s->params.charges;
+            verifie(fini({c.l_poutre, c.position_effort_1, c.intensite_effort_1, c.position_effort_2,
+                          c.intensite_effort_2_eff, c.intensite_effort_rep_eff, s->params.Igz, s->fleche,
+                          s->Mfz_max}),
+                    "two supports: a record is not finite");
+            verifie(s->params.Igz > 0, "two supports: Igz not positive");
+            verifie(c.position_effort_1 <= c.l_poutre && c.position_effort_2 <= c.l_poutre,
+                    "two supports: a load is past the beam's end");
+            for (const auto* x : {s->slider_e1_pos.get(), s->slider_e1_int.get(), s->slider_e2_pos.get(),
+                                  s->slider_e2_int.get(), s->slider_rep_int.get()})
+                bornes(*x, "two supports");
+            caps(s->section, s->params.dims, "two supports");
+        } else if (m_->current == section_) {
+            const auto& p = section_->params;
+            verifie(fini({p.l_poutre, p.position_x, p.position_et, p.intensite_et, p.intensite_en, p.h, p.b}),
+                    "section: a record is not finite");
+            verifie(p.position_x <= p.l_poutre && p.position_et <= p.l_poutre, "section: a position past the beam");
+            for (const auto* x : section_->_sliders()) bornes(*x, "section");
+        }
+        for (const std::string& t : textes_)
+            verifie(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && !moins_zero(t),
+                    "text on screen: \"" + t + "\"");
+        return out_.str();
+    }
+
+    gfx::Image surface_;
+    std::unique_ptr<app::SceneManager> m_;
+    scenes::Console* console_;
+    scenes::Bi_rot* bi_rot_;
+    scenes::Bi_enc* bi_enc_;
+    scenes::Section* section_;
+    std::vector<std::string> textes_;
+    std::set<const scenes::Scene*> vues_;
+};
+
+}  // namespace test

@@ -1,0 +1,102 @@
+#pragma once
+// Turns bytes into batches of input events, as a room of students could
+// produce them: presses and releases of any button anywhere (outside the
+// window too), drags, motion, the wheel, keys with and without Ctrl, typed
+// text of any characters, window events, and clicks on the menu's tiles.
+// The random-stream test feeds it seeded random bytes, the fuzzer its inputs.
+#include <SDL_events.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace test {
+
+class Decodeur {
+public:
+    Decodeur(const std::uint8_t* data, std::size_t n, int largeur, int hauteur)
+        : d_(data), n_(n), w_(largeur), h_(hauteur) {}
+
+    bool fini() const { return i_ >= n_; }
+    // The next batch of 1 to 16 events, and the milliseconds that pass before it.
+    std::vector<SDL_Event> lot(std::uint32_t& delai) {
+        std::vector<SDL_Event> v;
+        delai = octet() % 200;
+        const int n = 1 + octet() % 16;
+        for (int k = 0; k < n && !fini(); ++k) v.push_back(evenement());
+        return v;
+    }
+
+private:
+    std::uint8_t octet() { return i_ < n_ ? d_[i_++] : 0; }
+    int entier(int max) { return int((octet() << 8 | octet()) % std::uint32_t(max)); }
+    // A coordinate, now and then outside the window.
+    int coord(int taille) { return entier(taille + 80) - 40; }
+
+    SDL_Event evenement() {
+        SDL_Event e{};
+        switch (octet() % 12) {
+            case 0:
+            case 1: {  // a press, then often its release elsewhere: a drag
+                e.type = octet() % 3 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+                e.button.button = std::uint8_t(1 + octet() % 3);
+                e.button.x = coord(w_);
+                e.button.y = coord(h_);
+                break;
+            }
+            case 2:
+            case 3:
+            case 4:
+                e.type = SDL_MOUSEMOTION;
+                e.motion.x = coord(w_);
+                e.motion.y = coord(h_);
+                break;
+            case 5:
+                e.type = SDL_MOUSEWHEEL;
+                e.wheel.y = octet() % 2 ? 1 : -1;
+                break;
+            case 6: {
+                static const SDL_Keycode touches[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_BACKSPACE,
+                                                      SDLK_a,      SDLK_5,        SDLK_LCTRL,  SDLK_TAB};
+                e.type = octet() % 4 ? SDL_KEYDOWN : SDL_KEYUP;
+                e.key.keysym.sym = touches[octet() % 8];
+                e.key.keysym.mod = std::uint16_t(octet() % 2 ? KMOD_LCTRL : KMOD_NONE);
+                break;
+            }
+            case 7:
+            case 8: {
+                static const char* textes[] = {"0", "1", "5", "9", "-", ".", ",", "a", "Z", "é", "²", "٣",
+                                               "漢", "12345678901234567890", "-.,", " ", "\xff"};
+                e.type = SDL_TEXTINPUT;
+                const std::string t = textes[octet() % 17];
+                t.copy(e.text.text, sizeof(e.text.text) - 1);
+                break;
+            }
+            case 9: {
+                static const Uint8 fenetre[] = {SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_FOCUS_LOST,
+                                                SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_LEAVE,
+                                                SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED};
+                e.type = SDL_WINDOWEVENT;
+                e.window.event = fenetre[octet() % 6];
+                e.window.data1 = entier(5000);
+                e.window.data2 = entier(5000);
+                break;
+            }
+            default: {  // a click on the menu's column: now and then a scene changes
+                e.type = SDL_MOUSEBUTTONDOWN;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = int(w_ * 0.1);
+                e.button.y = entier(h_);
+                break;
+            }
+        }
+        return e;
+    }
+
+    const std::uint8_t* d_;
+    std::size_t n_, i_ = 0;
+    int w_, h_;
+};
+
+}  // namespace test

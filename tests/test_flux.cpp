@@ -1,0 +1,42 @@
+// Seeded random streams of events through the real manager and its five
+// scenes, a frame after every batch, the invariants checked after each.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "banc_flux.h"
+#include "support.h"
+
+#ifndef POUTRIX_EVENEMENTS
+#define POUTRIX_EVENEMENTS 30000  // the sanitized build sends 200 000
+#endif
+
+namespace {
+
+TEST(Flux, RandomStreamsKeepEveryInvariant) {
+    // A small window keeps each of the thousands of frames cheap.
+    test::BancFlux banc(960);
+    std::mt19937 rng(20261215);
+    std::vector<std::uint8_t> octets(std::size_t(POUTRIX_EVENEMENTS) * 6);
+    for (auto& o : octets) o = std::uint8_t(rng());
+    test::Decodeur d(octets.data(), octets.size(), banc.largeur(), banc.hauteur());
+    long evenements = 0, images = 0;
+    while (evenements < POUTRIX_EVENEMENTS && !d.fini()) {
+        std::uint32_t delai = 0;
+        const std::vector<SDL_Event> lot = d.lot(delai);
+        bool quitte = false;
+        const std::string ecart = banc.lot(lot, delai, quitte);
+        evenements += long(lot.size());
+        ++images;
+        ASSERT_FALSE(quitte) << "no event of the stream asks to quit";
+        ASSERT_EQ(ecart, "") << "after " << evenements << " events, frame " << images;
+    }
+    EXPECT_GE(evenements, POUTRIX_EVENEMENTS);
+    EXPECT_EQ(banc.scenes_vues().size(), 5u) << "the stream visits every scene";
+    bool quitte = false;
+    banc.lot({test::quit()}, 0, quitte);
+    EXPECT_TRUE(quitte) << "quit at the end is heard";
+    core::init_settings(1920, POUTRIX_SOURCE_DIR);
+}
+
+}  // namespace
