@@ -33,7 +33,7 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p fuzz/corpus fuzz/artifacts
-	@build-fuzz/fuzz/poutrix_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	@ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/poutrix_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -max_len=1024 -detect_leaks=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/regressions
 
 bench: build

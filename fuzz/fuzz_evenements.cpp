@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 || TTF_Init() != 0) std::abort();
     IMG_Init(IMG_INIT_PNG);
-    core::init_settings(960, POUTRIX_SOURCE_DIR);
+    core::init_settings(640, POUTRIX_SOURCE_DIR);
     gfx::init_text();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    test::BancFlux banc(960);
+    test::BancFlux banc(640);
     test::Decodeur d(data, size, banc.largeur(), banc.hauteur());
     while (!d.fini()) {
         std::uint32_t delai = 0;

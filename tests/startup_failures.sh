@@ -52,7 +52,7 @@ def chunk(t, d): return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zl
 ihdr = struct.pack(">IIBBBBB", 100000, 100000, 8, 6, 0, 0, 0)
 open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(b"\0" * 64)) + chunk(b"IEND", b""))
 PY
-expect "picture too large" 1 "Poutrix ne peut pas démarrer. Image illisible : $work/app/Logo_illustrations/lineaire.png" \
+expect "picture too large" 1 "Poutrix ne peut pas démarrer. Mémoire insuffisante pour l'image : $work/app/Logo_illustrations/lineaire.png" \
   env -u DISPLAY SDL_VIDEODRIVER=dummy "$work/app/poutrix"
 cp "$src_pictures/lineaire.png" "$work/app/Logo_illustrations/"
 

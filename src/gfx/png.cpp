@@ -14,7 +14,13 @@ Image load_png(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, ec)) throw ResourceError("Image introuvable : " + path);
     if (std::filesystem::file_size(path, ec) == 0) throw ResourceError("Image vide : " + path);
     SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) throw ResourceError("Image illisible : " + path + " (" + IMG_GetError() + ")");
+    if (!s) {
+        // SDL_image says "Out of memory" when the picture's pixels cannot be
+        // allocated: that is the user's machine, not a damaged file.
+        const std::string why = IMG_GetError();
+        if (why == "Out of memory") throw ResourceError("Mémoire insuffisante pour l'image : " + path);
+        throw ResourceError("Image illisible : " + path + " (" + why + ")");
+    }
     try {
         Image img = image_from_surface(s);
         SDL_FreeSurface(s);

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "gfx/png.h"
+#include "gfx/resource_error.h"
+#include "widgets/illustration.h"
 #include "gfx/text.h"
 #include "widgets/input_state.h"
 
@@ -17,9 +18,7 @@ Bouton::Bouton(std::string nom_, gfx::PointF pos_, gfx::PointF taille_, Groupe& 
     : nom(std::move(nom_)), pos(pos_), taille(taille_), groupe(&groupe_), actif(actif_) {
     if (!image_path.empty()) {
         try {
-            gfx::Image img = gfx::load_png(image_path);
-            const double up = core::u();
-            _image = gfx::smooth_scale(img, int(img.width() * up), int(img.height() * up));
+            _image = load_picture(image_path);
         } catch (const gfx::ResourceError&) {
             // The button still works and shows its name instead.
             std::printf("[Bouton] Image introuvable : %s\n", image_path.c_str());

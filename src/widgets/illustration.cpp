@@ -1,12 +1,25 @@
 #include "widgets/illustration.h"
 
+#include <map>
+#include <tuple>
+
 #include "core/config.h"
 #include "gfx/png.h"
 
 namespace widgets {
 
-gfx::Image load_illustration(const std::string& file, bool scaled) {
-    const std::string path = core::resource_path("./Logo_illustrations/" + file);
+namespace {
+// Every scene's menu shows the same four pictures, and a scene built again
+// (tests, the fuzzer) asks for its own once more: each picture is decoded
+// and scaled once per path, size and unit, then copied, which costs a
+// memcpy instead of a decode and a smooth shrink.
+using Cle = std::tuple<std::string, bool, double>;
+std::map<Cle, gfx::Image>& cache() {
+    static std::map<Cle, gfx::Image> c;
+    return c;
+}
+
+gfx::Image charger(const std::string& path, bool scaled) {
     gfx::Image img = gfx::load_png(path);
     if (!scaled) return img;
     const double up = core::u();
@@ -15,6 +28,18 @@ gfx::Image load_illustration(const std::string& file, bool scaled) {
     } catch (const std::bad_alloc&) {
         throw gfx::ResourceError("Mémoire insuffisante pour l'image : " + path);
     }
+}
+}  // namespace
+
+gfx::Image load_illustration(const std::string& file, bool scaled) {
+    return load_picture(core::resource_path("./Logo_illustrations/" + file), scaled);
+}
+
+gfx::Image load_picture(const std::string& path, bool scaled) {
+    const Cle cle{path, scaled, scaled ? core::u() : 1.0};
+    auto it = cache().find(cle);
+    if (it == cache().end()) it = cache().emplace(cle, charger(path, scaled)).first;
+    return it->second;
 }
 
 }  // namespace widgets
