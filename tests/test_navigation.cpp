@@ -195,26 +195,53 @@ TEST_F(Accueil, DrawsTheVeilOnlyWhileOpenAndTintsTheHoveredQuestionMark) {
 
 namespace {
 
-// The frame presented in a window of another size keeps its proportions, and
-// the pointer lands on the frame's own pixels.
-TEST(Cadrage, ScaledCentredAndThePointerFollows) {
+// The frame presented in a window of another size, or full screen, keeps its
+// proportions, and the pointer lands on the frame's own pixels.
+TEST(Cadrage, WindowAndFullScreenKeepProportionsAndThePointerFollows) {
     struct Cas {
-        int fen_w, fen_h;
+        const char* nom;
+        int fen_w, fen_h, w, h;
         app::Cadrage attendu;
         gfx::Point fenetre, logique;
     };
-    for (const Cas c : {Cas{1536, 864, {1.0, 0, 0, 1536, 864}, {700, 300}, {700, 300}},
-                        Cas{768, 864, {0.5, 0, 216, 768, 432}, {384, 432}, {768, 432}},
-                        Cas{3072, 1000, {1000 / 864.0, 647, 0, 1777, 1000}, {647, 0}, {0, 0}}}) {
-        const app::Cadrage k = app::cadrage(c.fen_w, c.fen_h, 1536, 864);
-        EXPECT_DOUBLE_EQ(k.echelle, c.attendu.echelle);
-        EXPECT_EQ(k.x, c.attendu.x);
-        EXPECT_EQ(k.y, c.attendu.y);
-        EXPECT_EQ(k.w, c.attendu.w);
-        EXPECT_EQ(k.h, c.attendu.h);
-        EXPECT_EQ(k.vers_logique_x(c.fenetre.x), c.logique.x) << c.fen_w << "x" << c.fen_h;
-        EXPECT_EQ(k.vers_logique_y(c.fenetre.y), c.logique.y) << c.fen_w << "x" << c.fen_h;
+    for (const Cas c : {
+             Cas{"window", 1536, 864, 1536, 864, {1.0, 0, 0, 1536, 864}, {700, 300}, {700, 300}},
+             Cas{"narrow window", 768, 864, 1536, 864, {0.5, 0, 216, 768, 432}, {384, 432}, {768, 432}},
+             Cas{"wide window", 3072, 1000, 1536, 864, {1000 / 864.0, 647, 0, 1777, 1000}, {647, 0}, {0, 0}},
+             Cas{"full screen 1920x1080", 1920, 1080, 1536, 864, {1.25, 0, 0, 1920, 1080}, {1919, 1079}, {1535, 863}},
+             Cas{"full screen 3840x2160", 3840, 2160, 3072, 1728, {1.25, 0, 0, 3840, 2160}, {1920, 1080}, {1536, 864}},
+             Cas{"full screen 1920x1200", 1920, 1200, 1536, 864, {1.25, 0, 60, 1920, 1080}, {960, 60}, {768, 0}},
+         }) {
+        const app::Cadrage k = app::cadrage(c.fen_w, c.fen_h, c.w, c.h);
+        EXPECT_DOUBLE_EQ(k.echelle, c.attendu.echelle) << c.nom;
+        EXPECT_EQ(k.x, c.attendu.x) << c.nom;
+        EXPECT_EQ(k.y, c.attendu.y) << c.nom;
+        EXPECT_EQ(k.w, c.attendu.w) << c.nom;
+        EXPECT_EQ(k.h, c.attendu.h) << c.nom;
+        EXPECT_EQ(k.vers_logique_x(c.fenetre.x), c.logique.x) << c.nom;
+        EXPECT_EQ(k.vers_logique_y(c.fenetre.y), c.logique.y) << c.nom;
     }
+}
+
+// F11 switches both ways; Escape leaves full screen, unless an entry is open
+// and wants it to cancel its typing; nothing else touches the window.
+TEST(Cadrage, KeysThatSwitchFullScreen) {
+    using C = app::CommandeFenetre;
+    struct Cas {
+        SDL_Keycode touche;
+        bool plein_ecran, saisie_ouverte;
+        C attendu;
+    };
+    for (const Cas c : {Cas{SDLK_F11, false, false, C::PleinEcran}, Cas{SDLK_F11, true, false, C::Fenetre},
+                        Cas{SDLK_F11, false, true, C::PleinEcran}, Cas{SDLK_ESCAPE, true, false, C::Fenetre},
+                        Cas{SDLK_ESCAPE, true, true, C::Aucune}, Cas{SDLK_ESCAPE, false, false, C::Aucune},
+                        Cas{SDLK_a, true, false, C::Aucune}}) {
+        EXPECT_EQ(app::commande_fenetre(key(c.touche), c.plein_ecran, c.saisie_ouverte), c.attendu)
+            << SDL_GetKeyName(c.touche) << " full screen " << c.plein_ecran << " entry " << c.saisie_ouverte;
+    }
+    SDL_Event relache = key(SDLK_F11);
+    relache.type = SDL_KEYUP;
+    EXPECT_EQ(app::commande_fenetre(relache, false, false), C::Aucune);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/config.h"
 #include "gfx/text.h"
+#include "widgets/curseur.h"
 #include "widgets/input_state.h"
 
 namespace app {
@@ -78,7 +79,7 @@ void Platform::present(const gfx::Image& frame) {
                                                             frame.height(), 32, frame.width() * 4,
                                                             SDL_PIXELFORMAT_RGB888);
     if (!image) return;
-    cadre_ = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
+    const Cadrage cadre_ = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
     if (fenetre->w == frame.width() && fenetre->h == frame.height()) {
         SDL_BlitSurface(image, nullptr, fenetre, nullptr);
     } else {
@@ -109,7 +110,21 @@ Cadrage cadrage(int fen_w, int fen_h, int w, int h) {
 int Cadrage::vers_logique_x(int v) const { return int(std::floor((v - x) / echelle)); }
 int Cadrage::vers_logique_y(int v) const { return int(std::floor((v - y) / echelle)); }
 
+CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool saisie_ouverte) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return CommandeFenetre::Aucune;
+    if (e.key.keysym.sym == SDLK_F11) return plein_ecran ? CommandeFenetre::Fenetre : CommandeFenetre::PleinEcran;
+    if (e.key.keysym.sym == SDLK_ESCAPE && plein_ecran && !saisie_ouverte) return CommandeFenetre::Fenetre;
+    return CommandeFenetre::Aucune;
+}
+
+void Platform::plein_ecran(bool oui) {
+    if (SDL_SetWindowFullscreen(window_, oui ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) plein_ecran_ = oui;
+}
+
 void Platform::vers_logique(SDL_Event& e) const {
+    int fen_w = w_, fen_h = h_;
+    SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
+    const Cadrage cadre_ = cadrage(fen_w, fen_h, w_, h_);
     if (e.type == SDL_MOUSEMOTION) {
         e.motion.x = cadre_.vers_logique_x(e.motion.x);
         e.motion.y = cadre_.vers_logique_y(e.motion.y);
@@ -128,6 +143,11 @@ void Platform::run(SceneManager& manager, int fps) {
         batch.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            const CommandeFenetre c = commande_fenetre(e, plein_ecran_, widgets::Curseur::saisies_ouvertes() > 0);
+            if (c != CommandeFenetre::Aucune) {
+                plein_ecran(c == CommandeFenetre::PleinEcran);
+                continue;
+            }
             vers_logique(e);
             batch.push_back(e);
         }

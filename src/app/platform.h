@@ -28,6 +28,12 @@ struct Cadrage {
 };
 Cadrage cadrage(int fen_w, int fen_h, int w, int h);
 
+// What a key does to the window: F11 switches between the window and full
+// screen; Escape leaves full screen when no entry is open (an open entry
+// takes its Escape to cancel the typing). Such a key goes no further.
+enum class CommandeFenetre { Aucune, PleinEcran, Fenetre };
+CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool saisie_ouverte);
+
 class Platform {
 public:
     Platform();  // initialises video, events, timer, text and PNG loading
@@ -44,15 +50,18 @@ public:
     // and loads no OpenGL driver), scaled and centred when the window has
     // another size.
     void present(const gfx::Image& frame);
-    // Mouse events in window pixels, turned into the frame's logical pixels.
+    // Mouse events in window pixels, turned into the frame's logical pixels
+    // through the window's present size (full screen included).
     void vers_logique(SDL_Event& e) const;
+    // Desktop full screen (the frame scaled and centred), or the window again.
+    void plein_ecran(bool oui);
     // Runs the frame loop until a quit request.
     void run(SceneManager& manager, int fps);
 
 private:
     SDL_Window* window_ = nullptr;
     int w_ = 0, h_ = 0;  // logical size
-    Cadrage cadre_;  // where the frame went in the window at the last presentation
+    bool plein_ecran_ = false;
 };
 
 

@@ -1,5 +1,9 @@
 #include "app/scene_manager.h"
 
+#include <ctime>
+#include <stdexcept>
+
+#include "app/export_image.h"
 #include "widgets/curseur.h"
 #include "widgets/input_state.h"
 
@@ -15,6 +19,7 @@ void SceneManager::go_to(const std::string& nom) {
     auto it = scenes.find(nom);
     if (it == scenes.end()) throw SceneInconnue(nom);
     current = it->second.get();
+    cle_courante = nom;
     frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
 }
 
@@ -22,9 +27,14 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     for (const SDL_Event& e : batch) {
         if (e.type == SDL_QUIT) return false;
         widgets::track_event(widgets::input(), e);
+        frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_s && (e.key.keysym.mod & KMOD_CTRL) &&
+            widgets::Curseur::saisies_ouvertes() == 0) {
+            if (!e.key.repeat) enregistrer_image();
+            continue;
+        }
         scenes::Scene* avant = current;
         if (current) current->handle_event(e);
-        frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
         if (avant && current != avant) quitter(*avant);
     }
     return true;
@@ -45,8 +55,19 @@ void SceneManager::quitter(scenes::Scene& scene) {
     scene.handle_event(e);
 }
 
+void SceneManager::enregistrer_image() {
+    const std::uint32_t ticks = widgets::input().ticks;
+    try {
+        const std::string chemin = exporter_image(surface, dossier_images(), nom_export(cle_courante, std::time(nullptr)));
+        annonce_.montrer("Image enregistrée : " + chemin, ticks);
+    } catch (const std::exception& e) {
+        annonce_.montrer(std::string("Image non enregistrée : ") + e.what(), ticks);
+    }
+}
+
 bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
     if (frames_a_dessiner_ > 0) return true;
+    if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
     return widgets::Curseur::saisies_ouvertes() > 0 && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
 }
 
@@ -54,6 +75,9 @@ void SceneManager::frame() {
     if (!current) return;
     current->update();
     current->draw(surface);
+    const std::uint32_t ticks = widgets::input().ticks;
+    annonce_.draw(surface, ticks);
+    annonce_dessinee_ = annonce_.visible(ticks);
     if (frames_a_dessiner_ > 0) --frames_a_dessiner_;
     phase_dessinee_ = widgets::input().ticks / DEMI_PERIODE_CURSEUR;
 }

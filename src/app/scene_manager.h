@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/annonce.h"
 #include "gfx/image.h"
 #include "scenes/scene.h"
 #include "widgets/navigator.h"
@@ -31,6 +32,8 @@ public:
 
     // Hands one batch of events, oldest first, to the scene current at each
     // event. Returns false at a quit request; the events behind it are dropped.
+    // Ctrl+S, when no entry is open, saves the frame on show instead (see
+    // enregistrer_image).
     bool dispatch(const std::vector<SDL_Event>& batch);
 
     // update() then draw() of the current scene on the surface.
@@ -45,7 +48,13 @@ public:
     static constexpr int FRAMES_APRES_EVENEMENT = 2;
     static constexpr std::uint32_t DEMI_PERIODE_CURSEUR = 400;  // ms
 
+    // Writes the frame on show, exactly as it is on screen, into the user's
+    // pictures folder, and tells where (or why not) in a note for two seconds.
+    void enregistrer_image();
+    const Annonce& annonce() const { return annonce_; }
+
     gfx::Image& surface;
+    std::string cle_courante;
     std::map<std::string, std::unique_ptr<scenes::Scene>> scenes;
     scenes::Scene* current = nullptr;
 
@@ -54,6 +63,8 @@ private:
     static void quitter(scenes::Scene& scene);
     int frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
+    Annonce annonce_;
+    bool annonce_dessinee_ = false;  // whether the last frame drawn shows the note
 };
 
 }  // namespace app

@@ -40,6 +40,7 @@ inline constexpr Couleur FOND_FENETRE{245, 245, 250};
 inline constexpr Couleur BORDURE_FENETRE{100, 100, 115};
 inline constexpr Couleur FERMER{200, 80, 80};
 inline constexpr Couleur VOILE{0, 0, 0, 150};
+inline constexpr Couleur FOND_ANNONCE{40, 40, 52, 235};  // the note over the frame
 inline constexpr Couleur COURBE{50, 80, 220};
 inline constexpr Couleur COURBE_COMPA{205, 0, 0};
 inline constexpr Couleur REPERE_COMPA{132, 0, 2};  // the comparison's largest-deflection marker
