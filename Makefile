@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build sanitize run test bench fuzz illustrations clean
+.PHONY: deps build sanitize package run test bench fuzz illustrations clean
 
 deps:
 	@scripts/install-deps
@@ -14,19 +14,25 @@ build: deps
 run: build
 	@$(BUILD)/poutrix
 
+# The Debian package, build/poutrix_1.0_amd64.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/poutrix_*.deb
+
 # The sanitized build: 200 000 random events through the five scenes, and a
 # real session that must end with status 0 and no leak.
 sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 
-test: build sanitize
+test: package sanitize
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@ctest --preset sanitize
 
 # libFuzzer over the event decoder (clang). FUZZ_SECONDS sets the run's length.
 # Leaks are the leak-checked session's business: the caches of fonts and
 # texts fill across inputs by design, which per-input leak checks would flag.
+# Long seeds and no length ramp: a session of a thousand bytes reaches states
+# that short ones never do.
 FUZZ_SECONDS ?= 600
 fuzz:
 	@scripts/install-deps fuzz
@@ -34,7 +40,7 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p fuzz/corpus fuzz/artifacts
 	@ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/poutrix_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -max_len=1024 -detect_leaks=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/regressions
+	  -max_len=1024 -len_control=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/seeds fuzz/regressions
 
 bench: build
 	@$(BUILD)/bench/poutrix_bench

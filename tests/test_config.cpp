@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>  // getpid
+
+#include <filesystem>
+
 #include "core/config.h"
 
 namespace {
@@ -45,6 +49,19 @@ TEST(ResourcePath, FallsBackToTheWorkingDirectoryWithoutPicturesBesideTheProgram
     EXPECT_EQ(p.rfind('/', 0), 0u) << "absolute";
     EXPECT_EQ(p.find("/nonexistent"), std::string::npos);
     core::init_settings(1920, POUTRIX_SOURCE_DIR);
+}
+
+// As the package lays it out: <prefix>/bin/poutrix, <prefix>/share/poutrix/Logo_illustrations.
+TEST(ResourcePath, FindsThePicturesOfAnInstalledProgram) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = fs::temp_directory_path() / ("poutrix-prefix-" + std::to_string(::getpid()));
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share/poutrix/Logo_illustrations");
+    core::init_settings(1920, (prefix / "bin").string() + "/");
+    EXPECT_EQ(core::resource_path("./Logo_illustrations/tuto.png"),
+              (prefix / "share/poutrix/Logo_illustrations/tuto.png").string());
+    core::init_settings(1920, POUTRIX_SOURCE_DIR);
+    fs::remove_all(prefix);
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ void Platform::open_window(int w, int h, const char* title) {
     if (!SDL_GetWindowSurface(window_))
         throw PlatformError(std::string("Poutrix : aucun rendu possible (") + SDL_GetError() + ").");
     SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
+    // The icon the desktop menu shows, on the window too; without it the
+    // window simply has the system's.
+    if (SDL_Surface* icone = IMG_Load(core::resource_path("./Logo_illustrations/poutrix_64.png").c_str())) {
+        SDL_SetWindowIcon(window_, icone);
+        SDL_FreeSurface(icone);
+    }
 }
 
 void Platform::present(const gfx::Image& frame) {

@@ -34,8 +34,13 @@ void init_settings(int screen_width, const std::string& base_dir) {
 
     namespace fs = std::filesystem;
     std::error_code ec;
+    // Installed from the package, the program is in <prefix>/bin and its
+    // pictures in <prefix>/share/poutrix.
+    const fs::path installe = fs::path(base_dir) / ".." / "share" / "poutrix";
     if (!base_dir.empty() && fs::is_directory(fs::path(base_dir) / "Logo_illustrations", ec)) {
         s.base_dir = with_slash(base_dir);
+    } else if (!base_dir.empty() && fs::is_directory(installe / "Logo_illustrations", ec)) {
+        s.base_dir = with_slash(fs::weakly_canonical(installe, ec).string());
     } else {
         s.base_dir = with_slash(fs::current_path(ec).string());
     }

@@ -42,8 +42,9 @@ inline constexpr Couleur COULEUR_TEXTE = palette::TEXTE_ACCUEIL;
 inline constexpr const char* url_lien = "https://poutrix.org";
 
 // Computes every setting from the desktop width. base_dir is the folder in
-// which Logo_illustrations is looked for first (the program's own folder);
-// when it holds none, the working directory is used.
+// which Logo_illustrations is looked for first (the program's own folder),
+// then ../share/poutrix from it (where the package installs it); when
+// neither holds it, the working directory is used.
 void init_settings(int screen_width, const std::string& base_dir = "");
 
 const Settings& settings();
