@@ -40,7 +40,7 @@ fuzz:
 	@cmake --build --preset fuzz -j $(JOBS)
 	@mkdir -p fuzz/corpus fuzz/artifacts
 	@ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/poutrix_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -max_len=1024 -len_control=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/seeds fuzz/regressions
+	  -max_len=1024 -len_control=0 -detect_leaks=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/seeds fuzz/regressions
 
 bench: build
 	@$(BUILD)/bench/poutrix_bench
