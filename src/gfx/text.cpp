@@ -25,6 +25,13 @@ struct State {
     };
     std::unordered_map<std::string, Entry> cache;
     std::size_t octets = 0;  // pixels held by the cache
+    // Measured sizes, by font and text: a label centred each frame is
+    // measured without asking FreeType to lay its glyphs out again.
+    struct Taille {
+        Point p;
+        unsigned last_used = 0;
+    };
+    std::unordered_map<std::string, Taille> tailles;
     unsigned frame = 0;
     TextObserver observer;
 };
@@ -125,6 +132,7 @@ void shutdown_text() {
     for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
     s.fonts.clear();
     s.cache.clear();
+    s.tailles.clear();
     s.octets = 0;
     if (!s.files[0].empty()) FcFini();
     s.files[0].clear();
@@ -134,6 +142,8 @@ void shutdown_text() {
 std::string font_file(bool bold) { return st().files[bold ? 1 : 0]; }
 
 namespace {
+
+constexpr std::size_t TAILLES_MAX = 8192;
 
 std::size_t octets(const Image& img) { return std::size_t(img.width()) * img.height() * sizeof(Pixel); }
 
@@ -187,10 +197,19 @@ const Image& render_text(const Font& f, const std::string& text, core::Couleur c
 }
 
 Point text_size(const Font& f, const std::string& text) {
-    TTF_Font* font = open(f);
-    int w = 0, h = TTF_FontHeight(font);
-    if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return {w, h};
+    State& s = st();
+    const std::string key = cache_key(f, text, core::Couleur{0, 0, 0, 0});
+    auto it = s.tailles.find(key);
+    if (it == s.tailles.end()) {
+        TTF_Font* font = open(f);
+        int w = 0, h = TTF_FontHeight(font);
+        if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+        // A bound of its own, for runs that never end a frame (tests).
+        if (s.tailles.size() >= TAILLES_MAX) s.tailles.clear();
+        it = s.tailles.emplace(key, State::Taille{{w, h}, s.frame}).first;
+    }
+    it->second.last_used = s.frame;
+    return it->second.p;
 }
 
 int line_height(const Font& f) { return TTF_FontLineSkip(open(f)); }
@@ -228,6 +247,8 @@ void end_text_frame() {
             ++it;
         }
     }
+    for (auto it = s.tailles.begin(); it != s.tailles.end();)
+        it = s.frame - it->second.last_used > keep ? s.tailles.erase(it) : std::next(it);
 }
 
 }  // namespace gfx
