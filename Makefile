@@ -14,7 +14,7 @@ build: deps
 run: build
 	@$(BUILD)/poutrix
 
-# The Debian package, build/poutrix_1.0_amd64.deb.
+# The Debian package, build/poutrix_1.0_<architecture>.deb.
 package: build
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/poutrix_*.deb
 

@@ -5,10 +5,10 @@
 # finds its pictures in share/poutrix: caption, no missing-picture line, and
 # the tutorial picture on the home page, and the window's icon.
 set -u
-deb=$1
+deb=$(ls "$1"/poutrix_*.deb 2>/dev/null | head -n 1)
 work=$(mktemp -d)
 fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; exit 1; }
-[ -f "$deb" ] || fail "no package at $deb (make package)"
+[ -f "$deb" ] || fail "no package in $1 (make package)"
 
 dpkg-deb -x "$deb" "$work/racine" || fail "dpkg-deb -x"
 desktop=$(ls "$work"/racine/usr/share/applications/*.desktop)
