@@ -183,7 +183,19 @@ std::vector<Point> Diagramme::points(const Courbe& c) const {
 }
 
 void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
-    _draw_courbe_zone(img(), points(c), [this](double x, double y) { return vers_pixel(x, y); }, l_poutre_, zone, trait);
+    const std::vector<Point> pts = points(c);
+    if (pts.size() < 2) return;
+    // The area, in the frame's pixels: HR vertex v stands at v / SCALE_AA.
+    std::vector<gfx::PointF> z;
+    z.reserve(pts.size() + 2);
+    const auto vers_image = [this](Point p) {
+        return gfx::PointF{rect_.x + double(p.x) / SCALE_AA, rect_.y + double(p.y) / SCALE_AA};
+    };
+    for (const Point& p : pts) z.push_back(vers_image(p));
+    z.push_back(vers_image(vers_pixel(l_poutre_, 0)));
+    z.push_back(vers_image(vers_pixel(0, 0)));
+    zones_.push_back({std::move(z), zone});
+    _courbe_arrondie(img(), pts, trait, hr_u(2));
 }
 
 void Diagramme::axes() { _draw_axes(img(), plot_x, plot_y, plot_w, plot_h, axe_y, int(MARGE_FLECHE * core::u())); }
@@ -201,7 +213,11 @@ void Diagramme::ligne_extreme(double valeur, const std::string& label, Cote cote
     gfx::draw_text(img(), f, label, x, y - taille.y - hr_u(2), palette::NIVEAU);
 }
 
-void Diagramme::composer(gfx::Image& surface) { _blit_surf_hr(hr_, surface, rect_); }
+void Diagramme::composer(gfx::Image& surface) {
+    for (const auto& [zone, couleur] : zones_) gfx::fill_polygon(surface, zone, couleur, gfx::Mode::Blend);
+    zones_.clear();
+    _blit_surf_hr(hr_, surface, rect_);
+}
 
 double echelle_plancher(double plancher, double extreme) { return std::max(plancher, std::abs(extreme)); }
 

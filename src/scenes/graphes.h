@@ -110,7 +110,11 @@ public:
     gfx::Point vers_pixel(double x, double y) const;
     std::vector<gfx::Point> points(const Courbe& c) const;
 
-    // The curve with its translucent area down to the zero line.
+    // The curve with its translucent area down to the zero line. The area is
+    // filled at the frame's own resolution when the graph is composed, under
+    // every HR stroke: a plain fill gains nothing from 16 samples a pixel
+    // (its edges lie under the curve, the axis and the plot's ends), and
+    // filling it in HR cost a tenth of a comparison frame.
     void courbe(const Courbe& c, Couleur zone, Couleur trait);
     void axes();
     // The graduation at the top of the plot area.
@@ -128,6 +132,7 @@ private:
     Zero zero_;
     double echelle_, l_poutre_;
     gfx::HrImage hr_;
+    std::vector<std::pair<std::vector<gfx::PointF>, Couleur>> zones_;  // waiting for composer
 };
 
 // The scale of a graph: its floor, or the largest magnitude above it.
