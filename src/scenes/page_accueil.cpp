@@ -1,7 +1,5 @@
 #include "scenes/page_accueil.h"
 
-#include <algorithm>
-
 #include "widgets/illustration.h"
 #include "widgets/input_state.h"
 
@@ -38,9 +36,11 @@ void PageAccueil::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
 }
 
-void PageAccueil::_draw_fixe(gfx::Image& surface) const {
+void PageAccueil::draw(gfx::Image& surface) {
     const double up = core::u();
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::COULEUR_FOND);
+    menu.draw(surface);
+
     const int rayon = int(8 * up);
     gfx::draw_panel(surface, rect_zone, core::COULEUR_ZONE_FOND, core::COULEUR_ZONE_BORDURE, rayon);
 
@@ -55,18 +55,7 @@ void PageAccueil::_draw_fixe(gfx::Image& surface) const {
     const int cy = rect_zone.centery();
     gfx::blit(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,
               int(cy - image_tuto.height() / 2 + 0.3 * cy));
-}
 
-void PageAccueil::draw(gfx::Image& surface) {
-    if (fixe_.width() != surface.width() || fixe_.height() != surface.height()) {
-        fixe_ = gfx::Image(surface.width(), surface.height());
-        _draw_fixe(fixe_);
-    }
-    std::copy(fixe_.data(), fixe_.data() + std::size_t(fixe_.width()) * fixe_.height(), surface.data());
-    // The menu stands beside the zone: drawn after it, it covers nothing of it.
-    menu.draw(surface);
-
-    const double up = core::u();
     const widgets::InputState& in = widgets::input();
     const bool survol = rect_bouton_info.contains(in.mouse_x, in.mouse_y);
     _draw_zone(surface, rect_bouton_info, survol ? core::palette::SURVOL : core::palette::BOUTON_INFO, int(5 * up));

@@ -21,12 +21,6 @@ public:
     widgets::Menu menu;
     gfx::Rect rect_zone, rect_bouton_info;
     widgets::FenetreInfo fenetre_info;
-
-private:
-    // The page but its menu, its "?" button and the information window: it
-    // never changes, so it is drawn once and copied into each frame.
-    void _draw_fixe(gfx::Image& surface) const;
-    gfx::Image fixe_;
 };
 
 }  // namespace scenes
