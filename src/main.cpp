@@ -13,6 +13,7 @@
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
 #include "scenes/section/section.h"
+#include "widgets/illustration.h"
 
 int main(int, char**) {
     try {
@@ -30,6 +31,7 @@ int main(int, char**) {
             manager.register_scene(core::CLE_CONSOL, std::make_unique<scenes::Console>(manager));
             manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::Bi_rot>(manager));
             manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::Bi_enc>(manager));
+            widgets::drop_picture_cache();
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());
             return 1;

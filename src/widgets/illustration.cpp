@@ -42,4 +42,6 @@ gfx::Image load_picture(const std::string& path, bool scaled) {
     return it->second;
 }
 
+void drop_picture_cache() { cache().clear(); }
+
 }  // namespace widgets
