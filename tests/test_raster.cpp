@@ -158,3 +158,25 @@ TEST(Image, SmoothScaleAveragesWithAlphaWeights) {
 }
 
 }  // namespace
+
+namespace {
+
+// An opaque picture copied as it is gives what compositing it gives, clipped
+// the same way on every side.
+TEST(Image, OpaqueCopyMatchesTheBlitOfAnOpaquePicture) {
+    gfx::Image src(23, 17);
+    std::uint32_t graine = 12345;
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) {
+            graine = graine * 1664525u + 1013904223u;
+            src.at(x, y) = graine | 0xFF000000u;
+        }
+    for (const gfx::Point at : {gfx::Point{5, 4}, gfx::Point{-7, -3}, gfx::Point{30, 20}, gfx::Point{-30, 0}}) {
+        gfx::Image a(40, 30, gfx::pack(core::palette::FOND_PAGE)), b = a;
+        gfx::blit(a, src, at.x, at.y);
+        gfx::copy_opaque(b, src, at.x, at.y);
+        EXPECT_TRUE(std::equal(a.data(), a.data() + 40 * 30, b.data())) << at.x << "," << at.y;
+    }
+}
+
+}  // namespace

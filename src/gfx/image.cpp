@@ -70,6 +70,18 @@ void blit(Image& dst, const Image& src, int x, int y) {
     }
 }
 
+void copy_opaque(Image& dst, const Image& src, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst.width(), x + src.width());
+    const int y1 = std::min(dst.height(), y + src.height());
+    if (x0 >= x1) return;
+    for (int yy = y0; yy < y1; ++yy) {
+        const Pixel* s = src.row(yy - y) - x;
+        std::copy(s + x0, s + x1, dst.row(yy) + x0);
+        dst.mark(yy, x0, x1);
+    }
+}
+
 namespace {
 
 // Premultiplied accumulator of one output pixel.

@@ -94,6 +94,9 @@ Pixel blend_over(Pixel dst, Pixel src);
 
 // Composites src onto dst with its top-left corner at (x, y), blending by alpha.
 void blit(Image& dst, const Image& src, int x, int y);
+// Copies src onto dst as it is, a row at a time: for a picture known to be
+// opaque, which then needs no look at its alpha.
+void copy_opaque(Image& dst, const Image& src, int x, int y);
 
 // Smooth resize: box averaging (alpha-weighted) when shrinking, bilinear when growing.
 Image smooth_scale(const Image& src, int w, int h);

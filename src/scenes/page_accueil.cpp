@@ -53,8 +53,8 @@ void PageAccueil::draw(gfx::Image& surface) {
     ligne("\u2014 Veuillez choisir un cas de chargement \u2014", rect_zone.y + int(1.5 * rect_zone.h) / 10);
 
     const int cy = rect_zone.centery();
-    gfx::blit(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,
-              int(cy - image_tuto.height() / 2 + 0.3 * cy));
+    gfx::copy_opaque(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,
+                     int(cy - image_tuto.height() / 2 + 0.3 * cy));
 
     const widgets::InputState& in = widgets::input();
     const bool survol = rect_bouton_info.contains(in.mouse_x, in.mouse_y);
