@@ -2,6 +2,9 @@
 // scenes, a frame after every batch, the invariants checked after each.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "banc_flux.h"
@@ -36,6 +39,35 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
     bool quitte = false;
     banc.lot({test::quit()}, 0, quitte);
     EXPECT_TRUE(quitte) << "quit at the end is heard";
+    core::init_settings(1920, POUTRIX_SOURCE_DIR);
+}
+
+}  // namespace
+
+namespace {
+
+// The fuzzer's seeds and every input it ever found crashing, replayed as
+// sessions of their own: a fixed fault stays fixed.
+TEST(Flux, FuzzerSeedsAndRegressionsReplay) {
+    namespace fs = std::filesystem;
+    int sessions = 0;
+    for (const char* dossier : {"fuzz/seeds", "fuzz/regressions"})
+        for (const auto& f : fs::directory_iterator(fs::path(POUTRIX_SOURCE_DIR) / dossier)) {
+            if (!f.is_regular_file() || f.path().filename().string().front() == '.') continue;
+            std::ifstream in(f.path(), std::ios::binary);
+            const std::vector<std::uint8_t> octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            test::BancFlux banc(640);
+            test::Decodeur d(octets.data(), octets.size(), banc.largeur(), banc.hauteur());
+            while (!d.fini()) {
+                std::uint32_t delai = 0;
+                const std::vector<SDL_Event> lot = d.lot(delai);
+                bool quitte = false;
+                ASSERT_EQ(banc.lot(lot, delai, quitte), "") << f.path();
+                ASSERT_FALSE(quitte) << f.path();
+            }
+            ++sessions;
+        }
+    EXPECT_GE(sessions, 4) << "the four seeds at least";
     core::init_settings(1920, POUTRIX_SOURCE_DIR);
 }
 
