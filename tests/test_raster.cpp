@@ -180,3 +180,25 @@ TEST(Image, OpaqueCopyMatchesTheBlitOfAnOpaquePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The background left out under panels is exactly what their opaque fills
+// cover: with the panels drawn, the page is the same as over a full fill.
+TEST(Raster, BackgroundAroundPanelsGivesTheSamePage) {
+    const std::vector<std::vector<Recouvert>> cas = {
+        {{Rect(10, 10, 50, 80), 8}, {Rect(70, 10, 100, 80), 8}},
+        {{Rect(-5, 20, 40, 30), 6}, {Rect(150, 60, 60, 50), 12}},  // clipped by the image
+        {{Rect(20, 20, 80, 60), 10}, {Rect(50, 40, 80, 60), 4}},   // overlapping
+    };
+    for (std::size_t i = 0; i < cas.size(); ++i) {
+        Image pleine(180, 100), autour(180, 100);
+        fill_rect(pleine, Rect(0, 0, 180, 100), core::palette::FOND_PAGE);
+        fill_background(autour, core::palette::FOND_PAGE, cas[i]);
+        for (Image* img : {&pleine, &autour})
+            for (const Recouvert& p : cas[i]) draw_panel(*img, p.rect, core::palette::BLANC, core::palette::BORDURE, p.rayon);
+        EXPECT_TRUE(std::equal(pleine.data(), pleine.data() + 180 * 100, autour.data())) << "case " << i;
+    }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace gfx {
 
@@ -214,6 +215,27 @@ void line_px(Image& img, Point p1, Point p2, Pixel c, int width) {
 }  // namespace
 
 void fill_rect(Image& img, const Rect& r, Couleur c, Mode mode) { rect_px(img, r, pack(c), mode); }
+
+void fill_background(Image& img, Couleur c, const std::vector<Recouvert>& panneaux) {
+    const Pixel p = pack(c);
+    std::vector<std::pair<int, int>> trous;
+    for (int y = 0; y < img.height(); ++y) {
+        trous.clear();
+        for (const Recouvert& r : panneaux) {
+            if (y < r.rect.y || y >= r.rect.bottom()) continue;
+            const bool coin = y < r.rect.y + r.rayon || y >= r.rect.bottom() - r.rayon;
+            const int x0 = coin ? r.rect.x + r.rayon : r.rect.x, x1 = coin ? r.rect.right() - r.rayon : r.rect.right();
+            if (x0 < x1) trous.push_back({x0, x1});
+        }
+        std::sort(trous.begin(), trous.end());
+        int x = 0;
+        for (const auto& [t0, t1] : trous) {
+            if (t0 > x) fill_span(img, y, x, t0, p, Mode::Store);
+            x = std::max(x, t1);
+        }
+        fill_span(img, y, x, img.width(), p, Mode::Store);
+    }
+}
 
 void fill_rounded_rect(Image& img, const Rect& r, Couleur c, int radius, Edges edges) {
     rounded_px(img, r, pack(c), radius, 0, edges == Edges::Smooth);

@@ -24,6 +24,15 @@ enum class Edges { Smooth, Hard };
 void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode);
 
 void fill_rect(Image& img, const Rect& r, Couleur c, Mode mode = Mode::Store);
+// A background in an opaque colour around panels that will cover it: fills
+// the whole image but the parts of each panel that its opaque fill is sure
+// to cover (its rectangle less the squares of its rounded corners, whose rim
+// blends with what lies beneath).
+struct Recouvert {
+    Rect rect;
+    int rayon;
+};
+void fill_background(Image& img, Couleur c, const std::vector<Recouvert>& panneaux);
 
 // Rounded rectangle, filled, or its outline of the given width drawn inside it.
 void fill_rounded_rect(Image& img, const Rect& r, Couleur c, int radius, Edges edges = Edges::Smooth);

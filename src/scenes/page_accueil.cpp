@@ -38,10 +38,11 @@ void PageAccueil::handle_event(const SDL_Event& e) {
 
 void PageAccueil::draw(gfx::Image& surface) {
     const double up = core::u();
-    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::COULEUR_FOND);
+    const int rayon = int(8 * up);
+    // The menu and the zone cover most of the page: the background goes around them.
+    gfx::fill_background(surface, core::COULEUR_FOND, {menu.panneau(), {rect_zone, rayon}});
     menu.draw(surface);
 
-    const int rayon = int(8 * up);
     gfx::draw_panel(surface, rect_zone, core::COULEUR_ZONE_FOND, core::COULEUR_ZONE_BORDURE, rayon);
 
     // Each line centred on its own height: a rectangle of no height around it.

@@ -17,7 +17,7 @@ SceneCasCharge::SceneCasCharge(widgets::Navigator& manager_, const char* cle)
 }
 
 void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
-    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::COULEUR_FOND);
+    gfx::fill_background(surface, core::COULEUR_FOND, {menu.panneau()});
     menu.draw(surface);
 }
 

@@ -54,10 +54,13 @@ void Menu::handle_event(const SDL_Event& e) {
     if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(core::CLE_ACCUEIL);
 }
 
+gfx::Recouvert Menu::panneau() const { return {rect_menu, int(8 * core::u())}; }
+
 void Menu::draw(gfx::Image& surface) const {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel, M = s.MARGE;
-    gfx::draw_panel(surface, rect_menu, C_FOND_MENU, C_BORDURE_MENU, int(8 * up));
+    const gfx::Recouvert p = panneau();
+    gfx::draw_panel(surface, p.rect, C_FOND_MENU, C_BORDURE_MENU, p.rayon);
 
     const int cx = rect_menu.centerx();
     gfx::draw_text_centre_x(surface, _font_titre, "Cas de ", cx, int(rect_menu.y + 2 * M), C_TEXTE);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "gfx/raster.h"
 #include "gfx/text.h"
 #include "widgets/bouton.h"
 #include "widgets/navigator.h"
@@ -27,6 +28,8 @@ public:
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
+    // What its opaque panel covers, for the page's background to leave out.
+    gfx::Recouvert panneau() const;
 
     Navigator& manager;
     bool afficher_retour;
