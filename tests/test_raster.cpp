@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "gfx/raster.h"
 
 using namespace gfx;
@@ -198,6 +202,42 @@ TEST(Raster, BackgroundAroundPanelsGivesTheSamePage) {
         for (Image* img : {&pleine, &autour})
             for (const Recouvert& p : cas[i]) draw_panel(*img, p.rect, core::palette::BLANC, core::palette::BORDURE, p.rayon);
         EXPECT_TRUE(std::equal(pleine.data(), pleine.data() + 180 * 100, autour.data())) << "case " << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+double distance_au_segment(PointF p, Point a, Point b) {
+    const double vx = b.x - a.x, vy = b.y - a.y, l2 = vx * vx + vy * vy;
+    const double t = l2 ? std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(p.x - a.x - t * vx, p.y - a.y - t * vy);
+}
+
+// A sampled curve keeps only the vertices that matter: every sample stays
+// within the tolerance of the line drawn, the ends stay, corners stay.
+TEST(Raster, SimplifiedPolylineStaysWithinItsTolerance) {
+    struct Cas {
+        const char* nom;
+        std::function<double(double)> y;
+        std::size_t max_sommets;
+    };
+    for (const Cas& c : {Cas{"straight", [](double) { return 500.0; }, 2},
+                         Cas{"cubic elastic line", [](double t) { return 500 + 300 * t * t * (3 - t) / 2; }, 400},
+                         Cas{"shear steps", [](double t) { return t < 0.5 ? 400.0 : 700.0; }, 4}}) {
+        std::vector<Point> pts;
+        for (int i = 0; i <= 1000; ++i) pts.push_back({100 + int(2800.0 * i / 1000), int(c.y(i / 1000.0))});
+        const std::vector<Point> s = simplify_polyline(pts, 0.5);
+        EXPECT_EQ(s.front().x, pts.front().x) << c.nom;
+        EXPECT_EQ(s.back().x, pts.back().x) << c.nom;
+        EXPECT_LE(s.size(), c.max_sommets) << c.nom;
+        for (const Point& p : pts) {
+            double d = 1e9;
+            for (std::size_t i = 0; i + 1 < s.size(); ++i)
+                d = std::min(d, distance_au_segment({double(p.x), double(p.y)}, s[i], s[i + 1]));
+            ASSERT_LE(d, 0.5 + 1e-9) << c.nom << " at x " << p.x;
+        }
     }
 }
 

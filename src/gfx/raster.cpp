@@ -263,8 +263,60 @@ void fill_polygon(Image& img, const std::vector<Point>& pts, Couleur c, Mode mod
 
 void draw_line(Image& img, Point p1, Point p2, Couleur c, int width) { line_px(img, p1, p2, pack(c), width); }
 
-void draw_polyline(Image& img, const std::vector<Point>& pts, Couleur couleur, int width) {
+std::vector<Point> simplify_polyline(const std::vector<Point>& pts, double tolerance) {
+    if (pts.size() < 3) return pts;
+    // From each kept vertex, the directions that pass within the tolerance of
+    // every point since form a cone; a point outside it ends the segment at
+    // the point before. One pass, whatever the number of samples.
+    std::vector<Point> out{pts.front()};
+    Point a = pts.front(), last = pts.front();
+    bool cone = false;
+    double centre = 0, lo = 0, hi = 0;  // angles relative to centre
+    // The last point goes through the test too: a turn there keeps the one before.
+    for (std::size_t k = 1; k < pts.size(); ++k) {
+        const Point p = pts[k];
+        const double dx = p.x - a.x, dy = p.y - a.y, d = std::hypot(dx, dy);
+        if (d <= tolerance) {
+            last = p;
+            continue;
+        }
+        const double theta = std::atan2(dy, dx), delta = std::asin(std::min(1.0, tolerance / d));
+        if (!cone) {
+            cone = true;
+            centre = theta;
+            lo = -delta;
+            hi = delta;
+            last = p;
+            continue;
+        }
+        const double rel = std::remainder(theta - centre, 2 * M_PI);
+        if (rel >= lo && rel <= hi) {
+            lo = std::max(lo, rel - delta);
+            hi = std::min(hi, rel + delta);
+            last = p;
+            continue;
+        }
+        // p leaves the cone: the segment ends at the point before it.
+        out.push_back(last);
+        a = last;
+        const double ex = p.x - a.x, ey = p.y - a.y, e = std::hypot(ex, ey);
+        cone = e > tolerance;
+        if (cone) {
+            centre = std::atan2(ey, ex);
+            lo = -std::asin(std::min(1.0, tolerance / e));
+            hi = -lo;
+        }
+        last = p;
+    }
+    out.push_back(pts.back());
+    return out;
+}
+
+void draw_polyline(Image& img, const std::vector<Point>& points, Couleur couleur, int width) {
     const Pixel c = pack(couleur);
+    // A curve of a thousand samples draws as the few dozen segments that stay
+    // within half a pixel of it, and gets a disc at their joins only.
+    const std::vector<Point> pts = simplify_polyline(points, 0.5);
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) line_px(img, pts[i], pts[i + 1], c, width);
     if (width >= 3)
         for (std::size_t i = 1; i + 1 < pts.size(); ++i) circle_px(img, pts[i].x, pts[i].y, (width - 1) / 2, c, Mode::Store);
