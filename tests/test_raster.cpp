@@ -242,3 +242,33 @@ TEST(Raster, SimplifiedPolylineStaysWithinItsTolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blit's runs (opaque ones copied, transparent ones skipped four pixels
+// at a time) give what blending every pixel on its own gives.
+TEST(Image, BlitMatchesPixelByPixelBlending) {
+    std::uint32_t graine = 777;
+    const auto hasard = [&graine] { return graine = graine * 1664525u + 1013904223u; };
+    Image src(37, 11);
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x) {
+            const std::uint32_t h = hasard();
+            const std::uint32_t a = h % 10 < 6 ? 0 : h % 10 < 8 ? 255 : (h >> 8) & 0xFF;  // text-like
+            src.at(x, y) = (a << 24) | (hasard() & 0xFFFFFFu);
+        }
+    for (const gfx::Point at : {gfx::Point{3, 2}, gfx::Point{-5, -1}, gfx::Point{20, 8}}) {
+        Image fond(45, 16);
+        for (int y = 0; y < fond.height(); ++y)
+            for (int x = 0; x < fond.width(); ++x) fond.at(x, y) = hasard() | 0xFF000000u;
+        Image attendu = fond;
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x)
+                if (attendu.in_bounds(x + at.x, y + at.y) && alpha(src.at(x, y)) != 0)
+                    attendu.at(x + at.x, y + at.y) = blend_over(attendu.at(x + at.x, y + at.y), src.at(x, y));
+        blit(fond, src, at.x, at.y);
+        EXPECT_TRUE(std::equal(fond.data(), fond.data() + 45 * 16, attendu.data())) << at.x << "," << at.y;
+    }
+}
+
+}  // namespace

@@ -3,7 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
+
+namespace {
+// The first x in [x, x1) whose alpha is not 0: texts are mostly transparent,
+// so their empty runs are skipped four pixels at a time.
+int fin_transparent(const Pixel* s, int x, int x1) {
+#if defined(__SSE2__)
+    const __m128i masque = _mm_set1_epi32(int(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= x1; x += 4) {
+        const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)), masque);
+        const int vides = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+        if (vides != 0xFFFF) return x + (__builtin_ctz(unsigned(~vides) & 0xFFFFu) >> 2);
+    }
+#endif
+    while (x < x1 && alpha(s[x]) == 0) ++x;
+    return x;
+}
+}  // namespace
 
 void Image::fill(Pixel p) {
     std::fill(px_.begin(), px_.begin() + std::size_t(w_) * h_, p);
@@ -61,8 +83,10 @@ void blit(Image& dst, const Image& src, int x, int y) {
                 while (fin < x1 && alpha(s[fin]) == 255) ++fin;
                 std::copy(s + xx, s + fin, d + xx);
                 xx = fin;
+            } else if (a == 0) {
+                xx = fin_transparent(s, xx + 1, x1);
             } else {
-                if (a != 0) d[xx] = blend_over(d[xx], p);
+                d[xx] = blend_over(d[xx], p);
                 ++xx;
             }
         }
