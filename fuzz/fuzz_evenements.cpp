@@ -22,16 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     test::BancFlux banc(640);
-    test::Decodeur d(data, size, banc.largeur(), banc.hauteur());
-    while (!d.fini()) {
-        std::uint32_t delai = 0;
-        const std::vector<SDL_Event> lot = d.lot(delai);
-        bool quitte = false;
-        const std::string ecart = banc.lot(lot, delai, quitte);
-        if (!ecart.empty() || quitte) {
-            std::fprintf(stderr, "broken invariant: %s\n", quitte ? "the stream asked to quit" : ecart.c_str());
-            std::abort();
-        }
+    const std::string ecart = banc.session(data, size);
+    if (!ecart.empty()) {
+        std::fprintf(stderr, "broken invariant: %s\n", ecart.c_str());
+        std::abort();
     }
     return 0;
 }

@@ -69,6 +69,21 @@ public:
         return ecart();
     }
 
+    // A whole input as one session, batch after batch: what broke first, or
+    // "" when every frame kept the invariants and nothing asked to quit.
+    std::string session(const std::uint8_t* data, std::size_t n) {
+        Decodeur d(data, n, largeur(), hauteur());
+        while (!d.fini()) {
+            std::uint32_t delai = 0;
+            const std::vector<SDL_Event> evenements = d.lot(delai);
+            bool quitte = false;
+            const std::string e = lot(evenements, delai, quitte);
+            if (!e.empty()) return e;
+            if (quitte) return "the stream asked to quit";
+        }
+        return "";
+    }
+
 private:
     std::ostringstream out_;
 

@@ -57,14 +57,7 @@ TEST(Flux, FuzzerSeedsAndRegressionsReplay) {
             std::ifstream in(f.path(), std::ios::binary);
             const std::vector<std::uint8_t> octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             test::BancFlux banc(640);
-            test::Decodeur d(octets.data(), octets.size(), banc.largeur(), banc.hauteur());
-            while (!d.fini()) {
-                std::uint32_t delai = 0;
-                const std::vector<SDL_Event> lot = d.lot(delai);
-                bool quitte = false;
-                ASSERT_EQ(banc.lot(lot, delai, quitte), "") << f.path();
-                ASSERT_FALSE(quitte) << f.path();
-            }
+            ASSERT_EQ(banc.session(octets.data(), octets.size()), "") << f.path();
             ++sessions;
         }
     EXPECT_GE(sessions, 4) << "the four seeds at least";

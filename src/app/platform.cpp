@@ -85,12 +85,12 @@ void Platform::present(const gfx::Image& frame) {
                                                             frame.height(), 32, frame.width() * 4,
                                                             SDL_PIXELFORMAT_RGB888);
     if (!image) return;
-    const Cadrage cadre_ = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
+    const Cadrage cadre = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
     if (fenetre->w == frame.width() && fenetre->h == frame.height()) {
         SDL_BlitSurface(image, nullptr, fenetre, nullptr);
     } else {
         // Scaled to the window with its proportions kept, bars in the page colour.
-        SDL_Rect cible{cadre_.x, cadre_.y, cadre_.w, cadre_.h};
+        SDL_Rect cible{cadre.x, cadre.y, cadre.w, cadre.h};
         SDL_FillRect(fenetre, nullptr,
                      SDL_MapRGB(fenetre->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
                                 Uint8(core::COULEUR_FOND.b)));
@@ -130,13 +130,13 @@ void Platform::plein_ecran(bool oui) {
 void Platform::vers_logique(SDL_Event& e) const {
     int fen_w = w_, fen_h = h_;
     SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
-    const Cadrage cadre_ = cadrage(fen_w, fen_h, w_, h_);
+    const Cadrage cadre = cadrage(fen_w, fen_h, w_, h_);
     if (e.type == SDL_MOUSEMOTION) {
-        e.motion.x = cadre_.vers_logique_x(e.motion.x);
-        e.motion.y = cadre_.vers_logique_y(e.motion.y);
+        e.motion.x = cadre.vers_logique_x(e.motion.x);
+        e.motion.y = cadre.vers_logique_y(e.motion.y);
     } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-        e.button.x = cadre_.vers_logique_x(e.button.x);
-        e.button.y = cadre_.vers_logique_y(e.button.y);
+        e.button.x = cadre.vers_logique_x(e.button.x);
+        e.button.y = cadre.vers_logique_y(e.button.y);
     }
 }
 

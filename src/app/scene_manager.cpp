@@ -79,7 +79,7 @@ void SceneManager::frame() {
     annonce_.draw(surface, ticks);
     annonce_dessinee_ = annonce_.visible(ticks);
     if (frames_a_dessiner_ > 0) --frames_a_dessiner_;
-    phase_dessinee_ = widgets::input().ticks / DEMI_PERIODE_CURSEUR;
+    phase_dessinee_ = ticks / DEMI_PERIODE_CURSEUR;
 }
 
 }  // namespace app

@@ -51,10 +51,10 @@ void fill_polygon(Image& img, const std::vector<Point>& pts, Couleur c, Mode mod
 // Straight line of the given width (at least one pixel), square ends.
 void draw_line(Image& img, Point p1, Point p2, Couleur c, int width);
 
-// Open polyline of the given width; joints are rounded so thick curves have no notches.
 // The vertices that matter: every point of the polyline stays within the
 // tolerance of the segment drawn past it, for lines that go forward.
 std::vector<Point> simplify_polyline(const std::vector<Point>& pts, double tolerance);
+// Open polyline of the given width; joints are rounded so thick curves have no notches.
 void draw_polyline(Image& img, const std::vector<Point>& pts, Couleur c, int width);
 
 }  // namespace gfx

@@ -186,14 +186,10 @@ void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
     const std::vector<Point> pts = points(c);
     if (pts.size() < 2) return;
     // The area, in the frame's pixels: HR vertex v stands at v / SCALE_AA.
+    const std::vector<Point> hr = zone_sous_courbe(pts, [this](double x, double y) { return vers_pixel(x, y); }, l_poutre_);
     std::vector<gfx::PointF> z;
-    z.reserve(pts.size() + 2);
-    const auto vers_image = [this](Point p) {
-        return gfx::PointF{rect_.x + double(p.x) / SCALE_AA, rect_.y + double(p.y) / SCALE_AA};
-    };
-    for (const Point& p : pts) z.push_back(vers_image(p));
-    z.push_back(vers_image(vers_pixel(l_poutre_, 0)));
-    z.push_back(vers_image(vers_pixel(0, 0)));
+    z.reserve(hr.size());
+    for (const Point& p : hr) z.push_back({rect_.x + double(p.x) / SCALE_AA, rect_.y + double(p.y) / SCALE_AA});
     zones_.push_back({std::move(z), zone});
     _courbe_arrondie(img(), pts, trait, hr_u(2));
 }

@@ -61,16 +61,22 @@ void axe_repere_z(gfx::Image& surf, int origine_x, int origine_y);
 // A tick across a vertical axis, its label "<valeur> <unite>" right of the axis.
 void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::string& valeur, const std::string& unite,
                         double grad_taille, Couleur couleur = core::palette::NOIR);
-// A curve along the beam and the translucent area between it and the axis,
+// The area between a curve along the beam and the axis: the curve's points,
 // closed through vers_pixel(l_poutre, 0) and vers_pixel(0, 0).
+template <class VersPixel>
+std::vector<gfx::Point> zone_sous_courbe(const std::vector<gfx::Point>& points, const VersPixel& vers_pixel,
+                                         double l_poutre) {
+    std::vector<gfx::Point> zone = points;
+    zone.push_back(vers_pixel(l_poutre, 0));
+    zone.push_back(vers_pixel(0, 0));
+    return zone;
+}
+// A curve along the beam and its translucent area, both on one image.
 template <class VersPixel>
 void _draw_courbe_zone(gfx::Image& surf, const std::vector<gfx::Point>& points, const VersPixel& vers_pixel,
                        double l_poutre, Couleur couleur_zone, Couleur couleur_courbe, double epaisseur = 2) {
     if (points.size() < 2) return;
-    std::vector<gfx::Point> zone = points;
-    zone.push_back(vers_pixel(l_poutre, 0));
-    zone.push_back(vers_pixel(0, 0));
-    draw_polygon_alpha(surf, couleur_zone, zone);
+    draw_polygon_alpha(surf, couleur_zone, zone_sous_courbe(points, vers_pixel, l_poutre));
     _courbe_arrondie(surf, points, couleur_courbe, hr_u(epaisseur));
 }
 

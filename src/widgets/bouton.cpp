@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "gfx/resource_error.h"
-#include "widgets/illustration.h"
 #include "gfx/text.h"
+#include "widgets/illustration.h"
 #include "widgets/input_state.h"
 
 namespace widgets {
