@@ -9,9 +9,8 @@ prog=$1
 x_close=$2
 suppressions=$3
 work=$(mktemp -d)
-fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; exit 1; }
-
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
+
 xvfb_start 1920x1080 || exit 1
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0

@@ -7,7 +7,7 @@
 set -u
 deb=$(ls "$1"/poutrix_*.deb 2>/dev/null | head -n 1)
 work=$(mktemp -d)
-fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; exit 1; }
+. "$(dirname "$0")/../scripts/lib/xvfb.sh"
 [ -f "$deb" ] || fail "no package in $1 (make package)"
 
 dpkg-deb -x "$deb" "$work/racine" || fail "dpkg-deb -x"
@@ -19,7 +19,6 @@ for t in 64 128 256; do
   [ "$(identify -format %wx%h "$work/racine/usr/share/icons/hicolor/${t}x${t}/apps/poutrix.png")" = "${t}x${t}" ] || fail "icon $t"
 done
 
-. "$(dirname "$0")/../scripts/lib/xvfb.sh"
 xvfb_start 1920x1080 || exit 1
 mkdir "$work/ailleurs"
 (cd "$work/ailleurs" && exec "$work/racine/usr/bin/poutrix") >"$work/out" 2>&1 &

@@ -6,9 +6,8 @@ set -u
 prog=$1
 x_close=$2
 work=$(mktemp -d)
-fail() { echo "FAIL: $*"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; kill "$xvfb" 2>/dev/null; exit 1; }
-
 . "$(dirname "$0")/../scripts/lib/xvfb.sh"
+
 xvfb_start 1920x1080 || exit 1
 
 # Started from elsewhere: the pictures are found beside the program.

@@ -1,4 +1,13 @@
 # Sourced by the scripts that run the program in a real window.
+
+# fail <message>: says why, stops the program ($pid) and the X server
+# ($xvfb) when they were started, and ends the script with status 1.
+fail() {
+  echo "FAIL: $*"
+  [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null
+  exit 1
+}
 # xvfb_start <width>x<height>: starts an X server on a free display, waits
 # until it answers, exports DISPLAY, sets $xvfb to its pid and unsets
 # SDL_VIDEODRIVER so that the program picks X11 as a user's session would.
