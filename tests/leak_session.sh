@@ -65,12 +65,7 @@ click $tile_section                                 # leaves with its entry open
 click $menu
 alive
 
-"$x_close" "$win"
-for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running 20 s after the window was closed"
-wait "$pid"
-status=$?
-kill "$xvfb" 2>/dev/null
+close_window "$x_close" 20
 grep -E "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/out" && fail "sanitizer report: $(cat "$work/out")"
 [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/out")"
 echo "session through every scene and mode: status 0, no sanitizer report"

@@ -35,12 +35,7 @@ click 1498 826  # "?"
 click 993 297   # its close button
 [ "$(pixel 400 250)" = "255,255,255" ] || fail "the information window did not close: $(pixel 400 250)"
 
-"$x_close" "$win"
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "still running after the window was closed"
-wait "$pid"
-status=$?
-kill "$xvfb" 2>/dev/null
+close_window "$x_close" 5
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 echo "real window: caption, size, tile, Menu, '?' window and close all behave"
 rm -rf "$work"

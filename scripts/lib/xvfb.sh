@@ -35,3 +35,15 @@ poutrix_window() {
   done
   echo "no window titled Poutrix" >&2; return 1
 }
+
+# close_window <x_close> <seconds>: closes the window $win as a window
+# manager does, waits for the program $pid to end, sets $status to its exit
+# status and stops the X server.
+close_window() {
+  "$1" "$win"
+  for _ in $(seq $(($2 * 10))); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "still running $2 s after the window was closed"
+  wait "$pid"
+  status=$?
+  kill "$xvfb" 2>/dev/null
+}
