@@ -100,11 +100,15 @@ void draw_scene(Image& hr, unsigned seed) {
                      Couleur{c(rng), c(rng), c(rng), 60 + c(rng) % 196}, i % 2 ? Mode::Blend : Mode::Store);
     draw_line(hr, {x(rng), y(rng)}, {x(rng), y(rng)}, Couleur{10, 20, 30}, 1 + c(rng) % 9);
     fill_circle(hr, x(rng), y(rng), 1 + c(rng) % 20, Couleur{200, 0, 0, 150});
+    // Thin strokes touch a few tiles of each band: the rest must stay unread.
+    for (int i = 0; i < 3; ++i)
+        draw_line(hr, {x(rng), y(rng)}, {x(rng), y(rng)}, Couleur{c(rng), 90, 40, 30 + c(rng) % 226}, 1 + i);
 }
 
 TEST(Supersample, OnlyTheWrittenPartsAreReadAndClearedFrameAfterFrame) {
-    const Rect rect(2, 3, 50, 30);
-    Image dst(60, 40, pack(240, 240, 245)), ref = dst;
+    // Wider than a word of tile bits, so that strokes cross word boundaries.
+    const Rect rect(2, 3, 700, 30);
+    Image dst(710, 40, pack(240, 240, 245)), ref = dst;
     for (unsigned frame = 1; frame <= 6; ++frame) {
         HrImage hr(rect.w * 4, rect.h * 4);
         ASSERT_TRUE(hr.img().tracks_writes());

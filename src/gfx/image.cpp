@@ -28,8 +28,8 @@ int fin_transparent(const Pixel* s, int x, int x1) {
 }  // namespace
 
 void Image::fill(Pixel p) {
-    std::fill(px_.begin(), px_.begin() + std::size_t(w_) * h_, p);
-    std::fill(extents_.begin(), extents_.end(), p == 0 ? Extent{w_, 0} : Extent{0, w_});
+    fill_pixels(px_.data(), std::size_t(w_) * h_, p);
+    if (tracks_writes()) reset_records(p != 0);
 }
 
 void Image::reshape(int w, int h) {
@@ -38,12 +38,44 @@ void Image::reshape(int w, int h) {
     // Never shrunk: a buffer reshaped from graph to graph keeps its pixels,
     // and growing back would write them all again.
     if (px_.size() < std::size_t(w) * h) px_.resize(std::size_t(w) * h);
-    if (!extents_.empty()) extents_.assign(std::size_t(h), Extent{0, w});
+    if (tracks_writes()) reset_records(true);
 }
 
 void Image::track_writes() {
     // Unknown contents count as written everywhere until the next clear.
-    if (extents_.empty()) extents_.assign(std::size_t(std::max(h_, 1)), Extent{0, w_});
+    if (!tracks_writes()) reset_records(true);
+}
+
+void Image::reset_records(bool everywhere) {
+    extents_.assign(std::size_t(std::max(h_, 1)), everywhere ? Extent{0, w_} : Extent{w_, 0});
+    const int tiles = (std::max(w_, 1) + (1 << TILE_SHIFT) - 1) >> TILE_SHIFT;
+    tile_words_ = (tiles + 63) / 64;
+    const int bands = (std::max(h_, 1) + BAND - 1) / BAND;
+    tiles_.assign(std::size_t(bands) * tile_words_, 0);
+    if (everywhere)
+        for (int b = 0; b < bands; ++b) set_tiles(tiles_of(b), 0, tiles - 1);
+}
+
+void Image::mark_clear() {
+    if (tracks_writes()) reset_records(false);
+}
+
+void Image::forget_band(int band) {
+    if (!tracks_writes()) return;
+    for (int y = band * BAND; y < std::min(h_, (band + 1) * BAND); ++y) extents_[std::size_t(y)] = Extent{w_, 0};
+    std::fill(tiles_of(band), tiles_of(band) + tile_words_, 0);
+}
+
+void Image::set_tiles(std::uint64_t* bits, int t0, int t1) {
+    const auto upto = [](int t) { return t == 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (t + 1)) - 1; };
+    const int w0 = t0 >> 6, w1 = t1 >> 6;
+    if (w0 == w1) {
+        bits[w0] |= upto(t1 & 63) & ~((std::uint64_t(1) << (t0 & 63)) - 1);
+        return;
+    }
+    bits[w0] |= ~((std::uint64_t(1) << (t0 & 63)) - 1);
+    for (int w = w0 + 1; w < w1; ++w) bits[w] = ~std::uint64_t(0);
+    bits[w1] |= upto(t1 & 63);
 }
 
 Pixel blend_over(Pixel dst, Pixel src) {

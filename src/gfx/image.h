@@ -4,6 +4,7 @@
 // alpha, rows packed without padding.
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 #include "core/config.h"
@@ -20,6 +21,14 @@ constexpr int red(Pixel p) { return (p >> 16) & 0xFF; }
 constexpr int green(Pixel p) { return (p >> 8) & 0xFF; }
 constexpr int blue(Pixel p) { return p & 0xFF; }
 constexpr int alpha(Pixel p) { return p >> 24; }
+
+// Sets n pixels to c. The C library's wide-character fill is the 32-bit
+// memset, tuned per processor: a plain loop is several times slower over
+// large areas because the compiler only emits 16-byte stores for it.
+inline void fill_pixels(Pixel* p, std::size_t n, Pixel c) {
+    static_assert(sizeof(wchar_t) == sizeof(Pixel));
+    std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);
+}
 
 struct Point {
     int x = 0, y = 0;
@@ -62,31 +71,52 @@ public:
     // Resizes keeping the allocation when it is large enough; contents undefined.
     void reshape(int w, int h);
 
-    // Per-row extents of what the primitives wrote, kept when enabled (the HR
-    // images): the reduce then reads only the touched parts of each row.
-    // Direct writes through at() or row() are not recorded.
+    // What the primitives wrote, kept when enabled (the HR images): per row,
+    // the extent [lo, hi); per band of BAND rows, one bit per TILE columns.
+    // The reduce reads only the touched tiles, so a thin curve across a wide
+    // graph costs its length, not the graph's area. Direct writes through
+    // at() or row() are not recorded.
+    static constexpr int BAND = 4;
+    static constexpr int TILE_SHIFT = 5;  // tiles of 32 columns
     struct Extent {
         int lo, hi;  // [lo, hi); empty when lo >= hi
     };
     void track_writes();
     bool tracks_writes() const { return !extents_.empty(); }
     void mark(int y, int x0, int x1) {
-        if (extents_.empty()) return;
+        if (extents_.empty() || x0 >= x1) return;
         Extent& e = extents_[std::size_t(y)];
         if (x0 < e.lo) e.lo = x0;
         if (x1 > e.hi) e.hi = x1;
+        std::uint64_t* bits = tiles_of(y / BAND);
+        const int t0 = x0 >> TILE_SHIFT, t1 = (x1 - 1) >> TILE_SHIFT;
+        if (t0 == t1) {
+            bits[t0 >> 6] |= std::uint64_t(1) << (t0 & 63);
+            return;
+        }
+        set_tiles(bits, t0, t1);
     }
     Extent written(int y) const { return extents_.empty() ? Extent{0, w_} : extents_[std::size_t(y)]; }
+    // The bit set of a band's touched tiles, tile_words() words long.
+    int tile_words() const { return tile_words_; }
+    const std::uint64_t* band_tiles(int band) const { return tiles_.data() + std::size_t(band) * tile_words_; }
     // The caller knows every pixel is transparent: nothing needs reading.
-    void mark_clear() { std::fill(extents_.begin(), extents_.end(), Extent{w_, 0}); }
-    void forget_writes(int y) {
-        if (!extents_.empty()) extents_[std::size_t(y)] = Extent{w_, 0};
-    }
+    void mark_clear();
+    // The caller has cleared every pixel this band's records point at.
+    void forget_band(int band);
+
+private:
+    std::uint64_t* tiles_of(int band) { return tiles_.data() + std::size_t(band) * tile_words_; }
+    static void set_tiles(std::uint64_t* bits, int t0, int t1);
+    // Records of writes everywhere (unknown contents) or nowhere (all clear).
+    void reset_records(bool everywhere);
 
 private:
     int w_ = 0, h_ = 0;
     std::vector<Pixel> px_;
     std::vector<Extent> extents_;
+    std::vector<std::uint64_t> tiles_;
+    int tile_words_ = 0;
 };
 
 // Straight-alpha "over" of one pixel onto another.

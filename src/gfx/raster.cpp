@@ -16,15 +16,15 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
     img.mark(y, x0, x1);
     Pixel* row = img.row(y);
     if (mode == Mode::Store || alpha(c) == 255) {
-        std::fill(row + x0, row + x1, c);
+        fill_pixels(row + x0, std::size_t(x1 - x0), c);
         return;
     }
     if (alpha(c) == 0) return;
     // Blending over a transparent pixel gives the colour itself: the parts of
     // the span outside what was written are plain fills.
     const int lo = std::clamp(avant.lo, x0, x1), hi = std::clamp(avant.hi, lo, x1);
-    std::fill(row + x0, row + lo, c);
-    std::fill(row + hi, row + x1, c);
+    fill_pixels(row + x0, std::size_t(lo - x0), c);
+    fill_pixels(row + hi, std::size_t(x1 - hi), c);
     x0 = lo;
     x1 = hi;
     // Runs of equal destination pixels blend once: fills mostly cover

@@ -61,14 +61,63 @@ void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect) {
 
 namespace {
 
+// One 4×4 block onto out[ox]; with Clear, zeroed once read if it held anything.
+template <bool Clear, class HrImg, class Row>
+inline void reduce_block(HrImg& hr, Row* r0, Row* r1, Row* r2, Row* r3, int ox, int oy, Pixel* out) {
+    const int x = ox * 4;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + x));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r2 + x));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r3 + x));
+    const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) return;  // empty block
+    const Pixel p = r0[x];
+    const __m128i first = _mm_set1_epi32(int(p));
+    const __m128i eq = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, first), _mm_cmpeq_epi32(b, first)),
+                                     _mm_and_si128(_mm_cmpeq_epi32(c, first), _mm_cmpeq_epi32(d, first)));
+    const bool uniform = _mm_movemask_epi8(eq) == 0xFFFF;
+#else
+    const Pixel p = r0[x];
+    bool uniform = true, empty = true;
+    for (auto* r : {r0, r1, r2, r3})
+        for (int i = 0; i < 4; ++i) {
+            uniform &= r[x + i] == p;
+            empty &= r[x + i] == 0;
+        }
+    if (empty) return;
+#endif
+    if (uniform) {
+        const int pa = alpha(p);
+        if (pa == 255)
+            out[ox] = p;
+        else if (pa != 0)
+            out[ox] = composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16, out[ox]);
+    } else {
+        out[ox] = composite_block(hr, x, oy * 4, 4, out[ox]);
+    }
+    if constexpr (Clear) {
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r0 + x), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r1 + x), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r2 + x), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(r3 + x), zero);
+#else
+        for (auto* r : {r0, r1, r2, r3}) std::fill(r + x, r + x + 4, 0u);
+#endif
+    }
+}
+
+// Blocks per tile of the write records.
+constexpr int TILE_BLOCKS = (1 << Image::TILE_SHIFT) / 4;
+static_assert(Image::BAND == 4, "a band of the records is a row of blocks");
+
 // One pass over the blocks; with Clear, every non-empty block read is zeroed.
 // HrImg is Image (Clear) or const Image.
 template <bool Clear, class HrImg>
 void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
     const Span s = clip(dst, rect);
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-#endif
     for (int oy = s.oy0; oy < s.oy1; ++oy) {
         // Only the blocks under what the primitives wrote in these four rows.
         int lo = hr.width(), hi = 0;
@@ -78,60 +127,27 @@ void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
             hi = std::max(hi, e.hi);
         }
         if (lo >= hi) continue;
-        const int bx0 = std::max(s.ox0, lo / 4), bx1 = std::min(s.ox1, (hi + 3) / 4);
         auto* r0 = hr.row(oy * 4);
         auto* r1 = r0 + hr.width();
         auto* r2 = r1 + hr.width();
         auto* r3 = r2 + hr.width();
         Pixel* out = dst.row(rect.y + oy) + rect.x;
-        for (int ox = bx0; ox < bx1; ++ox) {
-            const int x = ox * 4;
-#if defined(__SSE2__)
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + x));
-            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r2 + x));
-            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r3 + x));
-            const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) continue;  // empty block
-            const Pixel p = r0[x];
-            const __m128i first = _mm_set1_epi32(int(p));
-            const __m128i eq = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi32(a, first), _mm_cmpeq_epi32(b, first)),
-                                             _mm_and_si128(_mm_cmpeq_epi32(c, first), _mm_cmpeq_epi32(d, first)));
-            const bool uniform = _mm_movemask_epi8(eq) == 0xFFFF;
-#else
-            const Pixel p = r0[x];
-            bool uniform = true, empty = true;
-            for (auto* r : {r0, r1, r2, r3})
-                for (int i = 0; i < 4; ++i) {
-                    uniform &= r[x + i] == p;
-                    empty &= r[x + i] == 0;
-                }
-            if (empty) continue;
-#endif
-            if (uniform) {
-                const int pa = alpha(p);
-                if (pa == 255)
-                    out[ox] = p;
-                else if (pa != 0)
-                    out[ox] = composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16,
-                                             out[ox]);
-            } else {
-                out[ox] = composite_block(hr, x, oy * 4, 4, out[ox]);
-            }
-            if constexpr (Clear) {
-#if defined(__SSE2__)
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(r0 + x), zero);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(r1 + x), zero);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(r2 + x), zero);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(r3 + x), zero);
-#else
-                for (auto* r : {r0, r1, r2, r3}) std::fill(r + x, r + x + 4, 0u);
-#endif
-            }
+        // Blocks of the touched tiles only, within the rows' extents.
+        const int first = std::max(s.ox0, lo / 4), last = std::min(s.ox1, (hi + 3) / 4);
+        if (!hr.tracks_writes()) {
+            for (int ox = first; ox < last; ++ox) reduce_block<Clear>(hr, r0, r1, r2, r3, ox, oy, out);
+            continue;
         }
+        const std::uint64_t* tiles = hr.band_tiles(oy);
+        for (int word = 0; word < hr.tile_words(); ++word)
+            for (std::uint64_t bits = tiles[word]; bits != 0; bits &= bits - 1) {
+                const int tile = word * 64 + __builtin_ctzll(bits);
+                const int bx0 = std::max(first, tile * TILE_BLOCKS), bx1 = std::min(last, (tile + 1) * TILE_BLOCKS);
+                for (int ox = bx0; ox < bx1; ++ox) reduce_block<Clear>(hr, r0, r1, r2, r3, ox, oy, out);
+            }
         if constexpr (Clear) {
             if (s.ox0 == 0 && s.ox1 == rect.w)  // every written block of these rows was cleared
-                for (int k = 0; k < 4; ++k) hr.forget_writes(oy * 4 + k);
+                hr.forget_band(oy);
         }
     }
 }
