@@ -257,17 +257,41 @@ TEST(Image, BlitMatchesPixelByPixelBlending) {
             const std::uint32_t a = h % 10 < 6 ? 0 : h % 10 < 8 ? 255 : (h >> 8) & 0xFF;  // text-like
             src.at(x, y) = (a << 24) | (hasard() & 0xFFFFFFu);
         }
+    // An opaque ground (the frame) and one with translucent and empty pixels (an HR image).
+    for (const bool opaque : {true, false})
     for (const gfx::Point at : {gfx::Point{3, 2}, gfx::Point{-5, -1}, gfx::Point{20, 8}}) {
         Image fond(45, 16);
         for (int y = 0; y < fond.height(); ++y)
-            for (int x = 0; x < fond.width(); ++x) fond.at(x, y) = hasard() | 0xFF000000u;
+            for (int x = 0; x < fond.width(); ++x) {
+                const std::uint32_t h = hasard();
+                fond.at(x, y) = opaque || h % 3 == 0 ? h | 0xFF000000u : h % 3 == 1 ? 0u : h;
+            }
         Image attendu = fond;
         for (int y = 0; y < src.height(); ++y)
             for (int x = 0; x < src.width(); ++x)
                 if (attendu.in_bounds(x + at.x, y + at.y) && alpha(src.at(x, y)) != 0)
                     attendu.at(x + at.x, y + at.y) = blend_over(attendu.at(x + at.x, y + at.y), src.at(x, y));
         blit(fond, src, at.x, at.y);
-        EXPECT_TRUE(std::equal(fond.data(), fond.data() + 45 * 16, attendu.data())) << at.x << "," << at.y;
+        EXPECT_TRUE(std::equal(fond.data(), fond.data() + 45 * 16, attendu.data())) << at.x << "," << at.y << " " << opaque;
+    }
+}
+
+// Every source value at every alpha, over opaque grounds of many values: the
+// four-at-a-time blending of glyph edges rounds exactly as blend_over does.
+TEST(Image, BlitBlendsEveryAlphaExactlyAsBlendOver) {
+    Image src(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int v = 0; v < 256; ++v) src.at(v, a) = pack(v, 255 - v, (v * 7) & 255, a);
+    for (int graine = 0; graine < 3; ++graine) {
+        Image fond(256, 256);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x)
+                fond.at(x, y) = pack((x * 3 + y + graine * 85) & 255, (x * y + graine) & 255, (x + 5 * y) & 255);
+        Image attendu = fond;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) attendu.at(x, y) = blend_over(fond.at(x, y), src.at(x, y));
+        blit(fond, src, 0, 0);
+        ASSERT_TRUE(std::equal(fond.data(), fond.data() + 256 * 256, attendu.data())) << graine;
     }
 }
 

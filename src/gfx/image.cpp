@@ -25,6 +25,25 @@ int fin_transparent(const Pixel* s, int x, int x1) {
     while (x < x1 && alpha(s[x]) == 0) ++x;
     return x;
 }
+
+#if defined(__SSE2__)
+// Four source pixels over four opaque ones, exactly as blend_over does it:
+// (s·a + d·(255 − a) + 127) / 255 equals round(t / 255) for these t, which
+// ((t + 128) + ((t + 128) >> 8)) >> 8 gives in 16-bit lanes. Alpha 0 gives d
+// and alpha 255 gives s, so no pixel needs a branch.
+inline __m128i blend4_over_opaque(__m128i d, __m128i s) {
+    const __m128i zero = _mm_setzero_si128(), c255 = _mm_set1_epi16(255), c128 = _mm_set1_epi16(128);
+    const auto half = [&](__m128i s16, __m128i d16) {
+        __m128i a = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+        a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i t = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, a), _mm_mullo_epi16(d16, _mm_sub_epi16(c255, a))), c128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
+}
+#endif
 }  // namespace
 
 void Image::fill(Pixel p) {
@@ -118,6 +137,19 @@ void blit(Image& dst, const Image& src, int x, int y) {
             } else if (a == 0) {
                 xx = fin_transparent(s, xx + 1, x1);
             } else {
+#if defined(__SSE2__)
+                // Edges of glyphs: four at a time onto an opaque frame.
+                if (xx + 4 <= x1) {
+                    const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + xx));
+                    const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(dv, 24), _mm_set1_epi32(255));
+                    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
+                        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + xx));
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + xx), blend4_over_opaque(dv, sv));
+                        xx += 4;
+                        continue;
+                    }
+                }
+#endif
                 d[xx] = blend_over(d[xx], p);
                 ++xx;
             }
