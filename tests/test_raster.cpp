@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "gfx/raster.h"
+#include "gfx/supersample.h"
 
 using namespace gfx;
 
@@ -292,6 +293,46 @@ TEST(Image, BlitBlendsEveryAlphaExactlyAsBlendOver) {
             for (int x = 0; x < 256; ++x) attendu.at(x, y) = blend_over(fond.at(x, y), src.at(x, y));
         blit(fond, src, 0, 0);
         ASSERT_TRUE(std::equal(fond.data(), fond.data() + 256 * 256, attendu.data())) << graine;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame of every kind of write: fills, blended shapes, strokes, a picture
+// blitted and one copied, and a graph reduced from its HR image.
+void dessiner_cadre(Image& img) {
+    fill_background(img, Couleur{230, 232, 236}, {{Rect(10, 10, 60, 40), 6}});
+    draw_panel(img, Rect(10, 10, 60, 40), Couleur{250, 250, 250}, Couleur{90, 90, 90}, 6, 2);
+    fill_polygon(img, std::vector<Point>{{5, 70}, {95, 52}, {60, 98}}, Couleur{40, 120, 200, 120}, Mode::Blend);
+    draw_line(img, {0, 0}, {99, 80}, Couleur{200, 30, 30}, 3);
+    fill_circle(img, 70, 30, 12, Couleur{20, 160, 60, 170});
+    Image image(30, 12);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 30; ++x) image.at(x, y) = pack(x * 8, y * 20, 100, (x * 37 + y * 11) % 256);
+    blit(img, image, 40, 44);
+    Image opaque(14, 9, pack(10, 200, 120));
+    copy_opaque(img, opaque, 80, 4);
+    HrImage hr(40 * 4, 20 * 4);
+    draw_line(hr, {0, 70}, {159, 5}, Couleur{0, 0, 0, 200}, 6);
+    hr.reduce_onto(img, Rect(50, 70, 40, 20));
+}
+
+// Drawn again with the clip on a part, the frame is the whole drawing there
+// and untouched elsewhere: a changed part can be redrawn alone.
+TEST(Image, DrawingWithAClipRedrawsExactlyThatPart) {
+    Image entier(100, 100);
+    dessiner_cadre(entier);
+    for (const Rect clip : {Rect(0, 0, 100, 100), Rect(12, 8, 30, 20), Rect(55, 60, 50, 50), Rect(-5, 40, 200, 7)}) {
+        Image partiel(100, 100, pack(1, 2, 3));
+        partiel.set_clip(clip);
+        dessiner_cadre(partiel);
+        partiel.reset_clip();
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                ASSERT_EQ(partiel.at(x, y), clip.contains(x, y) ? entier.at(x, y) : pack(1, 2, 3))
+                    << x << "," << y << " in clip " << clip.x << "," << clip.y;
     }
 }
 

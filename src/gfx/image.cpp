@@ -51,9 +51,16 @@ void Image::fill(Pixel p) {
     if (tracks_writes()) reset_records(p != 0);
 }
 
+void Image::set_clip(const Rect& r) {
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+    const int x1 = std::min(r.right(), w_), y1 = std::min(r.bottom(), h_);
+    clip_ = Rect(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+}
+
 void Image::reshape(int w, int h) {
     w_ = w;
     h_ = h;
+    reset_clip();
     // Never shrunk: a buffer reshaped from graph to graph keeps its pixels,
     // and growing back would write them all again.
     if (px_.size() < std::size_t(w) * h) px_.resize(std::size_t(w) * h);
@@ -119,9 +126,10 @@ Pixel blend_over(Pixel dst, Pixel src) {
 }
 
 void blit(Image& dst, const Image& src, int x, int y) {
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(dst.width(), x + src.width());
-    const int y1 = std::min(dst.height(), y + src.height());
+    const Rect& c = dst.clip();
+    const int x0 = std::max(c.x, x), y0 = std::max(c.y, y);
+    const int x1 = std::min(c.right(), x + src.width());
+    const int y1 = std::min(c.bottom(), y + src.height());
     for (int yy = y0; yy < y1; ++yy) {
         Pixel* d = dst.row(yy);
         const Pixel* s = src.row(yy - y) - x;
@@ -159,9 +167,10 @@ void blit(Image& dst, const Image& src, int x, int y) {
 }
 
 void copy_opaque(Image& dst, const Image& src, int x, int y) {
-    const int x0 = std::max(0, x), y0 = std::max(0, y);
-    const int x1 = std::min(dst.width(), x + src.width());
-    const int y1 = std::min(dst.height(), y + src.height());
+    const Rect& c = dst.clip();
+    const int x0 = std::max(c.x, x), y0 = std::max(c.y, y);
+    const int x1 = std::min(c.right(), x + src.width());
+    const int y1 = std::min(c.bottom(), y + src.height());
     if (x0 >= x1) return;
     for (int yy = y0; yy < y1; ++yy) {
         const Pixel* s = src.row(yy - y) - x;

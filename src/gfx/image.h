@@ -53,7 +53,7 @@ struct Rect {
 class Image {
 public:
     Image() = default;
-    Image(int w, int h, Pixel fill = 0) : w_(w), h_(h), px_(std::size_t(w) * h, fill) {}
+    Image(int w, int h, Pixel fill = 0) : w_(w), h_(h), px_(std::size_t(w) * h, fill), clip_(0, 0, w, h) {}
 
     int width() const { return w_; }
     std::size_t capacity() const { return px_.capacity(); }
@@ -66,6 +66,15 @@ public:
     Pixel* data() { return px_.data(); }
     const Pixel* data() const { return px_.data(); }
     bool in_bounds(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+
+    // The part the primitives, blits and reduces may write: the whole image
+    // unless set. Drawing a whole frame with the clip on a changed part
+    // redraws exactly that part, in the same order over the same pixels.
+    // fill() and direct writes ignore it.
+    void set_clip(const Rect& r);
+    void reset_clip() { clip_ = Rect(0, 0, w_, h_); }
+    const Rect& clip() const { return clip_; }
+    bool in_clip(int x, int y) const { return clip_.contains(x, y); }
 
     void fill(Pixel p);
     // Resizes keeping the allocation when it is large enough; contents undefined.
@@ -117,6 +126,7 @@ private:
     std::vector<Extent> extents_;
     std::vector<std::uint64_t> tiles_;
     int tile_words_ = 0;
+    Rect clip_;
 };
 
 // Straight-alpha "over" of one pixel onto another.

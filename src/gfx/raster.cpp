@@ -7,9 +7,10 @@
 namespace gfx {
 
 void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
-    if (y < 0 || y >= img.height()) return;
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, img.width());
+    const Rect& clip = img.clip();
+    if (y < clip.y || y >= clip.bottom()) return;
+    x0 = std::max(x0, clip.x);
+    x1 = std::min(x1, clip.right());
     if (x0 >= x1) return;
     // What the row held before this span: outside it, a tracked image is transparent.
     const Image::Extent avant = img.written(y);
@@ -51,7 +52,7 @@ Pixel with_coverage(Pixel c, double cov) {
 }
 
 void put(Image& img, int x, int y, Pixel c, Mode mode) {
-    if (!img.in_bounds(x, y)) return;
+    if (!img.in_clip(x, y)) return;
     img.mark(y, x, x + 1);
     img.at(x, y) = mode == Mode::Store ? c : blend_over(img.at(x, y), c);
 }

@@ -37,13 +37,15 @@ inline Pixel composite_block(const Image& hr, int x0, int y0, int k, Pixel d) {
     return composite_sums(sr, sg, sb, sa, k * k, d);
 }
 
-// Output area actually covered on dst (the rectangle may hang off the frame).
+// Output area actually covered on dst: the rectangle may hang off the frame
+// or its clip.
 struct Span {
     int ox0, ox1, oy0, oy1;
 };
 Span clip(const Image& dst, const Rect& rect) {
-    return {std::max(0, -rect.x), std::min(rect.w, dst.width() - rect.x), std::max(0, -rect.y),
-            std::min(rect.h, dst.height() - rect.y)};
+    const Rect& c = dst.clip();
+    return {std::max(0, c.x - rect.x), std::min(rect.w, c.right() - rect.x), std::max(0, c.y - rect.y),
+            std::min(rect.h, c.bottom() - rect.y)};
 }
 
 }  // namespace
