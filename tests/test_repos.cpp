@@ -3,7 +3,9 @@
 // of event, while the records settle, and while an entry's caret blinks.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/scene_manager.h"
 #include "core/cles_scenes.h"
@@ -29,7 +31,8 @@ protected:
         m.register_scene(core::CLE_SECTION, std::make_unique<scenes::Section>(m));
         m.register_scene(core::CLE_CONSOL, std::unique_ptr<scenes::Scene>(console));
         m.register_scene(core::CLE_BI_ROT, std::unique_ptr<scenes::Scene>(bi_rot));
-        m.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::Bi_enc>(m));
+        bi_enc = new scenes::Bi_enc(m);
+        m.register_scene(core::CLE_BI_ENC, std::unique_ptr<scenes::Scene>(bi_enc));
         m.go_to(core::CLE_ACCUEIL);
     }
 
@@ -77,6 +80,7 @@ protected:
     scenes::PageAccueil* accueil;
     scenes::Console* console;
     scenes::Bi_rot* bi_rot;
+    scenes::Bi_enc* bi_enc;
 };
 
 TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
@@ -88,6 +92,13 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
     apres({press(q.x, q.y), release(q.x, q.y)}, "the information window");
     apres({key(SDLK_ESCAPE), press(5, 5), release(5, 5)}, "closing it on the veil");
     apres({wheel(), sortie()}, "wheel and leaving the window");
+    // From tile to tile, to "?" and out: each redraws only what it changed.
+    for (int i : {0, 2, 3}) {
+        const gfx::Point t = centre(accueil->menu.boutons_scenes[std::size_t(i)].first->_rect());
+        apres({survol(t.x, t.y)}, "hovering a tile");
+    }
+    apres({survol(q.x, q.y)}, "from a tile to '?'");
+    apres({survol(q.x - 200, q.y)}, "off '?'");
 
     const gfx::Point tuile = centre(accueil->menu.boutons_scenes[1].first->_rect());
     apres({survol(tuile.x, tuile.y), press(tuile.x, tuile.y), release(tuile.x, tuile.y)}, "to the cantilever");
@@ -136,6 +147,38 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
         apres({press(t.x, t.y), release(t.x, t.y)}, "another scene");
     }
     EXPECT_EQ(laisser_passer(2000), 0) << "at rest";
+
+    // Back home over another scene's frame, then pointing at a tile.
+    ASSERT_EQ(m.current, bi_enc);
+    const gfx::Point r = centre(bi_enc->menu.btn_retour->_rect());
+    apres({press(r.x, r.y), release(r.x, r.y)}, "back to the home page");
+    ASSERT_EQ(m.current, accueil);
+    const gfx::Point t = centre(accueil->menu.boutons_scenes[1].first->_rect());
+    apres({survol(t.x, t.y)}, "hovering a tile after coming back");
+}
+
+// Pointing at a tile redraws that tile alone; a note over the frame, or
+// another scene's frame, makes the next frame whole.
+TEST_F(Repos, PointingAtATileRedrawsThatTileAlone) {
+    laisser_passer(100);
+    const gfx::Point t = centre(accueil->menu.boutons_scenes[1].first->_rect());
+    const gfx::Pixel marque = gfx::pack(1, 2, 3), avant = surface.at(0, 0);
+    surface.at(0, 0) = marque;  // a mark no redraw of the tile reaches
+    ASSERT_TRUE(m.dispatch({survol(t.x, t.y)}));
+    EXPECT_GT(laisser_passer(200), 0);
+    EXPECT_EQ(surface.at(0, 0), marque) << "only the tile was drawn again";
+    surface.at(0, 0) = avant;
+    apres({}, "the tile hovered");
+
+    // The note of a failed export (no folder can be made under /dev/null).
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/dev/null", 1);
+    m.enregistrer_image();
+    setenv("HOME", home.c_str(), 1);
+    laisser_passer(100);
+    widgets::input().ticks += 3000;  // the note leaves
+    surface.at(0, 0) = marque;
+    apres({survol(t.x + 1, t.y)}, "the note gone: the frame under it is drawn whole");
 }
 
 }  // namespace

@@ -74,10 +74,21 @@ bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
 void SceneManager::frame() {
     if (!current) return;
     current->update();
-    current->draw(surface);
+    const std::optional<std::vector<gfx::Rect>> zones = current->changements();
+    if (zones && surface_tenue_ == current) {
+        for (const gfx::Rect& r : *zones) {
+            surface.set_clip(r);
+            current->draw(surface);
+        }
+        surface.reset_clip();
+    } else {
+        current->draw(surface);
+    }
     const std::uint32_t ticks = widgets::input().ticks;
     annonce_.draw(surface, ticks);
     annonce_dessinee_ = annonce_.visible(ticks);
+    // A note over the frame mixes it: the next one is drawn whole.
+    surface_tenue_ = annonce_dessinee_ ? nullptr : current;
     if (frames_a_dessiner_ > 0) --frames_a_dessiner_;
     phase_dessinee_ = ticks / DEMI_PERIODE_CURSEUR;
 }

@@ -36,7 +36,8 @@ public:
     // enregistrer_image).
     bool dispatch(const std::vector<SDL_Event>& batch);
 
-    // update() then draw() of the current scene on the surface.
+    // update() then draw() of the current scene on the surface: only its
+    // changed parts when the surface holds its last frame and it can tell them.
     void frame();
 
     // Whether the frame on the surface is out of date: after events and a
@@ -65,6 +66,7 @@ private:
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
     Annonce annonce_;
     bool annonce_dessinee_ = false;  // whether the last frame drawn shows the note
+    const scenes::Scene* surface_tenue_ = nullptr;  // whose frame, unmixed, the surface holds
 };
 
 }  // namespace app

@@ -36,6 +36,33 @@ void PageAccueil::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
 }
 
+std::optional<std::vector<gfx::Rect>> PageAccueil::changements() {
+    const widgets::InputState& in = widgets::input();
+    // One entry per widget: the tiles' states, then the "?" button's hover.
+    std::vector<int> vue;
+    std::vector<gfx::Rect> zones;
+    for (const auto& [b, cle] : menu.boutons_scenes) {
+        vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
+        // Both places of the tile: a pressed one is drawn lower.
+        const gfx::Rect r = b->_rect(false), bas = b->_rect(true);
+        zones.push_back(gfx::Rect(r.x, r.y, r.w, bas.bottom() - r.y));
+    }
+    vue.push_back(rect_bouton_info.contains(in.mouse_x, in.mouse_y));
+    zones.push_back(rect_bouton_info);
+    // The information window covers the page: drawn whole while it shows.
+    vue.push_back(fenetre_info.ouverte);
+
+    const bool comparable = vue_dessinee_.size() == vue.size() && !fenetre_info.ouverte && !vue_dessinee_.back();
+    std::optional<std::vector<gfx::Rect>> changees;
+    if (comparable) {
+        changees.emplace();
+        for (std::size_t i = 0; i < zones.size(); ++i)
+            if (vue[i] != vue_dessinee_[i]) changees->push_back(zones[i]);
+    }
+    vue_dessinee_ = std::move(vue);
+    return changees;
+}
+
 void PageAccueil::draw(gfx::Image& surface) {
     const double up = core::u();
     const int rayon = int(8 * up);

@@ -14,6 +14,8 @@ public:
     void handle_event(const SDL_Event& event) override;
     void update() override {}
     void draw(gfx::Image& surface) override;
+    // Pointing at a tile or at "?" changes only that widget's look.
+    std::optional<std::vector<gfx::Rect>> changements() override;
 
     widgets::Navigator& manager;
     gfx::Font _font_titre, _font_bouton_info;
@@ -21,6 +23,10 @@ public:
     widgets::Menu menu;
     gfx::Rect rect_zone, rect_bouton_info;
     widgets::FenetreInfo fenetre_info;
+
+private:
+    // The look of each widget that input changes, as the last frame drew it.
+    std::vector<int> vue_dessinee_;
 };
 
 }  // namespace scenes
