@@ -1,5 +1,6 @@
-// Every scene's whole frame (update + draw onto the frame surface) beside its
-// floor, at unit_pixel 1.0 and 2.0, in one run; then a summary, a line a case:
+// Every scene's frame, as the scene manager draws it onto the frame surface,
+// beside its floor, at unit_pixel 1.0 and 2.0, in one run; then a summary, a
+// line a case:
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> floor_ms=<ms> ratio=<frame/floor>
 // and the plain reference pipeline against the heaviest case:
 //   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_manager.h"
 #include "bench_support.h"
 #include "gfx/supersample.h"
 #include "scenes/bi_encastree/bi_enc.h"
@@ -20,6 +22,7 @@
 #include "scenes/console/console.h"
 #include "scenes/page_accueil.h"
 #include "scenes/section/section.h"
+#include "widgets/input_state.h"
 #include "widgets/navigator.h"
 
 namespace {
@@ -28,12 +31,22 @@ struct SansNavigation : widgets::Navigator {
     void go_to(const std::string&) override {}
 };
 
-// A scene in a given state, and the rectangles of its graphs.
+// A scene in a given state, the rectangles of its graphs, and what the user
+// does between two frames (nothing: the scene draws the same state again).
 struct Cas {
     std::string nom;
     std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)> creer;
     std::function<std::vector<gfx::Rect>(const scenes::Scene&)> graphes;
+    std::function<void(const scenes::Scene&, int frame)> geste = [](const scenes::Scene&, int) {};
 };
+
+// The pointer going from one tile of the home page to another, each frame.
+void entre_tuiles(const scenes::Scene& s, int frame) {
+    const auto& tuile = static_cast<const scenes::PageAccueil&>(s).menu.boutons_scenes[frame % 2 ? 1 : 2].first;
+    const gfx::Rect r = tuile->_rect();
+    widgets::input().mouse_x = r.centerx();
+    widgets::input().mouse_y = r.centery();
+}
 
 template <class S>
 std::vector<gfx::Rect> trois_graphes(const scenes::Scene& s) {
@@ -57,7 +70,7 @@ Cas deux_appuis(const char* nom, bool option) {
 const std::vector<Cas>& cas() {
     static const std::vector<Cas> c{
         {"accueil", [](widgets::Navigator& n) { return std::make_unique<scenes::PageAccueil>(n); },
-         [](const scenes::Scene&) { return std::vector<gfx::Rect>{}; }},
+         [](const scenes::Scene&) { return std::vector<gfx::Rect>{}; }, entre_tuiles},
         {"section", [](widgets::Navigator& n) { return std::make_unique<scenes::Section>(n); },
          [](const scenes::Scene& s) {
              const auto& x = static_cast<const scenes::Section&>(s);
@@ -73,25 +86,48 @@ const std::vector<Cas>& cas() {
     return c;
 }
 
+// Each iteration is one frame of the program's loop, through the scene
+// manager: the whole scene drawn again, or only what the gesture changed
+// where the scene can tell.
 void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
     bench::setup(u);
     gfx::use_reference_pipeline(reference);
-    SansNavigation nav;
-    const std::unique_ptr<scenes::Scene> scene = c.creer(nav);
+    widgets::input().mouse_x = widgets::input().mouse_y = -1;
     gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    app::SceneManager manager(surface);
+    manager.register_scene(c.nom, c.creer(manager));
+    manager.go_to(c.nom);
+    const scenes::Scene& scene = *manager.current;
     // The first frames render the texts and fill the buffers: the steady
-    // state is what a user dragging a slider sees.
-    for (int i = 0; i < 2; ++i) {
-        scene->update();
-        scene->draw(surface);
+    // state is what a user dragging a slider or moving the pointer sees.
+    int n = 0;
+    for (; n < 2; ++n) {
+        c.geste(scene, n);
+        manager.frame();
     }
     for (auto _ : state) {
-        scene->update();
-        scene->draw(surface);
+        c.geste(scene, n++);
+        manager.frame();
         gfx::end_text_frame();
         benchmark::ClobberMemory();
     }
     gfx::use_reference_pipeline(false);
+    widgets::input().mouse_x = widgets::input().mouse_y = -1;
+}
+
+// The home page drawn whole, as on arriving at it, for the record beside its
+// usual frame.
+void accueil_entiere(benchmark::State& state, double u) {
+    bench::setup(u);
+    SansNavigation nav;
+    scenes::PageAccueil page(nav);
+    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    for (auto _ : state) {
+        page.update();
+        page.draw(surface);
+        gfx::end_text_frame();
+        benchmark::ClobberMemory();
+    }
 }
 
 void floor(benchmark::State& state, const Cas& c, double u) {
@@ -134,6 +170,10 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(cle("floor", c.nom, u).c_str(), [&c, u](benchmark::State& s) { floor(s, c, u); })
                 ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
         }
+    for (int u : {1, 2})
+        benchmark::RegisterBenchmark(("frame/accueil-entiere/u" + std::to_string(u)).c_str(),
+                                     [u](benchmark::State& s) { accueil_entiere(s, u); })
+            ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
     const Cas& lourd = cas().back();
     benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, true); })
         ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -78,7 +78,11 @@ void rounded_px(Image& img, const Rect& r, Pixel c, int radius, int border_width
     // Corner arcs are centred on the pixel grid so that the shape stays symmetric.
     const double lcx = r.x + radius, rcx = r.right() - radius;
     const double tcy = r.y + radius, bcy = r.bottom() - radius;
-    for (int y = r.y; y < r.bottom(); ++y) {
+    // Only the rows and corner pixels inside the clip: a part redrawn alone
+    // costs that part.
+    const Rect& clip = img.clip();
+    const int y_end = std::min(r.bottom(), clip.bottom());
+    for (int y = std::max(r.y, clip.y); y < y_end; ++y) {
         const bool top = y < r.y + radius, bottom = y >= r.bottom() - radius;
         const bool corner_row = top || bottom;
         const double cy = top ? tcy : bcy;
@@ -97,7 +101,8 @@ void rounded_px(Image& img, const Rect& r, Pixel c, int radius, int border_width
         for (int side = 0; side < 2; ++side) {
             const double cx = side == 0 ? lcx : rcx;
             const int x0 = side == 0 ? r.x : r.right() - radius;
-            for (int x = x0; x < x0 + radius; ++x) {
+            const int x_end = std::min(x0 + radius, clip.right());
+            for (int x = std::max(x0, clip.x); x < x_end; ++x) {
                 double cov;
                 if (smooth) {
                     cov = disc_coverage(cx, cy, radius, x, y);
@@ -220,7 +225,8 @@ void fill_rect(Image& img, const Rect& r, Couleur c, Mode mode) { rect_px(img, r
 void fill_background(Image& img, Couleur c, const std::vector<Recouvert>& panneaux) {
     const Pixel p = pack(c);
     std::vector<std::pair<int, int>> trous;
-    for (int y = 0; y < img.height(); ++y) {
+    const Rect& clip = img.clip();
+    for (int y = clip.y; y < clip.bottom(); ++y) {
         trous.clear();
         for (const Recouvert& r : panneaux) {
             if (y < r.rect.y || y >= r.rect.bottom()) continue;
