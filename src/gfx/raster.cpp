@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace gfx {
@@ -68,6 +69,23 @@ double disc_coverage(double cx, double cy, double rad, int x, int y) {
     return std::clamp(rad + 0.5 - std::sqrt(d2), 0.0, 1.0);
 }
 
+// Coverage of the corner pixel (i, j) of an n×n corner by a disc of radius
+// rad centred on the corner's inner point, i and j counted from it: the
+// same values disc_coverage gives (offsets are exact half-integers), kept
+// per radius since every panel of every frame asks for them again.
+const double* corner_coverage(int rad, int n) {
+    static std::map<std::pair<int, int>, std::vector<double>> tables;
+    auto it = tables.find({rad, n});
+    if (it == tables.end()) {
+        if (tables.size() > 64) tables.clear();
+        std::vector<double> t(std::size_t(n) * n);
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) t[std::size_t(j) * n + i] = disc_coverage(0, 0, rad, i, j);
+        it = tables.emplace(std::pair{rad, n}, std::move(t)).first;
+    }
+    return it->second.data();
+}
+
 // Filled (border_width 0) or outlined rounded rectangle; with smooth, corner
 // pixels are blended by their coverage.
 void rounded_px(Image& img, const Rect& r, Pixel c, int radius, int border_width, bool smooth) {
@@ -82,6 +100,8 @@ void rounded_px(Image& img, const Rect& r, Pixel c, int radius, int border_width
     // costs that part.
     const Rect& clip = img.clip();
     const int y_end = std::min(r.bottom(), clip.bottom());
+    const double* outer = smooth && radius > 0 ? corner_coverage(radius, radius) : nullptr;
+    const double* inner = smooth && outline && radius > 0 ? corner_coverage(radius - bw, radius) : nullptr;
     for (int y = std::max(r.y, clip.y); y < y_end; ++y) {
         const bool top = y < r.y + radius, bottom = y >= r.bottom() - radius;
         const bool corner_row = top || bottom;
@@ -102,11 +122,15 @@ void rounded_px(Image& img, const Rect& r, Pixel c, int radius, int border_width
             const double cx = side == 0 ? lcx : rcx;
             const int x0 = side == 0 ? r.x : r.right() - radius;
             const int x_end = std::min(x0 + radius, clip.right());
+            // Offsets from the arc's centre, counted outward from 0.
+            const int j = top ? int(tcy) - 1 - y : y - int(bcy);
             for (int x = std::max(x0, clip.x); x < x_end; ++x) {
                 double cov;
                 if (smooth) {
-                    cov = disc_coverage(cx, cy, radius, x, y);
-                    if (outline) cov -= disc_coverage(cx, cy, radius - bw, x, y);
+                    const int i = side == 0 ? int(lcx) - 1 - x : x - int(rcx);
+                    const std::size_t k = std::size_t(j) * radius + i;
+                    cov = outer[k];
+                    if (outline) cov -= inner[k];
                 } else {
                     const double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d2 = dx * dx + dy * dy;
                     const double ri = radius - bw;
