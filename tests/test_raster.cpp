@@ -279,18 +279,23 @@ TEST(Image, BlitMatchesPixelByPixelBlending) {
 
 // Every source value at every alpha, over opaque grounds of many values: the
 // four-at-a-time blending of glyph edges rounds exactly as blend_over does.
+// Over an empty ground (an HR image), a pixel is the source where it shows.
 TEST(Image, BlitBlendsEveryAlphaExactlyAsBlendOver) {
     Image src(256, 256);
     for (int a = 0; a < 256; ++a)
         for (int v = 0; v < 256; ++v) src.at(v, a) = pack(v, 255 - v, (v * 7) & 255, a);
-    for (int graine = 0; graine < 3; ++graine) {
+    for (int graine = 0; graine < 4; ++graine) {
+        const bool vide = graine == 3;
         Image fond(256, 256);
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
-                fond.at(x, y) = pack((x * 3 + y + graine * 85) & 255, (x * y + graine) & 255, (x + 5 * y) & 255);
+                fond.at(x, y) = pack((x * 3 + y + graine * 85) & 255, (x * y + graine) & 255, (x + 5 * y) & 255,
+                                     vide ? 0 : 255);
         Image attendu = fond;
         for (int y = 0; y < 256; ++y)
-            for (int x = 0; x < 256; ++x) attendu.at(x, y) = blend_over(fond.at(x, y), src.at(x, y));
+            for (int x = 0; x < 256; ++x)
+                attendu.at(x, y) = !vide ? blend_over(fond.at(x, y), src.at(x, y))
+                                   : alpha(src.at(x, y)) == 0 ? fond.at(x, y) : src.at(x, y);
         blit(fond, src, 0, 0);
         ASSERT_TRUE(std::equal(fond.data(), fond.data() + 256 * 256, attendu.data())) << graine;
     }

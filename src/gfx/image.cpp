@@ -109,6 +109,8 @@ Pixel blend_over(Pixel dst, Pixel src) {
     if (sa == 255) return src;
     if (sa == 0) return dst;
     const int da = alpha(dst);
+    // Over nothing, the general case below gives the source exactly.
+    if (da == 0) return src;
     if (da == 255) {
         const int inv = 255 - sa;
         auto mix = [&](int s, int d) { return (s * sa + d * inv + 127) / 255; };
@@ -147,12 +149,21 @@ void blit(Image& dst, const Image& src, int x, int y) {
             } else {
 #if defined(__SSE2__)
                 // Edges of glyphs: four at a time onto an opaque frame.
+                // Over an HR image's empty pixels, each is the source
+                // where the source shows and stays as it was elsewhere.
                 if (xx + 4 <= x1) {
                     const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + xx));
-                    const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(dv, 24), _mm_set1_epi32(255));
-                    if (_mm_movemask_epi8(opaque) == 0xFFFF) {
-                        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + xx));
+                    const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + xx));
+                    const __m128i da = _mm_srli_epi32(dv, 24);
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(da, _mm_set1_epi32(255))) == 0xFFFF) {
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + xx), blend4_over_opaque(dv, sv));
+                        xx += 4;
+                        continue;
+                    }
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi32(da, _mm_setzero_si128())) == 0xFFFF) {
+                        const __m128i vide = _mm_cmpeq_epi32(_mm_srli_epi32(sv, 24), _mm_setzero_si128());
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + xx),
+                                         _mm_or_si128(_mm_and_si128(vide, dv), _mm_andnot_si128(vide, sv)));
                         xx += 4;
                         continue;
                     }
