@@ -11,17 +11,25 @@ fail() {
 # xvfb_start <width>x<height>: starts an X server on a free display, waits
 # until it answers, exports DISPLAY, sets $xvfb to its pid and unsets
 # SDL_VIDEODRIVER so that the program picks X11 as a user's session would.
+# The server picks its display number itself and says it when it is ready:
+# two scripts started together, or one started while another's server is
+# still shutting down, never share a display.
 xvfb_start() {
-  local n disp=""
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=:$n; break; }
-  done
-  [ -n "$disp" ] || { echo "no free X display number"; return 1; }
-  Xvfb "$disp" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
+  local said n
+  said=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp >"$said" 2>/dev/null &
   xvfb=$!
-  export DISPLAY=$disp
+  for _ in $(seq 100); do
+    [ -s "$said" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  n=$(head -n 1 "$said"); rm -f "$said"
+  [ -n "$n" ] || { echo "Xvfb did not start"; return 1; }
+  export DISPLAY=:$n
+  unset SDL_VIDEODRIVER
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "Xvfb did not answer on $disp"; return 1
+  echo "Xvfb did not answer on $DISPLAY"; return 1
 }
 
 # poutrix_window <pid> <log>: waits for the window titled Poutrix, prints its id.
