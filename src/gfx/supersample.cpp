@@ -1,6 +1,7 @@
 #include "gfx/supersample.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,9 +64,37 @@ void reduce_composite_reference(const Image& hr, Image& dst, const Rect& rect) {
 
 namespace {
 
+#if defined(__SSE2__)
+// composite_block for k = 4, given the block's four rows: the same integer
+// sums, four pixels a row at a time. Each pixel is multiplied by (a, a, a, 1),
+// so that one 32-bit accumulator gathers Σc·a for the colours and Σa.
+inline Pixel composite_block4(__m128i r0, __m128i r1, __m128i r2, __m128i r3, Pixel d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i garde_couleurs = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i un_alpha = _mm_set_epi16(1, 0, 0, 0, 1, 0, 0, 0);
+    __m128i acc = zero;
+    const auto ajoute = [&](__m128i px16) {  // two pixels, 16 bits a channel
+        __m128i a = _mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
+        a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i m = _mm_or_si128(_mm_and_si128(a, garde_couleurs), un_alpha);
+        const __m128i prod = _mm_mullo_epi16(px16, m);  // at most 255², exact in 16 unsigned bits
+        acc = _mm_add_epi32(acc, _mm_add_epi32(_mm_unpacklo_epi16(prod, zero), _mm_unpackhi_epi16(prod, zero)));
+    };
+    for (const __m128i r : {r0, r1, r2, r3}) {
+        ajoute(_mm_unpacklo_epi8(r, zero));
+        ajoute(_mm_unpackhi_epi8(r, zero));
+    }
+    alignas(16) std::int32_t sommes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(sommes), acc);
+    if (sommes[3] == 0) return d;
+    return composite_sums(sommes[2], sommes[1], sommes[0], sommes[3], 16, d);
+}
+#endif
+
 // One 4×4 block onto out[ox]; with Clear, zeroed once read if it held anything.
 template <bool Clear, class HrImg, class Row>
-inline void reduce_block(HrImg& hr, Row* r0, Row* r1, Row* r2, Row* r3, int ox, int oy, Pixel* out) {
+inline void reduce_block([[maybe_unused]] HrImg& hr, Row* r0, Row* r1, Row* r2, Row* r3, int ox, [[maybe_unused]] int oy,
+                         Pixel* out) {
     const int x = ox * 4;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -97,7 +126,11 @@ inline void reduce_block(HrImg& hr, Row* r0, Row* r1, Row* r2, Row* r3, int ox, 
         else if (pa != 0)
             out[ox] = composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16, out[ox]);
     } else {
+#if defined(__SSE2__)
+        out[ox] = composite_block4(a, b, c, d, out[ox]);
+#else
         out[ox] = composite_block(hr, x, oy * 4, 4, out[ox]);
+#endif
     }
     if constexpr (Clear) {
 #if defined(__SSE2__)
