@@ -158,6 +158,8 @@ public:
     std::map<std::string, double> temps;
 };
 
+constexpr int REPETITIONS = 5;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,19 +168,27 @@ int main(int argc, char** argv) {
     for (int u : {1, 2})
         for (const Cas& c : cas()) {
             benchmark::RegisterBenchmark(cle("frame", c.nom, u).c_str(), [&c, u](benchmark::State& s) { frame(s, c, u, false); })
-                ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+                ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
             benchmark::RegisterBenchmark(cle("floor", c.nom, u).c_str(), [&c, u](benchmark::State& s) { floor(s, c, u); })
-                ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+                ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
         }
     for (int u : {1, 2})
         benchmark::RegisterBenchmark(("frame/accueil-entiere/u" + std::to_string(u)).c_str(),
                                      [u](benchmark::State& s) { accueil_entiere(s, u); })
-            ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+            ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
     const Cas& lourd = cas().back();
     benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, true); })
-        ->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of every case in random order: a frame and its floor, or
+    // the heaviest case and the reference, are then measured across the same
+    // spells of a shared machine's load instead of minutes apart. Flags
+    // given on the command line come after, and win.
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int n_args = int(args.size());
+    benchmark::Initialize(&n_args, args.data());
     Releve releve;
     benchmark::RunSpecifiedBenchmarks(&releve);
     benchmark::Shutdown();
