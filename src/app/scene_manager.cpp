@@ -11,6 +11,7 @@ namespace app {
 
 void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene) {
     auto& slot = scenes[nom];
+    if (slot && slot.get() == surface_tenue_) surface_tenue_ = nullptr;  // its frame is no scene's now
     if (slot.get() == current) current = scene.get();
     slot = std::move(scene);
 }
