@@ -57,14 +57,14 @@ void Image::set_clip(const Rect& r) {
     clip_ = Rect(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
-void Image::reshape(int w, int h) {
+void Image::reshape(int w, int h, bool clear) {
     w_ = w;
     h_ = h;
     reset_clip();
     // Never shrunk: a buffer reshaped from graph to graph keeps its pixels,
     // and growing back would write them all again.
     if (px_.size() < std::size_t(w) * h) px_.resize(std::size_t(w) * h);
-    if (tracks_writes()) reset_records(true);
+    if (tracks_writes()) reset_records(!clear);
 }
 
 void Image::track_writes() {
@@ -80,10 +80,6 @@ void Image::reset_records(bool everywhere) {
     tiles_.assign(std::size_t(bands) * tile_words_, 0);
     if (everywhere)
         for (int b = 0; b < bands; ++b) set_tiles(tiles_of(b), 0, tiles - 1);
-}
-
-void Image::mark_clear() {
-    if (tracks_writes()) reset_records(false);
 }
 
 void Image::forget_band(int band) {

@@ -77,8 +77,10 @@ public:
     bool in_clip(int x, int y) const { return clip_.contains(x, y); }
 
     void fill(Pixel p);
-    // Resizes keeping the allocation when it is large enough; contents undefined.
-    void reshape(int w, int h);
+    // Resizes keeping the allocation when it is large enough; contents
+    // undefined, unless the caller knows every pixel is transparent (clear),
+    // which the write records then say: nothing needs reading.
+    void reshape(int w, int h, bool clear = false);
 
     // What the primitives wrote, kept when enabled (the HR images): per row,
     // the extent [lo, hi); per band of BAND rows, one bit per TILE columns.
@@ -109,8 +111,6 @@ public:
     // The bit set of a band's touched tiles, tile_words() words long.
     int tile_words() const { return tile_words_; }
     const std::uint64_t* band_tiles(int band) const { return tiles_.data() + std::size_t(band) * tile_words_; }
-    // The caller knows every pixel is transparent: nothing needs reading.
-    void mark_clear();
     // The caller has cleared every pixel this band's records point at.
     void forget_band(int band);
 
@@ -120,7 +120,6 @@ private:
     // Records of writes everywhere (unknown contents) or nowhere (all clear).
     void reset_records(bool everywhere);
 
-private:
     int w_ = 0, h_ = 0;
     std::vector<Pixel> px_;
     std::vector<Extent> extents_;

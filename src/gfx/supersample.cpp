@@ -251,8 +251,7 @@ HrImage::HrImage(int w, int h) {
         const bool clear = it->clear;
         p.erase(it);
         if (img_.width() != w || img_.height() != h) {
-            img_.reshape(w, h);
-            img_.mark_clear();
+            img_.reshape(w, h, true);
             return;
         }
         if (clear) return;

@@ -36,8 +36,12 @@ void PageAccueil::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
 }
 
-std::optional<std::vector<gfx::Rect>> PageAccueil::changements() {
+bool PageAccueil::_est_survole_info() const {
     const widgets::InputState& in = widgets::input();
+    return rect_bouton_info.contains(in.mouse_x, in.mouse_y);
+}
+
+std::optional<std::vector<gfx::Rect>> PageAccueil::changements() {
     // One entry per widget: the tiles' states, then the "?" button's hover.
     std::vector<int> vue;
     std::vector<gfx::Rect> zones;
@@ -47,7 +51,7 @@ std::optional<std::vector<gfx::Rect>> PageAccueil::changements() {
         const gfx::Rect r = b->_rect(false), bas = b->_rect(true);
         zones.push_back(gfx::Rect(r.x, r.y, r.w, bas.bottom() - r.y));
     }
-    vue.push_back(rect_bouton_info.contains(in.mouse_x, in.mouse_y));
+    vue.push_back(_est_survole_info());
     zones.push_back(rect_bouton_info);
     // The information window covers the page: drawn whole while it shows.
     vue.push_back(fenetre_info.ouverte);
@@ -84,9 +88,7 @@ void PageAccueil::draw(gfx::Image& surface) {
     gfx::copy_opaque(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,
                      int(cy - image_tuto.height() / 2 + 0.3 * cy));
 
-    const widgets::InputState& in = widgets::input();
-    const bool survol = rect_bouton_info.contains(in.mouse_x, in.mouse_y);
-    _draw_zone(surface, rect_bouton_info, survol ? core::palette::SURVOL : core::palette::BOUTON_INFO, int(5 * up));
+    _draw_zone(surface, rect_bouton_info, _est_survole_info() ? core::palette::SURVOL : core::palette::BOUTON_INFO, int(5 * up));
     gfx::draw_text_centre(surface, _font_bouton_info, "?", rect_bouton_info, C_TEXTE);
 
     fenetre_info.draw(surface);

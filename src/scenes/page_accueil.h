@@ -25,6 +25,7 @@ public:
     widgets::FenetreInfo fenetre_info;
 
 private:
+    bool _est_survole_info() const;
     // The look of each widget that input changes, as the last frame drew it.
     std::vector<int> vue_dessinee_;
 };
