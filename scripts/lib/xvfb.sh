@@ -13,11 +13,13 @@ fail() {
 # SDL_VIDEODRIVER so that the program picks X11 as a user's session would.
 # The server picks its display number itself and says it when it is ready:
 # two scripts started together, or one started while another's server is
-# still shutting down, never share a display.
+# still shutting down, never share a display. -noreset: without it the
+# server resets when its last client leaves (the xdpyinfo probe below), and
+# a program connecting during that reset finds no display.
 xvfb_start() {
   local said n
   said=$(mktemp)
-  Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp >"$said" 2>/dev/null &
+  Xvfb -displayfd 1 -screen 0 "$1x24" -nolisten tcp -noreset >"$said" 2>/dev/null &
   xvfb=$!
   for _ in $(seq 100); do
     [ -s "$said" ] && break
