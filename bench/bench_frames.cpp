@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every scene's frame, as the scene manager draws it onto the frame surface,
 // beside its floor, at unit_pixel 1.0 and 2.0, in one run; then a summary, a
 // line a case:
@@ -17,11 +18,8 @@
 #include "app/scene_manager.h"
 #include "bench_support.h"
 #include "gfx/supersample.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
-#include "scenes/console/console.h"
-#include "scenes/page_accueil.h"
-#include "scenes/section/section.h"
+#include "scenes/accueil/page_accueil.h"
+#include "scenes/catalogue.h"
 #include "widgets/input_state.h"
 #include "widgets/navigator.h"
 
@@ -31,58 +29,29 @@ struct SansNavigation : widgets::Navigator {
     void go_to(const std::string&) override {}
 };
 
-// A scene in a given state, the rectangles of its graphs, and what the user
-// does between two frames (nothing: the scene draws the same state again).
+// A scene in a state of the catalogue, and what the user does between two
+// frames: on the home page the pointer goes from one tile to another, each
+// frame; elsewhere nothing (the scene draws the same state again).
 struct Cas {
     std::string nom;
-    std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)> creer;
-    std::function<std::vector<gfx::Rect>(const scenes::Scene&)> graphes;
-    std::function<void(const scenes::Scene&, int frame)> geste = [](const scenes::Scene&, int) {};
+    scenes::CasDessine dessin;
+    bool accueil;
+    void geste(const scenes::Scene& s, int frame) const {
+        if (!accueil) return;
+        const auto& tuile = static_cast<const scenes::PageAccueil&>(s).menu.boutons_scenes[frame % 2 ? 1 : 2].first;
+        const gfx::Rect r = tuile->_rect();
+        widgets::input().mouse_x = r.centerx();
+        widgets::input().mouse_y = r.centery();
+    }
 };
 
-// The pointer going from one tile of the home page to another, each frame.
-void entre_tuiles(const scenes::Scene& s, int frame) {
-    const auto& tuile = static_cast<const scenes::PageAccueil&>(s).menu.boutons_scenes[frame % 2 ? 1 : 2].first;
-    const gfx::Rect r = tuile->_rect();
-    widgets::input().mouse_x = r.centerx();
-    widgets::input().mouse_y = r.centery();
-}
-
-template <class S>
-std::vector<gfx::Rect> trois_graphes(const scenes::Scene& s) {
-    const S& scene = static_cast<const S&>(s);
-    return {scene.rect_graphe_deforme, scene.torseurs.graphe_1, scene.torseurs.graphe_2};
-}
-
-// A two-support scene with all three loads on, and its third toggle as given.
-template <class S>
-Cas deux_appuis(const char* nom, bool option) {
-    return {nom,
-            [option](widgets::Navigator& nav) {
-                auto s = std::make_unique<S>(nav);
-                s->effort2_actif = s->effort_rep_actif = true;
-                s->option_actif = option;
-                return s;
-            },
-            trois_graphes<S>};
-}
-
 const std::vector<Cas>& cas() {
-    static const std::vector<Cas> c{
-        {"accueil", [](widgets::Navigator& n) { return std::make_unique<scenes::PageAccueil>(n); },
-         [](const scenes::Scene&) { return std::vector<gfx::Rect>{}; }, entre_tuiles},
-        {"section", [](widgets::Navigator& n) { return std::make_unique<scenes::Section>(n); },
-         [](const scenes::Scene& s) {
-             const auto& x = static_cast<const scenes::Section&>(s);
-             return std::vector<gfx::Rect>{x.rect_graphe_deforme, x.rect_graphe_torseur_1, x.rect_graphe_torseur_2};
-         }},
-        {"consol", [](widgets::Navigator& n) { return std::make_unique<scenes::Console>(n); },
-         trois_graphes<scenes::Console>},
-        deux_appuis<scenes::Bi_rot>("bi_rot", false),
-        deux_appuis<scenes::Bi_rot>("bi_rot-detail", true),
-        deux_appuis<scenes::Bi_enc>("bi_enc", false),
-        deux_appuis<scenes::Bi_enc>("bi_enc-comparaison", true),
-    };
+    static const std::vector<Cas> c = [] {
+        std::vector<Cas> v;
+        for (scenes::CasDessine& d : scenes::cas_dessines(scenes::Mode::Banc))
+            v.push_back({d.nom, d, d.entree->id == scenes::IdScene::Accueil});
+        return v;
+    }();
     return c;
 }
 
@@ -95,7 +64,7 @@ void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
     widgets::input().mouse_x = widgets::input().mouse_y = -1;
     gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
     app::SceneManager manager(surface);
-    manager.register_scene(c.nom, c.creer(manager));
+    manager.register_scene(c.nom, c.dessin.construire(manager));
     manager.go_to(c.nom);
     const scenes::Scene& scene = *manager.current;
     // The first frames render the texts and fill the buffers: the steady
@@ -120,11 +89,11 @@ void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
 void accueil_entiere(benchmark::State& state, double u) {
     bench::setup(u);
     SansNavigation nav;
-    scenes::PageAccueil page(nav);
+    const std::unique_ptr<scenes::Scene> page = scenes::construire(scenes::entree(scenes::IdScene::Accueil), nav);
     gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
     for (auto _ : state) {
-        page.update();
-        page.draw(surface);
+        page->update();
+        page->draw(surface);
         gfx::end_text_frame();
         benchmark::ClobberMemory();
     }
@@ -133,9 +102,9 @@ void accueil_entiere(benchmark::State& state, double u) {
 void floor(benchmark::State& state, const Cas& c, double u) {
     bench::setup(u);
     SansNavigation nav;
-    const std::unique_ptr<scenes::Scene> scene = c.creer(nav);
+    const std::unique_ptr<scenes::Scene> scene = c.dessin.construire(nav);
     gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
-    bench::floor_loop(state, c.graphes(*scene), &surface);
+    bench::floor_loop(state, scene->graphes(), &surface);
 }
 
 std::string cle(const std::string& quoi, const std::string& nom, int u) {

@@ -12,8 +12,8 @@
 
 #include "core/config.h"
 #include "gfx/text.h"
-#include "scenes/graphes.h"
-#include "scenes/scene_base.h"
+#include "scenes/commun/graphes.h"
+#include "scenes/commun/scene_base.h"
 #include "bench_support.h"
 
 namespace {

@@ -1,18 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poutrix: interactive beams for strength-of-materials classes.
 #include <cstdio>
 #include <memory>
 
 #include "app/platform.h"
 #include "app/scene_manager.h"
-#include "core/cles_scenes.h"
 #include "core/config.h"
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
-#include "scenes/console/console.h"
-#include "scenes/page_accueil.h"
-#include "scenes/section/section.h"
+#include "scenes/catalogue.h"
 #include "widgets/illustration.h"
 
 int main(int, char**) {
@@ -26,17 +22,14 @@ int main(int, char**) {
         app::SceneManager manager(frame);
         try {
             gfx::init_text();
-            manager.register_scene(core::CLE_ACCUEIL, std::make_unique<scenes::PageAccueil>(manager));
-            manager.register_scene(core::CLE_SECTION, std::make_unique<scenes::Section>(manager));
-            manager.register_scene(core::CLE_CONSOL, std::make_unique<scenes::Console>(manager));
-            manager.register_scene(core::CLE_BI_ROT, std::make_unique<scenes::Bi_rot>(manager));
-            manager.register_scene(core::CLE_BI_ENC, std::make_unique<scenes::Bi_enc>(manager));
+            for (const scenes::EntreeCatalogue& e : scenes::catalogue())
+                manager.register_scene(e.cle, scenes::construire(e, manager));
             widgets::drop_picture_cache();
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());
             return 1;
         }
-        manager.go_to(core::CLE_ACCUEIL);
+        manager.go_to(scenes::cle_accueil());
         platform.run(manager, s.FPS);
         return 0;
     } catch (const app::PlatformError& e) {

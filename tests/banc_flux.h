@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "app/scene_manager.h"
-#include "core/cles_scenes.h"
 #include "core/config.h"
 #include "evenements.h"
+#include "manager_complet.h"
 #include "gfx/text.h"
 #include "scenes/bi_encastree/bi_enc.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
-#include "scenes/page_accueil.h"
+#include "scenes/accueil/page_accueil.h"
 #include "scenes/section/section.h"
 #include "widgets/input_state.h"
 
@@ -36,16 +36,11 @@ public:
         in.ticks = 100000;
         surface_ = gfx::Image(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
         m_ = std::make_unique<app::SceneManager>(surface_);
-        console_ = new scenes::Console(*m_);
-        bi_rot_ = new scenes::Bi_rot(*m_);
-        bi_enc_ = new scenes::Bi_enc(*m_);
-        section_ = new scenes::Section(*m_);
-        m_->register_scene(core::CLE_ACCUEIL, std::make_unique<scenes::PageAccueil>(*m_));
-        m_->register_scene(core::CLE_SECTION, std::unique_ptr<scenes::Scene>(section_));
-        m_->register_scene(core::CLE_CONSOL, std::unique_ptr<scenes::Scene>(console_));
-        m_->register_scene(core::CLE_BI_ROT, std::unique_ptr<scenes::Scene>(bi_rot_));
-        m_->register_scene(core::CLE_BI_ENC, std::unique_ptr<scenes::Scene>(bi_enc_));
-        m_->go_to(core::CLE_ACCUEIL);
+        enregistrer_catalogue(*m_);
+        console_ = scene_de<scenes::Console>(*m_, scenes::IdScene::Console);
+        bi_rot_ = scene_de<scenes::Bi_rot>(*m_, scenes::IdScene::BiRot);
+        bi_enc_ = scene_de<scenes::Bi_enc>(*m_, scenes::IdScene::BiEnc);
+        section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         gfx::set_text_observer([this](const std::string& t, int, int) { textes_.push_back(t); });
     }
     ~BancFlux() { gfx::set_text_observer(nullptr); }
@@ -121,7 +116,7 @@ private:
         m_->current->update();
         if (m_->current == console_) {
             const auto& p = console_->params;
-            verifie(fini({p.l_poutre, p.position, p.intensite, console_->fleche}), "consol: a record is not finite");
+            verifie(fini({p.l_poutre, p.position, p.intensite, console_->resultats.fleche}), "consol: a record is not finite");
             verifie(p.position <= p.l_poutre, "consol: the load is past the beam's end");
             for (const auto* s : {console_->slider_longueur.get(), console_->slider_position.get(),
                                   console_->slider_intensite.get()})
@@ -131,8 +126,8 @@ private:
             const auto* s = static_cast<const scenes::SceneDeuxAppuis*>(m_->current);
             const auto& c = s->params.charges;
             verifie(fini({c.l_poutre, c.position_effort_1, c.intensite_effort_1, c.position_effort_2,
-                          c.intensite_effort_2_eff, c.intensite_effort_rep_eff, s->params.Igz, s->fleche,
-                          s->Mfz_max}),
+                          c.intensite_effort_2_eff, c.intensite_effort_rep_eff, s->params.Igz, s->resultats.fleche,
+                          s->resultats.Mfz_max}),
                     "two supports: a record is not finite");
             verifie(s->params.Igz > 0, "two supports: Igz not positive");
             verifie(c.position_effort_1 <= c.l_poutre && c.position_effort_2 <= c.l_poutre,

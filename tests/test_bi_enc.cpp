@@ -7,22 +7,15 @@
 
 #include "gfx/text.h"
 #include "scenes/bi_encastree/bi_enc.h"
-#include "support.h"
+#include "banc_scene.h"
 
 using namespace test;
 using scenes::Bi_enc;
 
 namespace {
 
-class BiEncScene : public ::testing::Test, public TextesVus {
+class BiEncScene : public BancScene<Bi_enc, scenes::IdScene::BiEnc> {
 protected:
-    void SetUp() override { set_input(-1, -1, false, 100000); }
-
-    void frame() {
-        textes.clear();
-        scene.update();
-        scene.draw(surface);
-    }
     // Every text of the moment diagram (they alone end in " N.m"), sorted.
     std::vector<std::string> moments() const {
         std::vector<std::string> v;
@@ -31,21 +24,12 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
-    void click(const gfx::Rect& r) {
-        widgets::input().ticks += 1000;
-        scene.handle_event(press(r.centerx(), r.centery()));
-        scene.handle_event(release(r.centerx(), r.centery()));
-    }
     int milieu_hr(const gfx::Rect& T) const { return scenes::_hr(T.w) / 2; }
-
-    Journal journal;
-    Bi_enc scene{journal};
-    gfx::Image surface{1536, 864};
 };
 
 TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
-    EXPECT_EQ(scene.encart_contrainte_compa.rect, gfx::Rect(240, 65, 200, 35));
-    EXPECT_EQ(scene.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
+    EXPECT_EQ(scene.disposition.encart_contrainte_compa.rect, gfx::Rect(240, 65, 200, 35));
+    EXPECT_EQ(scene.disposition.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
     EXPECT_EQ(scene.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
     frame();
     for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
@@ -64,12 +48,12 @@ TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
     EXPECT_NE(texte("Sigma max: 0.8997 MPa"), nullptr);
     const Texte* sigma = texte("Sigma max: 1.799 MPa");
     ASSERT_NE(sigma, nullptr);
-    EXPECT_EQ(sigma->y - scene.encart_contrainte_compa.rect.y, texte("Sigma max: 0.8997 MPa")->y - scene.encart_contrainte.rect.y);
+    EXPECT_EQ(sigma->y - scene.disposition.encart_contrainte_compa.rect.y, texte("Sigma max: 0.8997 MPa")->y - scene.encart_contrainte.rect.y);
     EXPECT_NE(texte("Flèche : 0.01 mm"), nullptr);
-    EXPECT_DOUBLE_EQ(scene.Mfz_max_bi_rot, 500'000);
-    EXPECT_NEAR(scene.fleche_bi_rot, 0.00714057, 1e-8);
+    EXPECT_DOUBLE_EQ(scene.resultats.comparaison->Mfz_max, 500'000);
+    EXPECT_NEAR(scene.resultats.comparaison->fleche, 0.00714057, 1e-8);
     // The text of the comparison's stress box is red.
-    const gfx::Rect& r = scene.encart_contrainte_compa.rect;
+    const gfx::Rect& r = scene.disposition.encart_contrainte_compa.rect;
     int rouges = 0;
     for (int y = r.y; y < r.bottom(); ++y)
         for (int x = r.x; x < r.right(); ++x) {
@@ -139,8 +123,8 @@ TEST_F(BiEncScene, ADeepComparisonLeavesTheGraphWhileTheClampedBeamStaysInIt) {
     scene.slider_e1_int->valeur = 5000;
     click(scene.rect_comp);
     frame();
-    EXPECT_GT(scene.fleche, 10);
-    EXPECT_NEAR(scene.fleche_bi_rot / scene.fleche, 4, 1e-9);
+    EXPECT_GT(scene.resultats.fleche, 10);
+    EXPECT_NEAR(scene.resultats.comparaison->fleche / scene.resultats.fleche, 4, 1e-9);
     const gfx::Rect& G = scene.rect_graphe_deforme;
     const auto rouge_dans = [&](int x) {  // below the beam, where the arrows are not
         for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {

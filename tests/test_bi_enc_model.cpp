@@ -23,9 +23,9 @@ struct Modele {
         return q;
     }();
     Chargement& c = p.charges;
-    TableFormules Ty_Mfz = zones(bi_enc::formule_Ty_Mfz(p), Part::Total);
+    TableFormules Ty_Mfz = zones(bi_enc::formule_Ty_Mfz(p), Morceau::Total);
     FormulesDeformee def = bi_enc::formule_def(p);
-    TableFormules Ty_Mfz_bi_rot = zones(bi_rot::formule_Ty_Mfz(p), Part::Total);
+    TableFormules Ty_Mfz_bi_rot = zones(bi_rot::formule_Ty_Mfz(p), Morceau::Total);
     FormulesDeformee def_bi_rot = bi_rot::formule_def(p);
 
     double EI() const { return p.E * p.Igz; }

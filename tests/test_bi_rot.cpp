@@ -6,7 +6,7 @@
 
 #include "gfx/text.h"
 #include "scenes/bi_rotulee/bi_rot.h"
-#include "support.h"
+#include "banc_scene.h"
 
 using namespace test;
 using scenes::Bi_rot;
@@ -14,35 +14,7 @@ using scenes::Diagramme;
 
 namespace {
 
-class BiRotScene : public ::testing::Test, public TextesVus {
-protected:
-    void SetUp() override { set_input(-1, -1, false, 100000); }
-
-    void frame() {
-        textes.clear();
-        scene.update();
-        scene.draw(surface);
-    }
-    int combien(const std::string& t) const {
-        return int(std::count_if(textes.begin(), textes.end(), [&](const Texte& x) { return x.t == t; }));
-    }
-    void click(const gfx::Rect& r) {
-        widgets::input().ticks += 1000;
-        scene.handle_event(press(r.centerx(), r.centery()));
-        scene.handle_event(release(r.centerx(), r.centery()));
-    }
-    // A press on a slider's rail at the given value.
-    void presse(widgets::Curseur& s, double v) {
-        widgets::input().ticks += 1000;
-        const double x = s.pos.x + (v - s.val_min) / (s.val_max - s.val_min) * s.largeur;
-        scene.handle_event(press(int(std::lround(x)), int(s._rail_y())));
-    }
-    void lacher() { scene.handle_event(release(0, 0)); }
-
-    Journal journal;
-    Bi_rot scene{journal};
-    gfx::Image surface{1536, 864};
-};
+using BiRotScene = BancScene<Bi_rot, scenes::IdScene::BiRot>;
 
 TEST_F(BiRotScene, LayoutAt1536) {
     EXPECT_EQ(scene.rect_graphe_deforme, gfx::Rect(230, 10, 760, 335));
@@ -73,8 +45,8 @@ TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
     const int milieu = scenes::_hr(scene.torseurs.graphe_1.w) / 2;
     EXPECT_GT(texte("-1000 N")->x, milieu);
     EXPECT_LT(texte("500 N.m")->x, milieu);
-    EXPECT_DOUBLE_EQ(scene.Mfz_max, 500'000);
-    EXPECT_NEAR(scene.fleche, 0.0071406, 1e-7);
+    EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 500'000);
+    EXPECT_NEAR(scene.resultats.fleche, 0.0071406, 1e-7);
 }
 
 TEST_F(BiRotScene, SwitchedOffLoadsAreGreyDeafAndLeaveTheModel) {
@@ -113,7 +85,7 @@ TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackOneFrameLater) {
     scene.update();
     EXPECT_EQ(scene.params.charges.position_effort_1, 400);
     frame();  // a load beyond the beam for one frame draws finite values
-    EXPECT_TRUE(std::isfinite(scene.fleche));
+    EXPECT_TRUE(std::isfinite(scene.resultats.fleche));
 }
 
 TEST_F(BiRotScene, CtrlDragOfTheLengthCarriesBothLoadsEvenTheSwitchedOffOne) {
@@ -154,7 +126,7 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     scene.update();
     scene.slider_e1_pos->valeur = 2500;
     frame();
-    EXPECT_DOUBLE_EQ(scene.Mfz_max, 6'250'000);
+    EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 6'250'000);
     EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
 }
 
@@ -182,7 +154,7 @@ TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
 
     // The moment diagram's load 1 alone is opaque pink.
     const gfx::Rect& T2 = scene.torseurs.graphe_2;
-    const Diagramme m(T2, Diagramme::Zero::Bas, scene.Mfz_max < 1.5e6 ? 1.5e6 : scene.Mfz_max, 1000);
+    const Diagramme m(T2, Diagramme::Zero::Bas, scene.resultats.Mfz_max < 1.5e6 ? 1.5e6 : scene.resultats.Mfz_max, 1000);
     const gfx::Point p = m.vers_pixel(500, 100'000);
     EXPECT_EQ(surface.at(T2.x + p.x / 4, T2.y + p.y / 4), gfx::pack(core::palette::ZONE_ROSE));
 }

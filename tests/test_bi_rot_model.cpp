@@ -27,14 +27,14 @@ struct Modele {
     FormulesDeformee fd = formule_def(p);
     Chargement& c = p.charges;
     double EI() const { return p.E * p.Igz; }
-    Efforts efforts(double x, Part part = Part::Total) const {
-        const TableFormules t = zones(f, part);
+    Efforts efforts(double x, Morceau morceau = Morceau::Total) const {
+        const TableFormules t = zones(f, morceau);
         const Courbe ty = _calculer_courbe(t, x, c.position_effort_1, c.position_effort_2, Indice::Ty, 1);
         const Courbe mf = _calculer_courbe(t, x, c.position_effort_1, c.position_effort_2, Indice::Mfz, 1);
         return {ty.y.back(), mf.y.back()};  // the sample at x itself
     }
-    Courbe courbe(Indice i, Part part = Part::Total) const {
-        return _calculer_courbe(zones(f, part), c.l_poutre, c.position_effort_1, c.position_effort_2, i);
+    Courbe courbe(Indice i, Morceau morceau = Morceau::Total) const {
+        return _calculer_courbe(zones(f, morceau), c.l_poutre, c.position_effort_1, c.position_effort_2, i);
     }
 };
 
@@ -102,7 +102,7 @@ TEST(BiRot, EquilibriumWithAllThreeLoads) {
     // The detail shares add up to the total.
     const Deformee d = deformee(m.fd, m.c, 420);
     EXPECT_NEAR(d.effort_1 + d.effort_2 + d.repartie, d.total, 1e-15);
-    EXPECT_NEAR(m.efforts(420, Part::Efforts12).Ty + m.f.effort_rep(420).Ty, m.efforts(420).Ty, 1e-9);
+    EXPECT_NEAR(m.efforts(420, Morceau::Efforts12).Ty + m.f.effort_rep(420).Ty, m.efforts(420).Ty, 1e-9);
 }
 
 TEST(BiRot, TiesAtTheLoadsFollowTheJointZoneTest) {
@@ -116,7 +116,7 @@ TEST(BiRot, TiesAtTheLoadsFollowTheJointZoneTest) {
         Modele m;
         m.c.position_effort_1 = c.a1;
         m.c.position_effort_2 = c.a2;
-        EXPECT_DOUBLE_EQ(m.efforts(c.a1, Part::Effort1).Ty, c.Ty_at_a1) << "a1 = " << c.a1 << ", a2 = " << c.a2;
+        EXPECT_DOUBLE_EQ(m.efforts(c.a1, Morceau::Effort1).Ty, c.Ty_at_a1) << "a1 = " << c.a1 << ", a2 = " << c.a2;
     }
     // Two loads at one place act as one.
     Modele m;

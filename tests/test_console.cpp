@@ -7,31 +7,20 @@
 
 #include "gfx/text.h"
 #include "scenes/console/console.h"
-#include "support.h"
+#include "banc_scene.h"
 
 using namespace test;
 using scenes::Console;
 
 namespace {
 
-class ConsoleScene : public ::testing::Test {
+class ConsoleScene : public BancScene<Console, scenes::IdScene::Console> {
 protected:
-    void SetUp() override {
-        set_input(-1, -1, false, 100000);
-        gfx::set_text_observer([this](const std::string& t, int, int) { textes.push_back(t); });
-    }
-    void TearDown() override { gfx::set_text_observer(nullptr); }
-
-    void frame() {
-        textes.clear();
-        scene.update();
-        scene.draw(surface);
-    }
-    bool montre(const std::string& t) const { return std::find(textes.begin(), textes.end(), t) != textes.end(); }
+    bool montre(const std::string& t) const { return TextesVus::texte(t) != nullptr; }
     // The text drawn that starts with the given prefix, or "" when none.
     std::string texte(const std::string& debut) const {
-        for (const std::string& t : textes)
-            if (t.rfind(debut, 0) == 0) return t;
+        for (const Texte& t : textes)
+            if (t.t.rfind(debut, 0) == 0) return t.t;
         return "";
     }
     void click(widgets::Bouton& b) {
@@ -48,15 +37,6 @@ protected:
         const double x = s.pos.x + (vers - s.val_min) / (s.val_max - s.val_min) * s.largeur;
         scene.handle_event(motion(int(std::lround(x)), y));
     }
-    void lacher() {
-        scene.handle_event(release(0, 0));
-        widgets::input().ctrl = false;
-    }
-
-    Journal journal;
-    Console scene{journal};
-    gfx::Image surface{1536, 864};
-    std::vector<std::string> textes;
 };
 
 TEST_F(ConsoleScene, TextsAtStart) {
@@ -71,7 +51,7 @@ TEST_F(ConsoleScene, TextsAtStart) {
     for (const char* t : {"Moment quadratique", "Formule :", "Section de la poutre", "Paramètres section",
                           "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
                           "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
-        EXPECT_NE(std::find(textes.begin(), textes.end(), t), textes.end()) << t;
+        EXPECT_TRUE(montre(t)) << t;
     EXPECT_EQ(texte("Diamètre"), "") << "only the rectangle's sliders are shown";
     EXPECT_EQ(scene.section.forme(), "rect_plein");
     EXPECT_EQ(scene.section.materiau(), "Acier");
@@ -124,7 +104,7 @@ TEST_F(ConsoleScene, TypedDiameterOfTenMakesTheTubeAFullDisc) {
     frame();
     EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
     EXPECT_EQ(scene.params.dims.e_c, 5);
-    EXPECT_DOUBLE_EQ(scene.resultats().section.Igz, 3.14159 * 1e4 / 64);
+    EXPECT_DOUBLE_EQ(scene.resultats.section.Igz, 3.14159 * 1e4 / 64);
 }
 
 TEST_F(ConsoleScene, DiameterAndThicknessRoundHalfToEven) {
@@ -276,7 +256,7 @@ TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
     scene.slider_position->valeur = 5000;
     scene.slider_intensite->valeur = 1000;
     frame();
-    EXPECT_GT(scene.fleche, 10);
+    EXPECT_GT(scene.resultats.fleche, 10);
     EXPECT_NEAR(centre_courbe(x_bout(5000) - 3), axe_y() + demi_plot(), 2.0);
 }
 
@@ -363,7 +343,8 @@ TEST_F(ConsoleScene, NoTextEverShowsMinusZeroNanOrInf) {
         scene.slider_intensite->valeur = e.F;
         frame();
         frame();
-        for (const std::string& t : textes) {
+        for (const Texte& x : textes) {
+            const std::string& t = x.t;
             EXPECT_EQ(t.find("-0 "), std::string::npos) << e.nom << ": " << t;
             EXPECT_EQ(t.find("nan"), std::string::npos) << e.nom << ": " << t;
             EXPECT_EQ(t.find("inf"), std::string::npos) << e.nom << ": " << t;
@@ -378,7 +359,7 @@ TEST(ConsoleScale, TheFrameKeepsItsProportionsAtTwiceTheLayoutUnit) {
     Journal journal;
     const auto rendu = [&](int largeur_ecran) {
         core::init_settings(largeur_ecran, POUTRIX_SOURCE_DIR);
-        Console scene(journal);
+        Console scene(contexte(journal, scenes::IdScene::Console));
         gfx::Image img(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
         scene.update();
         scene.draw(img);

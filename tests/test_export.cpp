@@ -11,6 +11,7 @@
 #include "app/export_image.h"
 #include "app/scene_manager.h"
 #include "gfx/png.h"
+#include "scenes/catalogue.h"
 #include "scenes/console/console.h"
 #include "support.h"
 
@@ -58,7 +59,7 @@ TEST_F(Export, CtrlSWritesTheFrameOnShowAndSaysWhere) {
     set_input(-1, -1, false, 100000);
     gfx::Image surface(1536, 864);
     app::SceneManager m(surface);
-    auto* console = new scenes::Console(m);
+    auto* console = new scenes::Console({m, scenes::carte(), "consol"});
     m.register_scene("consol", std::unique_ptr<scenes::Scene>(console));
     m.go_to("consol");
     m.frame();
@@ -98,7 +99,12 @@ TEST_F(Export, AFolderThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     setenv("HOME", faux.c_str(), 1);
     gfx::Image surface(64, 36);
     app::SceneManager m(surface);
-    m.register_scene("accueil", std::make_unique<scenes::SceneCasCharge>(m, "accueil"));
+    struct Vide : scenes::Scene {
+        void handle_event(const SDL_Event&) override {}
+        void update() override {}
+        void draw(gfx::Image&) const override {}
+    };
+    m.register_scene("accueil", std::make_unique<Vide>());
     m.go_to("accueil");
     m.dispatch({ctrl_s()});
     EXPECT_EQ(m.annonce().texte(), "Image non enregistrée : écriture impossible dans " + faux.string() +

@@ -6,9 +6,9 @@
 
 #include "app/platform.h"
 #include "app/scene_manager.h"
-#include "scenes/page_accueil.h"
+#include "scenes/accueil/page_accueil.h"
 #include "scenes/console/console.h"
-#include "scenes/scene_cas_charge.h"
+#include "scenes/catalogue.h"
 #include "support.h"
 #include "widgets/menu.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 TEST(Menu, TilesNavigateOnTheLeftPressOnly) {
     Journal j;
-    widgets::Menu m(j, true, std::string("consol"));
+    widgets::Menu m(j, scenes::carte(), widgets::Menu::Variante::Scene, std::string("consol"));
     const auto tuile = [&](int i) { return m.boutons_scenes[i].first->_rect(); };
     const gfx::Rect retour = m.btn_retour->_rect();
     m.handle_event(press(tuile(0).centerx(), tuile(0).centery()));
@@ -31,9 +31,33 @@ TEST(Menu, TilesNavigateOnTheLeftPressOnly) {
     EXPECT_TRUE(m.boutons_scenes[1].first->actif) << "the owner's tile stays highlighted";
 }
 
+// As many tiles as the map holds: from one to eight, they stay in the panel,
+// in order, apart, and clear of "Menu"; up to five, at their full height.
+TEST(Menu, LaysOutEveryTileOfItsMapAboveTheBackButton) {
+    Journal j;
+    const widgets::Carte catalogue = scenes::carte();
+    for (const auto variante : {widgets::Menu::Variante::Scene, widgets::Menu::Variante::Accueil})
+        for (std::size_t n = 1; n <= 8; ++n) {
+            widgets::Carte c{{}, catalogue.cle_accueil};
+            for (std::size_t i = 0; i < n; ++i) c.tuiles.push_back(catalogue.tuiles[i % catalogue.tuiles.size()]);
+            const widgets::Menu m(j, c, variante);
+            ASSERT_EQ(m.boutons_scenes.size(), n);
+            const bool scene = variante == widgets::Menu::Variante::Scene;
+            const int limite = scene ? m.btn_retour->_rect().y : m.rect_menu.bottom();
+            for (std::size_t i = 0; i < n; ++i) {
+                // Both places of a tile: a pressed one is drawn lower.
+                const gfx::Rect r = m.boutons_scenes[i].first->_rect(), bas = m.boutons_scenes[i].first->_rect(true);
+                EXPECT_GE(r.y, m.rect_menu.y) << n << " tiles";
+                EXPECT_LE(bas.bottom(), limite) << n << " tiles, tile " << i;
+                if (i > 0) EXPECT_GT(r.y, m.boutons_scenes[i - 1].first->_rect(true).bottom()) << n << " tiles";
+                if (n <= (scene ? 4u : 5u)) EXPECT_EQ(r.h, 136) << n << " tiles";
+            }
+        }
+}
+
 TEST(Menu, HomeVariantHasNoHighlightNorBackButton) {
     Journal j;
-    widgets::Menu m(j);
+    widgets::Menu m(j, scenes::carte(), widgets::Menu::Variante::Accueil);
     for (const auto& [b, cle] : m.boutons_scenes) EXPECT_FALSE(b->actif) << cle;
     m.handle_event(press(m.btn_retour->_rect().centerx(), m.btn_retour->_rect().centery()));
     EXPECT_TRUE(j.cles.empty());
@@ -42,7 +66,7 @@ TEST(Menu, HomeVariantHasNoHighlightNorBackButton) {
 
 TEST(Menu, ActiveTileIsDrawnLowerAndUntinted) {
     Journal j;
-    widgets::Menu m(j, true, std::string("consol"));
+    widgets::Menu m(j, scenes::carte(), widgets::Menu::Variante::Scene, std::string("consol"));
     gfx::Image img(1536, 864, gfx::pack(core::COULEUR_FOND));
     const gfx::Rect actif = m.boutons_scenes[1].first->_rect(), autre = m.boutons_scenes[0].first->_rect();
     set_input(actif.centerx(), actif.centery());  // hovering the active tile
@@ -62,11 +86,12 @@ struct Sonde : scenes::Scene {
         if (e.type == SDL_MOUSEBUTTONDOWN && !vers.empty()) manager.go_to(vers);
     }
     void update() override { ++updates; }
-    void draw(gfx::Image&) override { ++draws; }
+    void draw(gfx::Image&) const override { ++draws; }
     app::SceneManager& manager;
     std::string vers;
     std::vector<Uint32> events;
-    int updates = 0, draws = 0;
+    int updates = 0;
+    mutable int draws = 0;
 };
 
 class Manager : public ::testing::Test {
@@ -132,11 +157,11 @@ protected:
     std::vector<std::string> urls;
     void SetUp() override {
         set_input(-1, -1);
-        auto p = std::make_unique<scenes::PageAccueil>(m);
+        auto p = std::make_unique<scenes::PageAccueil>(scenes::Contexte{m, scenes::carte(), "accueil"});
         page = p.get();
         page->fenetre_info.ouvrir_url = [this](const std::string& u) { urls.push_back(u); };
         m.register_scene("accueil", std::move(p));
-        m.register_scene("consol", std::make_unique<scenes::SceneCasCharge>(m, "consol"));
+        m.register_scene("consol", scenes::construire(scenes::entree(scenes::IdScene::Console), m));
         m.go_to("accueil");
     }
 };
@@ -254,25 +279,25 @@ TEST(Navigation, LeavingASceneEndsItsDragsAndClosesItsEntries) {
     set_input(-1, -1, false, 100000);
     gfx::Image surface(1536, 864);
     app::SceneManager m(surface);
-    auto* console = new scenes::Console(m);
+    auto* console = new scenes::Console({m, scenes::carte(), "consol"});
     m.register_scene("consol", std::unique_ptr<scenes::Scene>(console));
-    m.register_scene("accueil", std::make_unique<scenes::SceneCasCharge>(m, "consol"));
+    m.register_scene("accueil", scenes::construire(scenes::entree(scenes::IdScene::Accueil), m));
     m.go_to("consol");
     auto& L = *console->slider_longueur;
     auto& I = *console->slider_intensite;
     const gfx::Rect retour = console->menu.btn_retour->_rect();
-    m.dispatch({press(L._poignee_x(), int(L._rail_y())), motion(int(L.pos.x + 50), int(L._rail_y()))});
+    m.dispatch(std::vector<SDL_Event>{press(L._poignee_x(), int(L._rail_y())), motion(int(L.pos.x + 50), int(L._rail_y()))});
     ASSERT_TRUE(L._dragging);
     I._ouvrir_popup();  // as a right press on it would
     // "Menu" pressed with the slider still held.
-    m.dispatch({press(retour.centerx(), retour.centery())});
+    m.dispatch(std::vector<SDL_Event>{press(retour.centerx(), retour.centery())});
     ASSERT_NE(m.current, console);
     EXPECT_FALSE(L._dragging);
     EXPECT_FALSE(I._saisie_active);
-    EXPECT_EQ(widgets::Curseur::saisies_ouvertes(), 0);
+    EXPECT_FALSE(m.saisie_ouverte());
     const double avant = L.valeur;
     m.go_to("consol");
-    m.dispatch({motion(int(L.pos.x + 200), int(L._rail_y())), text("5")});
+    m.dispatch(std::vector<SDL_Event>{motion(int(L.pos.x + 200), int(L._rail_y())), text("5")});
     EXPECT_EQ(L.valeur, avant) << "no drag held over";
 }
 

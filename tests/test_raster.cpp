@@ -147,7 +147,7 @@ TEST(Image, TurnsAndMirrors) {
     EXPECT_EQ(t.width(), 2);
     EXPECT_EQ(t.height(), 3);
     EXPECT_EQ(t.at(0, 2), ROUGE) << "top left goes to bottom left";
-    const Image f = flip(img, true, true);
+    const Image f = flip(img, Flip::Both);
     EXPECT_EQ(f.at(2, 1), ROUGE);
 }
 

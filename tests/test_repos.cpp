@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/scene_manager.h"
-#include "core/cles_scenes.h"
 #include "scenes/bi_encastree/bi_enc.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
-#include "scenes/page_accueil.h"
+#include "scenes/accueil/page_accueil.h"
 #include "scenes/section/section.h"
+#include "manager_complet.h"
 #include "support.h"
 
 using namespace test;
@@ -24,16 +24,11 @@ class Repos : public ::testing::Test {
 protected:
     void SetUp() override {
         set_input(-1, -1, false, 100000);
-        accueil = new scenes::PageAccueil(m);
-        console = new scenes::Console(m);
-        bi_rot = new scenes::Bi_rot(m);
-        m.register_scene(core::CLE_ACCUEIL, std::unique_ptr<scenes::Scene>(accueil));
-        m.register_scene(core::CLE_SECTION, std::make_unique<scenes::Section>(m));
-        m.register_scene(core::CLE_CONSOL, std::unique_ptr<scenes::Scene>(console));
-        m.register_scene(core::CLE_BI_ROT, std::unique_ptr<scenes::Scene>(bi_rot));
-        bi_enc = new scenes::Bi_enc(m);
-        m.register_scene(core::CLE_BI_ENC, std::unique_ptr<scenes::Scene>(bi_enc));
-        m.go_to(core::CLE_ACCUEIL);
+        enregistrer_catalogue(m);
+        accueil = scene_de<scenes::PageAccueil>(m, scenes::IdScene::Accueil);
+        console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+        bi_rot = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
+        bi_enc = scene_de<scenes::Bi_enc>(m, scenes::IdScene::BiEnc);
     }
 
     // The frame loop without a window: frames are drawn only when out of date.
@@ -53,7 +48,7 @@ protected:
     void apres(const std::vector<SDL_Event>& lot, const char* quoi) {
         ASSERT_TRUE(m.dispatch(lot));
         laisser_passer(200);
-        EXPECT_FALSE(m.frame_a_redessiner(widgets::input().ticks) && widgets::Curseur::saisies_ouvertes() == 0)
+        EXPECT_FALSE(m.frame_a_redessiner(widgets::input().ticks) && !m.saisie_ouverte())
             << quoi << ": still, nothing left to draw";
         gfx::Image redessinee(surface.width(), surface.height());
         m.current->update();

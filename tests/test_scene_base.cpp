@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "scenes/graphes.h"
-#include "scenes/scene_base.h"
+#include "scenes/commun/graphes.h"
+#include "scenes/commun/scene_base.h"
 #include "widgets/bouton.h"
 
 using namespace scenes;
@@ -13,7 +13,7 @@ namespace {
 struct Page : SceneBase {
     void handle_event(const SDL_Event&) override {}
     void update() override {}
-    void draw(Image&) override {}
+    void draw(Image&) const override {}
 };
 
 TEST(CourbeZone, NeedsTwoPointsAndFillsDownToTheAxis) {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "scenes/section/section.h"
-#include "support.h"
+#include "banc_scene.h"
 
 using namespace test;
 using scenes::Section;
@@ -22,14 +22,8 @@ TEST(InterSigmo, SaturatesFrom35PercentOfItsRange) {
         EXPECT_NEAR(scenes::inter_sigmo(c.part * 400, 400, 50, 3), c.attendu * 50, 1e-9) << c.part;
 }
 
-class SectionScene : public ::testing::Test, public TextesVus {
+class SectionScene : public BancScene<Section, scenes::IdScene::Section> {
 protected:
-    void SetUp() override { set_input(-1, -1, false, 100000); }
-    void frame() {
-        textes.clear();
-        scene.update();
-        scene.draw(surface);
-    }
     // Pixels of a view whose colour matches, within its plot area.
     // The band of a view that the section spans (its labels stand outside it), in screen pixels.
     gfx::Rect bande(const gfx::Rect& r, bool en_largeur) const {
@@ -46,10 +40,6 @@ protected:
     }
     static bool rouge(gfx::Pixel p) { return gfx::red(p) - gfx::green(p) > 40 && gfx::red(p) - gfx::blue(p) > 40; }
     static bool vert(gfx::Pixel p) { return gfx::green(p) > 150 && gfx::red(p) < 200 && gfx::green(p) - gfx::blue(p) > 40; }
-
-    Journal journal;
-    Section scene{journal};
-    gfx::Image surface{1536, 864};
 };
 
 TEST_F(SectionScene, TextsAtStart) {

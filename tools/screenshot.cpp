@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one scene headless, as the window would show it on a desktop of the
 // given width, and writes the frame as a PNG:
-//   screenshot <scene key>[-detail|-comparaison] <desktop width> <out.png>
-// or every scene, at start and in one telling state each, for the README:
+//   screenshot <scene key>[-<mode>] <desktop width> <out.png>
+// or every scene in every state the README shows:
 //   screenshot --docs <folder>
 // For comparing frames before and after a change, and for the documentation.
 #include <SDL.h>
@@ -17,40 +18,13 @@
 #include "core/config.h"
 #include "gfx/png.h"
 #include "gfx/text.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
-#include "scenes/console/console.h"
-#include "scenes/page_accueil.h"
-#include "scenes/section/section.h"
+#include "scenes/catalogue.h"
 #include "widgets/navigator.h"
 
 namespace {
 struct SansNavigation : widgets::Navigator {
     void go_to(const std::string&) override {}
 };
-
-// The scene of a key, "-detail" and "-comparaison" with every load on; null
-// for an unknown key.
-std::unique_ptr<scenes::Scene> construire(const std::string& cle, widgets::Navigator& nav) {
-    std::unique_ptr<scenes::Scene> scene;
-    if (cle == "accueil")
-        scene = std::make_unique<scenes::PageAccueil>(nav);
-    else if (cle == "consol")
-        scene = std::make_unique<scenes::Console>(nav);
-    else if (cle == "bi_rot" || cle == "bi_rot-detail" || cle == "bi_enc" || cle == "bi_enc-comparaison") {
-        // The modes with every load on.
-        std::unique_ptr<scenes::SceneDeuxAppuis> s;
-        if (cle.rfind("bi_rot", 0) == 0)
-            s = std::make_unique<scenes::Bi_rot>(nav);
-        else
-            s = std::make_unique<scenes::Bi_enc>(nav);
-        s->effort2_actif = s->effort_rep_actif = s->option_actif = cle.find('-') != std::string::npos;
-        scene = std::move(s);
-    }
-    else if (cle == "section")
-        scene = std::make_unique<scenes::Section>(nav);
-    return scene;
-}
 
 void dessiner(scenes::Scene& scene, const std::string& fichier) {
     const core::Settings& s = core::settings();
@@ -64,31 +38,6 @@ void dessiner(scenes::Scene& scene, const std::string& fichier) {
     std::printf("%s\n", fichier.c_str());
 }
 
-void forme(scenes::SectionControls& c, const std::string& nom) {
-    for (auto& b : c.boutons_section)
-        if (b->nom == nom) b->_activer();
-}
-
-// The README's pictures: each scene at start, then in a state that shows
-// what it is for.
-void documentation(const std::string& dossier, widgets::Navigator& nav) {
-    for (const char* cle : {"accueil", "section", "consol", "bi_rot", "bi_enc"})
-        dessiner(*construire(cle, nav), dossier + "/" + cle + ".png");
-
-    scenes::Section section(nav);
-    section.slider_position_x->valeur = 1200;
-    section.slider_en_int->valeur = 10000;
-    dessiner(section, dossier + "/section-x-1200.png");
-
-    scenes::Console console(nav);
-    forme(console.section, "cercle_creux");
-    console.slider_intensite->valeur = 2000;
-    dessiner(console, dossier + "/consol-tube-rond.png");
-
-    dessiner(*construire("bi_rot-detail", nav), dossier + "/bi_rot-detail.png");
-    dessiner(*construire("bi_enc-comparaison", nav), dossier + "/bi_enc-comparaison.png");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +45,9 @@ int main(int argc, char** argv) {
     if (argc != 4 && !docs) {
         std::fprintf(stderr, "usage: %s <scene> <desktop width> <out.png>\n       %s --docs <folder>\n", argv[0],
                      argv[0]);
+        std::fprintf(stderr, "scenes:");
+        for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture)) std::fprintf(stderr, " %s", c.nom.c_str());
+        std::fprintf(stderr, "\n");
         return 2;
     }
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -104,17 +56,20 @@ int main(int argc, char** argv) {
     core::init_settings(docs ? 1920 : std::atoi(argv[2]), POUTRIX_SOURCE_DIR);
     gfx::init_text();
     SansNavigation nav;
+    int statut = 0;
     if (docs) {
         std::filesystem::create_directories(argv[2]);
-        documentation(argv[2], nav);
+        for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Documentation))
+            dessiner(*c.construire(nav), std::string(argv[2]) + "/" + c.nom + ".png");
     } else {
-        std::unique_ptr<scenes::Scene> scene = construire(argv[1], nav);
-        if (!scene) {
-            std::fprintf(stderr, "unknown scene: %s\n", argv[1]);
-            return 2;
-        }
-        dessiner(*scene, argv[3]);
+        statut = 2;
+        for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture))
+            if (c.nom == argv[1]) {
+                dessiner(*c.construire(nav), argv[3]);
+                statut = 0;
+            }
+        if (statut) std::fprintf(stderr, "unknown scene: %s\n", argv[1]);
     }
     gfx::shutdown_text();
-    return 0;
+    return statut;
 }

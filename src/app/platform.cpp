@@ -11,7 +11,6 @@
 
 #include "core/config.h"
 #include "gfx/text.h"
-#include "widgets/curseur.h"
 #include "widgets/input_state.h"
 
 namespace app {
@@ -149,7 +148,7 @@ void Platform::run(SceneManager& manager, int fps) {
         batch.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            const CommandeFenetre c = commande_fenetre(e, plein_ecran_, widgets::Curseur::saisies_ouvertes() > 0);
+            const CommandeFenetre c = commande_fenetre(e, plein_ecran_, manager.saisie_ouverte());
             if (c != CommandeFenetre::Aucune) {
                 plein_ecran(c == CommandeFenetre::PleinEcran);
                 continue;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/export_image.h"
-#include "widgets/curseur.h"
 #include "widgets/input_state.h"
 
 namespace app {
@@ -30,7 +29,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
         widgets::track_event(widgets::input(), e);
         frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
         if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_s && (e.key.keysym.mod & KMOD_CTRL) &&
-            widgets::Curseur::saisies_ouvertes() == 0) {
+            !saisie_ouverte()) {
             if (!e.key.repeat) enregistrer_image();
             continue;
         }
@@ -69,7 +68,7 @@ void SceneManager::enregistrer_image() {
 bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
     if (frames_a_dessiner_ > 0) return true;
     if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
-    return widgets::Curseur::saisies_ouvertes() > 0 && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
+    return saisie_ouverte() && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
 }
 
 void SceneManager::frame() {

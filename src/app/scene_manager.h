@@ -12,7 +12,7 @@
 
 #include "app/annonce.h"
 #include "gfx/image.h"
-#include "scenes/scene.h"
+#include "scenes/commun/scene.h"
 #include "widgets/navigator.h"
 
 namespace app {
@@ -48,6 +48,9 @@ public:
     bool frame_a_redessiner(std::uint32_t ticks) const;
     static constexpr int FRAMES_APRES_EVENEMENT = 2;
     static constexpr std::uint32_t DEMI_PERIODE_CURSEUR = 400;  // ms
+
+    // Whether the scene on show has a value entry open: keys go to it.
+    bool saisie_ouverte() const { return current && current->saisie_ouverte(); }
 
     // Writes the frame on show, exactly as it is on screen, into the user's
     // pictures folder, and tells where (or why not) in a note for two seconds.

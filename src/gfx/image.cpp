@@ -267,7 +267,8 @@ Image rotate90_ccw(const Image& src) {
     return out;
 }
 
-Image flip(const Image& src, bool horizontal, bool vertical) {
+Image flip(const Image& src, Flip sens) {
+    const bool horizontal = sens != Flip::Vertical, vertical = sens != Flip::Horizontal;
     Image out(src.width(), src.height());
     for (int y = 0; y < src.height(); ++y)
         for (int x = 0; x < src.width(); ++x) {

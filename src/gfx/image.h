@@ -143,6 +143,8 @@ Image smooth_scale(const Image& src, int w, int h);
 // Turned by 90 degrees counter-clockwise (text reading bottom to top).
 Image rotate90_ccw(const Image& src);
 
-Image flip(const Image& src, bool horizontal, bool vertical);
+// Mirrored left to right, top to bottom, or both (a half turn).
+enum class Flip { Horizontal, Vertical, Both };
+Image flip(const Image& src, Flip sens);
 
 }  // namespace gfx

@@ -26,17 +26,17 @@ FormulesDeformee lier_deformee(const ParamsPoutre& p, PieceDeformee gauche, Piec
     };
 }
 
-TableFormules zones(const FormulesEfforts& f, Part part) {
-    // The zone test of the table is rule A: before both loads, after both,
+TableFormules zones(const FormulesEfforts& f, Morceau morceau) {
+    // The joint zone test of the table: before both loads, after both,
     // after load 2 only, after load 1 only. The formulas are copied: the
     // table outlives the one it was made from.
-    const auto somme = [rep = f.effort_rep, part](FormuleZone e1, FormuleZone e2) -> FormuleZone {
-        switch (part) {
-            case Part::Effort1:
+    const auto somme = [rep = f.effort_rep, morceau](FormuleZone e1, FormuleZone e2) -> FormuleZone {
+        switch (morceau) {
+            case Morceau::Effort1:
                 return e1;
-            case Part::Efforts12:
+            case Morceau::Efforts12:
                 return [e1, e2](double x) { return e1(x) + e2(x); };
-            case Part::Total:
+            case Morceau::Total:
             default:
                 return [e1, e2, rep](double x) { return e1(x) + e2(x) + rep(x); };
         }

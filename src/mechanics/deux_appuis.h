@@ -60,14 +60,15 @@ FormulesDeformee lier_deformee(const ParamsPoutre& p, PieceDeformee gauche, Piec
                                PieceDeformeeRepartie rep);
 
 // Which loads a curve adds up: all three, load 1 alone, loads 1 and 2.
-enum class Part { Total, Effort1, Efforts12 };
+enum class Morceau { Total, Effort1, Efforts12 };
 
-// The internal forces by zone (rule A): one joint test on both positions
+// The internal forces by zone: one joint test on both positions
 // picks each load's piece, whether load 2 is on or not; the distributed load
 // joins the total everywhere.
-TableFormules zones(const FormulesEfforts& f, Part part);
+TableFormules zones(const FormulesEfforts& f, Morceau morceau);
 
-// The deflection at x (rule B): each load by its own zone.
+// The deflection at x: each load by its own zone, at or before its
+// position or after it.
 struct Deformee {
     double total = 0, effort_1 = 0, effort_2 = 0, repartie = 0;
 };

@@ -63,25 +63,13 @@ double Curseur::_x_vers_valeur(double mouse_x) const {
 
 void Curseur::_reset_valeur() { valeur = val_ini ? *val_ini : (val_min + val_max) / 2; }
 
-namespace {
-int g_saisies_ouvertes = 0;
-}  // namespace
-
-int Curseur::saisies_ouvertes() { return g_saisies_ouvertes; }
-
-Curseur::~Curseur() {
-    if (_saisie_active) --g_saisies_ouvertes;
-}
-
 void Curseur::_ouvrir_popup() {
-    if (!_saisie_active) ++g_saisies_ouvertes;
     _saisie_active = true;
     _saisie_texte = gfx::fixe(valeur, 0);
     _saisie_invalide = false;
 }
 
 void Curseur::_fermer_popup() {
-    if (_saisie_active) --g_saisies_ouvertes;
     _saisie_active = false;
     _saisie_texte.clear();
     _saisie_invalide = false;

@@ -46,16 +46,11 @@ public:
             std::optional<double> valeur_initiale = std::nullopt, std::optional<double> ratio_ini = std::nullopt,
             std::string unite = "", std::optional<core::Couleur> color = std::nullopt);
 
-    ~Curseur();
     Curseur(const Curseur&) = delete;
     Curseur& operator=(const Curseur&) = delete;
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
-
-    // How many entries are open, in every scene: their carets blink, so the
-    // frame changes with time while one is.
-    static int saisies_ouvertes();
 
     // Whether a press of this button at (x, y) is for this slider: the handle
     // or the rail, and for the right button also the value's place.

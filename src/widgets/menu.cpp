@@ -1,43 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/menu.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/cles_scenes.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
 #include "widgets/illustration.h"
 
 namespace widgets {
 
-const std::array<std::pair<const char*, const char*>, 4> Menu::labels_scenes{{
-    {"Section", core::CLE_SECTION},
-    {"Encastrée", core::CLE_CONSOL},
-    {"Bi-Rotulée", core::CLE_BI_ROT},
-    {"Bi-Encastrée", core::CLE_BI_ENC},
-}};
-
-Menu::Menu(Navigator& manager_, bool afficher_retour_, std::optional<std::string> nom_scene_propre_)
-    : manager(manager_), afficher_retour(afficher_retour_), nom_scene_propre(std::move(nom_scene_propre_)) {
+Menu::Menu(Navigator& manager_, Carte carte_, Variante variante, std::optional<std::string> nom_scene_propre_)
+    : manager(manager_), carte(std::move(carte_)), afficher_retour(variante == Variante::Scene),
+      nom_scene_propre(std::move(nom_scene_propre_)) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel, M = s.MARGE;
     _font_titre = gfx::Font{int(25 * up), true};
-    image_section = load_illustration("section.png");
-    image_console = load_illustration("poutre_console.png");
-    image_bi_rot = load_illustration("logo_bi_rot.png");
-    image_bi_encastree = load_illustration("bi_encastree.png");
 
     const double largeur = afficher_retour ? s.MENU_LARGEUR : s.MENU_LARGEUR_PA;
     rect_menu = gfx::Rect::of(M, M, largeur, s.FENETRE_HAUTEUR - 2 * M);
-    // Same pitch in both variants: 1.2 × MARGE is 12u.
-    const double pas = s.HAUTEUR_BOUTON + (afficher_retour ? 12 * up : 1.2 * M);
-    for (std::size_t i = 0; i < labels_scenes.size(); ++i) {
-        auto b = std::make_unique<Bouton>("", gfx::PointF{2 * M, 11 * M + i * pas},
-                                          gfx::PointF{largeur - 2 * M, s.HAUTEUR_BOUTON}, groupe_scenes);
-        boutons_scenes.emplace_back(std::move(b), labels_scenes[i].second);
-    }
+    const gfx::PointF taille_retour{largeur - 2 * M, s.HAUTEUR_BOUTON};
     btn_retour = std::make_unique<Bouton>(
-        "Menu", gfx::PointF{2 * M, rect_menu.bottom() - s.HAUTEUR_BOUTON - 16 * up},
-        gfx::PointF{largeur - 2 * M, s.HAUTEUR_BOUTON}, groupe_retour);
+        "Menu", gfx::PointF{2 * M, rect_menu.bottom() - s.HAUTEUR_BOUTON - 16 * up}, taille_retour, groupe_retour);
+
+    // The tiles start under the title and must end above "Menu", or above
+    // the panel's foot on the home page; when they would not, they share
+    // the room left, a gap above that limit included.
+    const double haut = 11 * M, ecart = afficher_retour ? 12 * up : 1.2 * M;
+    const double bas = afficher_retour ? btn_retour->pos.y : rect_menu.bottom() - M;
+    const double n = double(carte.tuiles.size());
+    double pas = s.HAUTEUR_BOUTON + ecart;
+    hauteur_tuile = s.HAUTEUR_BOUTON;
+    if (n > 0 && haut + n * pas - ecart > bas) {
+        pas = (bas - haut) / n;
+        hauteur_tuile = pas - ecart;
+    }
+    for (std::size_t i = 0; i < carte.tuiles.size(); ++i) {
+        auto b = std::make_unique<Bouton>("", gfx::PointF{2 * M, haut + i * pas}, gfx::PointF{largeur - 2 * M, hauteur_tuile},
+                                          groupe_scenes);
+        boutons_scenes.emplace_back(std::move(b), carte.tuiles[i].cle);
+        gfx::Image image = load_illustration(carte.tuiles[i].image);
+        // A picture taller than a shortened tile is shrunk to fit it.
+        const int h_max = int(hauteur_tuile - 2 * M);
+        if (image.height() > h_max && h_max > 0)
+            image = gfx::smooth_scale(image, std::max(1, image.width() * h_max / image.height()), h_max);
+        images_tuiles.push_back(std::move(image));
+    }
     if (nom_scene_propre)
         for (auto& [b, cle] : boutons_scenes)
             if (cle == *nom_scene_propre) b->_activer();
@@ -51,7 +59,7 @@ void Menu::handle_event(const SDL_Event& e) {
             manager.go_to(cle);
             return;
         }
-    if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(core::CLE_ACCUEIL);
+    if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(carte.cle_accueil);
 }
 
 gfx::Recouvert Menu::panneau() const { return {rect_menu, int(8 * core::u())}; }
@@ -68,19 +76,22 @@ void Menu::draw(gfx::Image& surface) const {
 
     for (const auto& [b, cle] : boutons_scenes) b->draw(surface);
 
-    for (std::size_t i = 0; i < labels_scenes.size(); ++i) {
-        const std::string titre = labels_scenes[i].first;
+    // Each title in its tile's lower right corner; it does not follow the
+    // pressed shift of the active tile.
+    const double pas_titres = hauteur_tuile + 12 * up;
+    for (std::size_t i = 0; i < carte.tuiles.size(); ++i) {
+        const std::string& titre = carte.tuiles[i].titre;
         const int w = gfx::text_size(_font_titre, titre).x;
-        gfx::draw_text(surface, _font_titre, titre, int(rect_menu.right() - w - 2 * M),
-                       int(6 * M + (s.HAUTEUR_BOUTON + 12 * up) * (1 + i)), C_TEXTE);
+        gfx::draw_text(surface, _font_titre, titre, int(rect_menu.right() - w - 2 * M), int(6 * M + pas_titres * (1 + i)),
+                       C_TEXTE);
     }
 
     if (!afficher_retour) {
-        const gfx::Image* images[] = {&image_section, &image_console, &image_bi_rot, &image_bi_encastree};
-        const double tops[] = {11 * M, 258 * up, 390 * up, 545 * up};
-        for (int i = 0; i < 4; ++i)
-            gfx::blit(surface, *images[i], int(rect_menu.x + 3 * M),
-                      int(tops[i] + std::floor(s.HAUTEUR_BOUTON / 2) - images[i]->height() / 2));
+        for (std::size_t i = 0; i < images_tuiles.size(); ++i) {
+            const gfx::Image& image = images_tuiles[i];
+            const double centre = boutons_scenes[i].first->pos.y + carte.tuiles[i].decalage_image * up;
+            gfx::blit(surface, image, int(rect_menu.x + 3 * M), int(centre + std::floor(hauteur_tuile / 2) - image.height() / 2));
+        }
     } else {
         btn_retour->draw(surface);
     }

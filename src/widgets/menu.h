@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The left navigation panel: four load-case tiles and, inside the scenes, a
+// The left navigation panel: a tile per load case and, inside the scenes, a
 // "Menu" button back to the home page. Navigation happens on the left press.
+// It lays out as many tiles as its map holds: at their full height while
+// they fit above the "Menu" button (or the panel's foot), evenly shorter
+// when they do not.
 #include <SDL_events.h>
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +17,7 @@
 #include "gfx/raster.h"
 #include "gfx/text.h"
 #include "widgets/bouton.h"
+#include "widgets/carte.h"
 #include "widgets/navigator.h"
 
 namespace widgets {
@@ -24,7 +28,11 @@ public:
     static constexpr core::Couleur C_BORDURE_MENU = core::palette::BORDURE;
     static constexpr core::Couleur C_TEXTE = core::palette::TEXTE;
 
-    Menu(Navigator& manager, bool afficher_retour = false, std::optional<std::string> nom_scene_propre = std::nullopt);
+    // Home: wide, each tile with its picture, no "Menu" button. Scene:
+    // narrow, the scene's own tile highlighted, "Menu" at the foot.
+    enum class Variante { Accueil, Scene };
+
+    Menu(Navigator& manager, Carte carte, Variante variante, std::optional<std::string> nom_scene_propre = std::nullopt);
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
@@ -32,12 +40,13 @@ public:
     gfx::Recouvert panneau() const;
 
     Navigator& manager;
+    Carte carte;
     bool afficher_retour;
     std::optional<std::string> nom_scene_propre;
     gfx::Font _font_titre;
-    gfx::Image image_section, image_console, image_bi_rot, image_bi_encastree;
+    std::vector<gfx::Image> images_tuiles;  // drawn on the home page only
     gfx::Rect rect_menu;
-    static const std::array<std::pair<const char*, const char*>, 4> labels_scenes;
+    double hauteur_tuile;
     Groupe groupe_scenes;
     std::vector<std::pair<std::unique_ptr<Bouton>, std::string>> boutons_scenes;
     Groupe groupe_retour;

@@ -1,76 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/bi_encastree/bi_enc.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "core/cles_scenes.h"
-#include "gfx/number_format.h"
 #include "mechanics/bi_rot_model.h"
 #include "widgets/illustration.h"
 
 namespace scenes {
 
-Bi_enc::Bi_enc(widgets::Navigator& manager_)
-    : SceneDeuxAppuis(manager_, core::CLE_BI_ENC, "Comparaison bi-rotulé") {
-    const double M = core::marge(), u = core::u();
-    // The comparison's boxes stand under the first two.
-    encart_contrainte_compa = encart_contrainte;
-    encart_contrainte_compa.rect.y = int(rect_graphe_deforme.y + 2 * M + 35 * u);
-    encart_fleche_compa = encart_fleche;
-    encart_fleche_compa.rect.y = encart_contrainte_compa.rect.y;
+namespace palette = core::palette;
 
+Bi_enc::Bi_enc(const Contexte& c)
+    : SceneDeuxAppuis(c, {"Comparaison bi-rotulé", Y_PLANCHER_TY, Y_PLANCHER_MFZ, Diagramme::Zero::Milieu}) {
     _img_enc = widgets::load_illustration("encastrement.png");
-    _img_enc_flip = gfx::flip(_img_enc, true, true);
+    _img_enc_flip = gfx::flip(_img_enc, gfx::Flip::Both);
     // The same loads on a pinned-pinned beam: that beam's own formulas.
-    formule_Ty_Mfz = mechanics::zones(mechanics::bi_enc::formule_Ty_Mfz(params), mechanics::Part::Total);
+    formule_Ty_Mfz = mechanics::zones(mechanics::bi_enc::formule_Ty_Mfz(params), mechanics::Morceau::Total);
     formule_def = mechanics::bi_enc::formule_def(params);
-    formule_Ty_Mfz_bi_rot = mechanics::zones(mechanics::bi_rot::formule_Ty_Mfz(params), mechanics::Part::Total);
+    formule_Ty_Mfz_bi_rot = mechanics::zones(mechanics::bi_rot::formule_Ty_Mfz(params), mechanics::Morceau::Total);
     formule_def_bi_rot = mechanics::bi_rot::formule_def(params);
     update();
 }
 
 Bi_enc::Courbes Bi_enc::calculer() const {
     const mechanics::Chargement& c = params.charges;
-    const auto courbe = [this](const mechanics::TableFormules& t, mechanics::Indice i) { return _courbe(t, i); };
     Courbes k;
     k.deformee = mechanics::deformees(formule_def, c);
-    k.Ty = courbe(formule_Ty_Mfz, mechanics::Indice::Ty);
-    k.Mfz = courbe(formule_Ty_Mfz, mechanics::Indice::Mfz);
+    k.Ty = _courbe(formule_Ty_Mfz, mechanics::Indice::Ty);
+    k.Mfz = _courbe(formule_Ty_Mfz, mechanics::Indice::Mfz);
     if (comp_actif) {
         k.deformee_bi_rot = mechanics::deformees(formule_def_bi_rot, c);
-        k.Ty_bi_rot = courbe(formule_Ty_Mfz_bi_rot, mechanics::Indice::Ty);
-        k.Mfz_bi_rot = courbe(formule_Ty_Mfz_bi_rot, mechanics::Indice::Mfz);
+        k.Ty_bi_rot = _courbe(formule_Ty_Mfz_bi_rot, mechanics::Indice::Ty);
+        k.Mfz_bi_rot = _courbe(formule_Ty_Mfz_bi_rot, mechanics::Indice::Mfz);
     }
     return k;
 }
 
-void Bi_enc::draw(gfx::Image& surface) {
-    _draw_fond(surface);
-    const Courbes k = calculer();
-    // This frame's moments, before the stress boxes show them.
-    Mfz_max = std::abs(k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)]);
-    if (comp_actif) Mfz_max_bi_rot = k.Mfz_bi_rot.y[mechanics::indice_extreme(k.Mfz_bi_rot.y)];
-
-    _draw_zone(surface, rect_graphe_deforme);
-    _draw_graphe_deforme(surface, k);
+void Bi_enc::_calculer(Resultats& r) const {
+    Courbes k = calculer();
     const std::string forme = section.forme();
-    const auto sigma = [&](double M) {
-        const double s = mechanics::contrainte_max(M, forme, params.dims, params.Igz);
-        return "Sigma max: " + gfx::generale(gfx::arrondi(s, 4), 4) + " MPa";
-    };
-    const auto texte_fleche = [](double f) { return "Flèche : " + gfx::generale(gfx::arrondi(f, 2), 3) + " mm"; };
-    _draw_encart(surface, encart_contrainte, sigma(Mfz_max));
-    _draw_encart(surface, encart_fleche, texte_fleche(fleche));
+    r.deformee = std::move(k.deformee);
+    r.fleche = r.deformee.total[mechanics::indice_extreme(r.deformee.total)];
+    // The comparison shares the clamped beam's scale.
+    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
+    const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
+    const double mfz_pos = *std::max_element(k.Mfz.y.begin(), k.Mfz.y.end());
+    r.Mfz_max = std::abs(mfz);
+    r.sigma = mechanics::contrainte_max(r.Mfz_max, forme, params.dims, params.Igz);
     if (comp_actif) {
-        _draw_encart(surface, encart_contrainte_compa, sigma(Mfz_max_bi_rot), C_COURBE_COMPA);
-        _draw_encart(surface, encart_fleche_compa, texte_fleche(fleche_bi_rot), C_COURBE_COMPA);
+        const std::vector<double>& v = k.deformee_bi_rot.total;
+        Comparaison cp;
+        cp.Mfz_max = k.Mfz_bi_rot.y[mechanics::indice_extreme(k.Mfz_bi_rot.y)];
+        cp.fleche = v[mechanics::indice_extreme(v)];
+        cp.sigma = mechanics::contrainte_max(cp.Mfz_max, forme, params.dims, params.Igz);
+        r.comparaison = cp;
+        r.deformees_dessous = {{v, C_COURBE_COMPA, 4, palette::REPERE_COMPA}};
     }
 
-    _draw_panneau_torseurs(surface, torseurs);
-    _draw_graphe_torseur_1(surface, k);
-    _draw_graphe_torseur_2(surface, k);
-    _draw_commandes(surface);
-    _draw_params(surface);
-    _draw_lettres_x(surface, false);
+    r.ty.echelle = echelle_plancher(Y_PLANCHER_TY, ty);
+    if (comp_actif) {
+        r.ty.echelle = echelle_plancher(r.ty.echelle, k.Ty_bi_rot.y[mechanics::indice_extreme(k.Ty_bi_rot.y)]);
+        r.ty.courbes.push_back({std::move(k.Ty_bi_rot), C_ZONE_ROUGE, C_COURBE_COMPA});
+    }
+    r.ty.courbes.push_back({std::move(k.Ty), C_ZONE_BLEUE, C_COURBE});
+    _ligne_extreme_ty(r.ty, ty, Y_PLANCHER_TY);
+
+    r.mfz.echelle = echelle_plancher(Y_PLANCHER_MFZ, mfz);
+    if (comp_actif) {
+        r.mfz.echelle = std::max(r.mfz.echelle, r.comparaison->Mfz_max);
+        r.mfz.courbes.push_back({std::move(k.Mfz_bi_rot), C_ZONE_ROUGE, C_COURBE_COMPA});
+    }
+    r.mfz.courbes.push_back({std::move(k.Mfz), C_ZONE_BLEUE, C_COURBE});
+    // The sagging peak, unless it is itself the top of the scale; the
+    // comparison's peak while below the floor; the clamps' hogging moment.
+    // Labels on the right stand closer to the axis's end.
+    const double S = r.mfz.echelle;
+    if (mfz_pos < std::abs(mfz) || std::abs(mfz_pos) < Y_PLANCHER_MFZ || mfz_pos < S)
+        r.mfz.lignes.push_back(_ligne_moment(mfz_pos, Diagramme::Cote::Gauche));
+    if (comp_actif && r.comparaison->Mfz_max < Y_PLANCHER_MFZ)
+        r.mfz.lignes.push_back(_ligne_moment(r.comparaison->Mfz_max, Diagramme::Cote::Droite, 3));
+    if (mfz < 0) r.mfz.lignes.push_back(_ligne_moment(mfz, Diagramme::Cote::Droite, 3));
+}
+
+void Bi_enc::_draw_appuis(gfx::Image& surface) const {
+    // The clamps meet the beam's ends, centred on its axis; the right one is turned a half turn.
+    const gfx::Rect& G = rect_graphe_deforme;
+    const double u = core::u();
+    const int y = G.y + G.h / 2 - _img_enc.height() / 2;
+    gfx::blit(surface, _img_enc, G.x + int(1.5 * MARGE_G * u) - _img_enc.width(), y);
+    gfx::blit(surface, _img_enc_flip, G.right() - int(1.5 * MARGE_G * u), y);
 }
 
 }  // namespace scenes

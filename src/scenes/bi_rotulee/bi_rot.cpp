@@ -1,61 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/bi_rotulee/bi_rot.h"
 
 #include <cmath>
 
-#include "core/cles_scenes.h"
-#include "gfx/number_format.h"
 #include "widgets/illustration.h"
 
 namespace scenes {
 
-Bi_rot::Bi_rot(widgets::Navigator& manager_) : SceneDeuxAppuis(manager_, core::CLE_BI_ROT, "Détail des efforts") {
+namespace palette = core::palette;
+
+Bi_rot::Bi_rot(const Contexte& c)
+    : SceneDeuxAppuis(c, {"Détail des efforts", Y_PLANCHER_TY, Y_PLANCHER_MFZ, Diagramme::Zero::Bas}) {
     _img_pivot = widgets::load_illustration("pivot.png");
     _img_gliss = widgets::load_illustration("lineaire.png");
     formule_Ty_Mfz = mechanics::bi_rot::formule_Ty_Mfz(params);
     formule_def = mechanics::bi_rot::formule_def(params);
-    zones_total = mechanics::zones(formule_Ty_Mfz, mechanics::Part::Total);
-    zones_effort_1 = mechanics::zones(formule_Ty_Mfz, mechanics::Part::Effort1);
-    zones_efforts_12 = mechanics::zones(formule_Ty_Mfz, mechanics::Part::Efforts12);
+    zones_total = mechanics::zones(formule_Ty_Mfz, mechanics::Morceau::Total);
+    zones_effort_1 = mechanics::zones(formule_Ty_Mfz, mechanics::Morceau::Effort1);
+    zones_efforts_12 = mechanics::zones(formule_Ty_Mfz, mechanics::Morceau::Efforts12);
     update();
 }
 
 Bi_rot::Courbes Bi_rot::calculer() const {
     const mechanics::Chargement& c = params.charges;
-    const auto courbe = [this](const mechanics::TableFormules& t, mechanics::Indice i) { return _courbe(t, i); };
     Courbes k;
     k.deformee = mechanics::deformees(formule_def, c);
-    k.Ty = courbe(zones_total, mechanics::Indice::Ty);
-    k.Mfz = courbe(zones_total, mechanics::Indice::Mfz);
+    k.Ty = _courbe(zones_total, mechanics::Indice::Ty);
+    k.Mfz = _courbe(zones_total, mechanics::Indice::Mfz);
     if (detail_actif) {
-        k.Ty_1 = courbe(zones_effort_1, mechanics::Indice::Ty);
-        k.Ty_12 = courbe(zones_efforts_12, mechanics::Indice::Ty);
-        k.Mfz_1 = courbe(zones_effort_1, mechanics::Indice::Mfz);
-        k.Mfz_12 = courbe(zones_efforts_12, mechanics::Indice::Mfz);
+        k.Ty_1 = _courbe(zones_effort_1, mechanics::Indice::Ty);
+        k.Ty_12 = _courbe(zones_efforts_12, mechanics::Indice::Ty);
+        k.Mfz_1 = _courbe(zones_effort_1, mechanics::Indice::Mfz);
+        k.Mfz_12 = _courbe(zones_efforts_12, mechanics::Indice::Mfz);
     }
     return k;
 }
 
-double Bi_rot::contrainte() const {
-    return mechanics::contrainte_max(Mfz_max, section.forme(), params.dims, params.Igz);
+std::vector<SceneDeuxAppuis::CourbeTracee> Bi_rot::_courbes(Courbe total, Courbe c12, Courbe c1, Couleur zone_1) const {
+    std::vector<CourbeTracee> v;
+    if (!detail_actif || effort_rep_actif) v.push_back({std::move(total), C_ZONE_BLEUE, C_COURBE});
+    if (!detail_actif) return v;
+    if (effort2_actif) v.push_back({std::move(c12), palette::ZONE_VERTE, palette::CHARGE_2});
+    v.push_back({std::move(c1), zone_1, palette::CHARGE_1});
+    return v;
 }
 
-void Bi_rot::draw(gfx::Image& surface) {
-    _draw_fond(surface);
-    const Courbes k = calculer();
-    // This frame's largest moment, before the stress box shows it.
-    Mfz_max = std::abs(k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)]);
+void Bi_rot::_calculer(Resultats& r) const {
+    Courbes k = calculer();
+    r.deformee = std::move(k.deformee);
+    const mechanics::Deformees& d = r.deformee;
+    r.fleche = d.total[mechanics::indice_extreme(d.total)];
+    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    if (detail_actif)
+        r.deformees_dessous = {{d.effort_1, palette::CHARGE_1, 4, std::nullopt},
+                               {d.effort_2, palette::CHARGE_2, 4, std::nullopt},
+                               {d.repartie, palette::CHARGE_REPARTIE, 3, std::nullopt}};
 
-    _draw_zone(surface, rect_graphe_deforme);
-    _draw_graphe_deforme(surface, k);
-    _draw_encart(surface, encart_contrainte, "Sigma max: " + gfx::generale(gfx::arrondi(contrainte(), 4), 4) + " MPa");
-    _draw_encart(surface, encart_fleche, "Flèche : " + gfx::generale(gfx::arrondi(fleche, 2), 3) + " mm");
+    const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
+    const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
+    r.Mfz_max = std::abs(mfz);
+    r.sigma = mechanics::contrainte_max(r.Mfz_max, section.forme(), params.dims, params.Igz);
 
-    _draw_panneau_torseurs(surface, torseurs);
-    _draw_graphe_torseur_1(surface, k);
-    _draw_graphe_torseur_2(surface, k);
-    _draw_commandes(surface);
-    _draw_params(surface);
-    _draw_lettres_x(surface, true);
+    r.ty.echelle = echelle_plancher(Y_PLANCHER_TY, ty);
+    r.ty.courbes = _courbes(std::move(k.Ty), std::move(k.Ty_12), std::move(k.Ty_1), palette::CHARGE_1.alpha(120));
+    _ligne_extreme_ty(r.ty, ty, Y_PLANCHER_TY);
+
+    r.mfz.echelle = echelle_plancher(Y_PLANCHER_MFZ, mfz);
+    r.mfz.courbes = _courbes(std::move(k.Mfz), std::move(k.Mfz_12), std::move(k.Mfz_1), palette::ZONE_ROSE);
+    // Above the floor the graduation already reads the extreme.
+    if (std::abs(mfz) < Y_PLANCHER_MFZ && mfz > 0) r.mfz.lignes.push_back(_ligne_moment(mfz, Diagramme::Cote::Gauche));
+}
+
+void Bi_rot::_draw_appuis(gfx::Image& surface) const {
+    // The supports hang from the beam's axis at its two ends.
+    const gfx::Rect& G = rect_graphe_deforme;
+    const double u = core::u();
+    const int yi = G.y + G.h / 2;
+    gfx::blit(surface, _img_pivot, G.x + int(MARGE_G * u), yi);
+    gfx::blit(surface, _img_gliss, G.right() - int(MARGE_G * u) - _img_gliss.width() + int(5 * u), yi);
 }
 
 }  // namespace scenes

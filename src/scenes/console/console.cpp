@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/console/console.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "core/cles_scenes.h"
 #include "gfx/number_format.h"
 #include "widgets/illustration.h"
 
@@ -11,57 +11,96 @@ namespace scenes {
 
 namespace mc = mechanics::console;
 
-Console::Console(widgets::Navigator& manager_)
-    : SceneCasCharge(manager_, core::CLE_CONSOL), section(SectionControls::Variante::Console) {
-    const core::Settings& s = core::settings();
+DispositionConsole disposition_console(const core::Settings& s) {
     const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR;
-
-    const double zone_x = s.MENU_LARGEUR + 2 * M, Ls = 235 * u;
-    const gfx::Rect G = rect_graphe_deforme = gfx::Rect::of(zone_x, M, 760 * u, 335 * u);
-    encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
-    encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 50 * u - M, G.y + M, 200 * u - 50 * u, 35 * u),
-                     Ancrage::Droite, int(6 * u), int(6 * u)};
+    const PolicesCasCharge polices = polices_cas_charge(u);
+    using Ancrage = SceneCasCharge::Ancrage;
+    DispositionConsole d;
+    const double zone_x = s.MENU_LARGEUR + 2 * M, Ls = d.Ls = 235 * u;
+    const gfx::Rect G = d.graphe_deforme = gfx::Rect::of(zone_x, M, 760 * u, 335 * u);
+    d.encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
+    d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 50 * u - M, G.y + M, 200 * u - 50 * u, 35 * u),
+                       Ancrage::Droite, int(6 * u), int(6 * u)};
     const double bas_graphe = G.bottom() + 4 * M;
     const double bas_slider = bas_graphe + 2 * M + 6 * M;
     const double params_x = zone_x + 2 * M + 450 * u + 2 * M, params_w = Ls + 4 * M;
     const double mq_x = G.right() + 2 * M, mq_w = W - mq_x - M;
-    rect_section = gfx::Rect::of(zone_x + 2 * M, bas_slider, 450 * u, H - bas_slider - M);
-    const gfx::Rect P = rect_params = gfx::Rect::of(params_x, bas_slider + 3 * M, params_w, H - bas_slider - 6 * M);
-    rect_moment_quad = gfx::Rect::of(mq_x, 2 * M, mq_w, 260 * u);
-    const gfx::Rect T2 = gfx::Rect::of(mq_x + 2 * M, H - M - 250 * u - size_little_font - M, mq_w - 3 * M, 250 * u);
+    d.section = gfx::Rect::of(zone_x + 2 * M, bas_slider, 450 * u, H - bas_slider - M);
+    const gfx::Rect P = d.params = gfx::Rect::of(params_x, bas_slider + 3 * M, params_w, H - bas_slider - 6 * M);
+    const gfx::Rect Q = d.moment_quad = gfx::Rect::of(mq_x, 2 * M, mq_w, 260 * u);
+    const gfx::Rect T2 = gfx::Rect::of(mq_x + 2 * M, H - M - 250 * u - polices.size_little_font - M, mq_w - 3 * M, 250 * u);
     const gfx::Rect T1 = gfx::Rect::of(mq_x + 2 * M, T2.y - 250 * u - M, mq_w - 3 * M, 250 * u);
-    torseurs = {gfx::Rect::of(mq_x, T1.y - size_font_titre - M, mq_w, size_font_titre + M),
-                T1,
-                T2,
-                {int(mq_x), T1.centery()},
-                {int(mq_x), T2.centery()},
-                {T2.centerx(), int(T2.bottom() + std::floor(M / 2))}};
+    d.torseurs = {gfx::Rect::of(mq_x, T1.y - polices.size_font_titre - M, mq_w, polices.size_font_titre + M),
+                  T1,
+                  T2,
+                  {int(mq_x), T1.centery()},
+                  {int(mq_x), T2.centery()},
+                  {T2.centerx(), int(T2.bottom() + std::floor(M / 2))}};
 
-    slider_longueur = std::make_unique<widgets::Curseur>("Longueur poutre", 100, 5000, gfx::PointF{zone_x + 2 * M, bas_graphe},
-                                                         Ls, 2500, std::nullopt, "mm");
-    slider_position = std::make_unique<widgets::Curseur>("Position", 0, slider_longueur->valeur,
-                                                         gfx::PointF{zone_x + Ls + 3 * M, bas_graphe}, Ls,
+    d.longueur = {zone_x + 2 * M, bas_graphe};
+    d.position = {zone_x + Ls + 3 * M, bas_graphe};
+    d.intensite = {zone_x + 2 * Ls + 4 * M, bas_graphe};
+    // One column; the round shapes' sliders take the places of the height and the width.
+    const double slider_x = params_x + 2 * M, y0 = P.y + 4 * M;
+    d.sliders_section = {{"hauteur", {slider_x, y0}},
+                         {"diametre", {slider_x, y0}},
+                         {"largeur", {slider_x, y0 + s.h_slider}},
+                         {"epaisseur_cercle", {slider_x, y0 + s.h_slider}},
+                         {"epaisseur", {slider_x, y0 + 2 * s.h_slider}}};
+    // Three shapes on the first row, two on the second, set half a step in.
+    const double pas = s.HAUTEUR_BOUTON + 2 * M;
+    for (int i = 0; i < 5; ++i) {
+        const int c = i % 3, r = i / 3;
+        d.boutons_section.push_back({zone_x + 2 * M + c * pas + (r / 2.0) * pas, bas_slider + 4 * M + r * pas});
+    }
+    // Two rows of two materials above the modulus at the panel's foot.
+    const double wm = params_w / 2 - 1.5 * M, hm = 4 * M;
+    const double ym = P.bottom() - 2 * (M + hm) - gfx::text_size(polices.titre, "E ").y - M;
+    for (int i = 0; i < 4; ++i) {
+        const int c = i % 2, r = i / 2;
+        d.boutons_materiau.push_back({P.x + M + c * (M + wm), ym + r * (hm + M)});
+    }
+    d.taille_materiau = {wm, hm};
+
+    d.haut_titre_section = int(d.section.y + 5 * u);
+    d.haut_titre_params = int(P.y + M);
+    d.haut_valeurs_mm = int(P.bottom() + std::floor(M / 2));
+    d.bas_module = int(P.bottom() - M);
+    d.formule = {int(Q.x + M), int(Q.y + 6 * M)};
+    d.formule_x = Q.x + M;
+    d.ecart_image = 3 * M;
+    d.x_lignes = int(Q.x + M);
+    for (int i = 0; i < 3; ++i) d.y_lignes[i] = int(Q.y + 10 * M + 4 * i * M);
+    d.rho = {int(Q.x + 3 * M), int(Q.y + 21 * M)};
+    d.lettre_x_droite = 1.7 * M;
+    d.lettre_x_haut = 0.5 * M;
+    return d;
+}
+
+Console::Console(const Contexte& c)
+    : SceneCasCharge(c),
+      disposition(disposition_console(core::settings())),
+      rect_graphe_deforme(disposition.graphe_deforme),
+      rect_section(disposition.section),
+      rect_params(disposition.params),
+      rect_moment_quad(disposition.moment_quad),
+      encart_contrainte(disposition.encart_contrainte),
+      encart_fleche(disposition.encart_fleche),
+      torseurs(disposition.torseurs),
+      section(SectionControls::Variante::Console) {
+    const DispositionConsole& d = disposition;
+    slider_longueur = std::make_unique<widgets::Curseur>("Longueur poutre", 100, 5000, d.longueur, d.Ls, 2500,
+                                                         std::nullopt, "mm");
+    slider_position = std::make_unique<widgets::Curseur>("Position", 0, slider_longueur->valeur, d.position, d.Ls,
                                                          slider_longueur->valeur, 0.8, "mm");
-    slider_intensite = std::make_unique<widgets::Curseur>("Intensité", 0, 1000, gfx::PointF{zone_x + 2 * Ls + 4 * M, bas_graphe},
-                                                          Ls, 500, std::nullopt, "N");
+    slider_intensite = std::make_unique<widgets::Curseur>("Intensité", 0, 1000, d.intensite, d.Ls, 500, std::nullopt, "N");
     lien_longueur = std::make_unique<widgets::LienProportionnel>(*slider_longueur, std::vector{slider_position.get()});
 
-    const double slider_x = params_x + 2 * M, y0 = P.y + 4 * M;
-    section.slider("hauteur").pos = section.slider("diametre").pos = {slider_x, y0};
-    section.slider("largeur").pos = section.slider("epaisseur_cercle").pos = {slider_x, y0 + s.h_slider};
-    section.slider("epaisseur").pos = {slider_x, y0 + 2 * s.h_slider};
-
-    const double cote = s.HAUTEUR_BOUTON, pas = cote + 2 * M;
-    for (std::size_t i = 0; i < section.boutons_section.size(); ++i) {
-        const int c = int(i % 3), r = int(i / 3);
-        section.boutons_section[i]->pos = {zone_x + 2 * M + c * pas + (r / 2.0) * pas, bas_slider + 4 * M + r * pas};
-    }
-    const double wm = params_w / 2 - 1.5 * M, hm = 4 * M;
-    const double ym = P.bottom() - 2 * (M + hm) - gfx::text_size(_font_titre, "E ").y - M;
+    for (const auto& [cle, pos] : d.sliders_section) section.slider(cle).pos = pos;
+    for (std::size_t i = 0; i < section.boutons_section.size(); ++i) section.boutons_section[i]->pos = d.boutons_section[i];
     for (std::size_t i = 0; i < section.boutons_materiau.size(); ++i) {
-        const int c = int(i % 2), r = int(i / 2);
-        section.boutons_materiau[i]->pos = {P.x + M + c * (M + wm), ym + r * (hm + M)};
-        section.boutons_materiau[i]->taille = {wm, hm};
+        section.boutons_materiau[i]->pos = d.boutons_materiau[i];
+        section.boutons_materiau[i]->taille = d.taille_materiau;
     }
 
     _image_Igz["rect_plein"] = widgets::load_illustration("Igz_cube_plein.png");
@@ -80,15 +119,19 @@ void Console::update() {
     params.position = slider_position->valeur;
     params.intensite = slider_intensite->valeur;
     section.appliquer(params.dims);
-    // The bound follows the length after the copy: a position cut back by a
-    // shorter beam reaches the record on the next frame.
-    slider_position->val_max = slider_longueur->valeur;
-    slider_position->valeur = std::min(slider_position->valeur, slider_position->val_max);
+    _suivre_longueur({slider_position.get()}, slider_longueur->valeur);
+    resultats = _calculer();
 }
 
 std::vector<widgets::Curseur*> Console::_sliders() const {
     std::vector<widgets::Curseur*> tous{slider_longueur.get(), slider_position.get(), slider_intensite.get()};
     for (widgets::Curseur* s : section._sliders_actifs()) tous.push_back(s);
+    return tous;
+}
+
+std::vector<widgets::Curseur*> Console::_tous_curseurs() const {
+    std::vector<widgets::Curseur*> tous{slider_longueur.get(), slider_position.get(), slider_intensite.get()};
+    for (const auto& [cle, s] : section._tous_sliders_section) tous.push_back(s.get());
     return tous;
 }
 
@@ -101,64 +144,76 @@ void Console::handle_event(const SDL_Event& e) {
     section.handle_ratio_dimensions(e);
 }
 
-Console::Resultats Console::resultats() const {
+Console::Resultats Console::_calculer() const {
+    Resultats r;
     const std::string forme = section.forme();
-    const mechanics::ProprietesSection ps = formule_section.at(forme)(params.dims);
-    const mechanics::Materiau m = propri_mat.at(section.materiau());
-    const double sigma = mc::contrainte_max(params, mechanics::fibre_extreme(forme, params.dims), ps.Igz);
-    return {ps, m, sigma, mc::masse(ps.A, params.l_poutre, m.rho)};
+    r.section = formule_section.at(forme)(params.dims);
+    r.materiau = propri_mat.at(section.materiau());
+    r.sigma = mc::contrainte_max(params, mechanics::fibre_extreme(forme, params.dims), r.section.Igz);
+    r.masse = mc::masse(r.section.A, params.l_poutre, r.materiau.rho);
+    r.deflexions = mc::deflexions(params, r.materiau.E * r.section.Igz);
+    r.i_max = mechanics::indice_max(r.deflexions);
+    r.fleche = r.deflexions[std::size_t(r.i_max)];
+    // 10 mm is half the plot height until a larger deflection rescales it.
+    r.echelle_fleche = echelle_plancher(Y_PLANCHER_FLECHE, r.fleche);
+    r.Ty = mechanics::echantillonner([&p = params](double x) { return mc::effort_tranchant(p, x); }, params.l_poutre);
+    r.Mfz = mechanics::echantillonner([&p = params](double x) { return mc::moment_flechissant(p, x); }, params.l_poutre);
+    r.M_enc = mc::moment_encastrement(params);
+    r.longueur_max = slider_longueur->val_max;
+    r.part_intensite = params.intensite / slider_intensite->val_max;
+    return r;
 }
 
-void Console::draw(gfx::Image& surface) {
-    const double u = core::u(), M = core::marge();
+void Console::draw(gfx::Image& surface) const {
+    const DispositionConsole& d = disposition;
+    const Resultats& r = resultats;
     _draw_fond(surface);
 
-    const Resultats r = resultats();
     _draw_zone(surface, rect_graphe_deforme);
-    _draw_graphe_deforme(surface, r);
-    _draw_encart(surface, encart_contrainte, "Sigma max: " + gfx::generale(gfx::arrondi(r.sigma, 4), 4) + " MPa");
-    _draw_encart(surface, encart_fleche, "Flèche : " + gfx::generale(gfx::arrondi(fleche, 2), 3) + " mm");
+    _draw_graphe_deforme(surface);
+    _draw_resultats(surface, encart_contrainte, encart_fleche, r.sigma, r.fleche);
 
-    _draw_moment_quadratique(surface, r);
+    _draw_moment_quadratique(surface);
 
     for (auto* s : {slider_longueur.get(), slider_position.get(), slider_intensite.get()}) s->draw(surface);
 
-    _draw_texte_centre(surface, "Section de la poutre", rect_section, int(rect_section.y + 5 * u), _font_titre);
+    _draw_texte_centre(surface, "Section de la poutre", rect_section, d.haut_titre_section, _font_titre);
     section.draw_boutons(surface);
 
     const gfx::Rect& P = rect_params;
-    _draw_zone(surface, P, C_FOND_PARAMS, int(6 * u));
-    _draw_texte_centre(surface, "Paramètres section", P, int(P.y + M), _font_titre);
+    _draw_zone(surface, P, C_FOND_PARAMS, int(6 * core::u()));
+    _draw_texte_centre(surface, "Paramètres section", P, d.haut_titre_params, _font_titre);
     section.draw_sliders(surface);
-    _draw_texte_centre(surface, "Valeurs en mm", P, int(P.bottom() + std::floor(M / 2)), _font_label, C_TEXTE_LEGER);
+    _draw_texte_centre(surface, "Valeurs en mm", P, d.haut_valeurs_mm, _font_label, C_TEXTE_LEGER);
     const std::string module = "E = " + gfx::fixe(r.materiau.E / 1000, 1) + " GPa";
-    _draw_texte_centre(surface, module, P, int(P.bottom() - M - gfx::text_size(_font_titre, module).y), _font_titre);
+    _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
 
     _draw_panneau_torseurs(surface, torseurs);
-    _draw_graphe_torseur_1(surface);
-    _draw_graphe_torseur_2(surface);
+    const double F = params.intensite;
+    _draw_diagramme(surface, torseurs.graphe_1, r.Ty, echelle_plancher(Y_PLANCHER_TY, F), -F, gfx::fixe(-F, 0) + " N");
+    _draw_diagramme(surface, torseurs.graphe_2, r.Mfz, echelle_plancher(Y_PLANCHER_MFZ, r.M_enc), -r.M_enc,
+                    gfx::fixe(-r.M_enc / 1000, 0) + " N.m");
 
     section.draw_materiaux(surface);
 }
 
-void Console::_draw_moment_quadratique(gfx::Image& surface, const Resultats& r) const {
-    const double M = core::marge();
+void Console::_draw_moment_quadratique(gfx::Image& surface) const {
+    const DispositionConsole& d = disposition;
+    const Resultats& r = resultats;
     const gfx::Rect& Q = rect_moment_quad;
     _draw_texte_centre(surface, "Moment quadratique", Q, Q.y, _font_titre);
     const std::string formule = "Formule :";
-    const int fy = int(Q.y + 6 * M);
-    _draw_texte(surface, formule, {int(Q.x + M), fy}, _font_titre);
+    _draw_texte(surface, formule, d.formule, _font_titre);
     const gfx::Image& img = _image_Igz.at(section.forme());
-    gfx::blit(surface, img, int(Q.x + M + gfx::text_size(_font_titre, formule).x + 3 * M),
-              fy + (gfx::line_height(_font_titre) - img.height()) / 2);
+    gfx::blit(surface, img, int(d.formule_x + gfx::text_size(_font_titre, formule).x + d.ecart_image),
+              d.formule.y + (gfx::line_height(_font_titre) - img.height()) / 2);
     const std::string lignes[] = {
         "Valeur numérique : " + gfx::generale(r.section.Igz, 4) + " mm⁴",
         "Aire de la section : " + gfx::generale(r.section.A, 4) + " mm²",
         "Masse de la poutre : " + gfx::generale(r.masse, 4) + " kg",
     };
-    for (int i = 0; i < 3; ++i) _draw_texte(surface, lignes[i], {int(Q.x + M), int(Q.y + 10 * M + 4 * i * M)}, _font_titre);
-    _draw_texte(surface, "avec ρ = " + gfx::fixe(r.materiau.rho, 0) + " kg/m³", {int(Q.x + 3 * M), int(Q.y + 21 * M)},
-                _font_label, C_TEXTE_LEGER);
+    for (int i = 0; i < 3; ++i) _draw_texte(surface, lignes[i], {d.x_lignes, d.y_lignes[i]}, _font_titre);
+    _draw_texte(surface, "avec ρ = " + gfx::fixe(r.materiau.rho, 0) + " kg/m³", d.rho, _font_label, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

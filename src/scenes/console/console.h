@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cantilever ("Encastrée"): a beam clamped at its left end under one
 // point load, with its section, its material, the deflection and stress
@@ -6,13 +7,35 @@
 #include <memory>
 
 #include "mechanics/console_model.h"
-#include "scenes/graphes.h"
-#include "scenes/scene_cas_charge.h"
-#include "scenes/section_controls.h"
+#include "scenes/commun/graphes.h"
+#include "scenes/commun/scene_cas_charge.h"
+#include "scenes/commun/section_controls.h"
 #include "widgets/curseur.h"
 #include "widgets/lien_proportionnel.h"
 
 namespace scenes {
+
+// Where everything of the cantilever scene stands, for one set of settings.
+struct DispositionConsole {
+    double Ls;  // slider width
+    gfx::Rect graphe_deforme, section, params, moment_quad;
+    SceneCasCharge::Encart encart_contrainte, encart_fleche;
+    SceneCasCharge::PanneauTorseurs torseurs;
+    gfx::PointF longueur, position, intensite;
+    std::map<std::string, gfx::PointF> sliders_section;  // by the section's slider keys
+    std::vector<gfx::PointF> boutons_section, boutons_materiau;
+    gfx::PointF taille_materiau;
+    int haut_titre_section, haut_titre_params, haut_valeurs_mm, bas_module;
+    // The second-moment panel: "Formule :", the gap to its picture, the
+    // three lines of values and the density under them.
+    gfx::Point formule;
+    double formule_x, ecart_image;  // the picture stands after the text, from formule_x unrounded
+    int x_lignes, y_lignes[3];
+    gfx::Point rho;
+    // The letter x at the end of each diagram's axis, from the diagram's top right.
+    double lettre_x_droite, lettre_x_haut;
+};
+DispositionConsole disposition_console(const core::Settings& s);
 
 class Console : public SceneCasCharge {
 public:
@@ -24,26 +47,38 @@ public:
     // before the right edge, leaving room for the triad's x.
     static constexpr Marges MARGES_DEFORME{40, 15, 25, 0};
 
-    explicit Console(widgets::Navigator& manager);
+    explicit Console(const Contexte& contexte);
 
     void handle_event(const SDL_Event& event) override;
     void update() override;
-    void draw(gfx::Image& surface) override;
+    void draw(gfx::Image& surface) const override;
+    std::vector<gfx::Rect> graphes() const override {
+        return {rect_graphe_deforme, torseurs.graphe_1, torseurs.graphe_2};
+    }
 
-    // What the frame computes from the record, the active shape and material.
+    // Everything a frame shows, computed by update() from the record, the
+    // active shape and material.
     struct Resultats {
         mechanics::ProprietesSection section;
         mechanics::Materiau materiau;
-        double sigma, masse;
+        double sigma = 0, masse = 0;
+        std::vector<double> deflexions;  // 201 samples along the beam
+        int i_max = 0;                   // the first largest
+        double fleche = 0;
+        double echelle_fleche = Y_PLANCHER_FLECHE;  // the deflection drawn at half the plot's height
+        Courbe Ty, Mfz;
+        double M_enc = 0;  // N·mm, in magnitude
+        // The longest beam, drawn across the graph; the load as a part of its range.
+        double longueur_max = 1, part_intensite = 0;
     };
-    Resultats resultats() const;
 
     // The sliders in drawing order: the loads, then the shown section sliders.
     std::vector<widgets::Curseur*> _sliders() const;
 
-    gfx::Rect rect_graphe_deforme, rect_section, rect_params, rect_moment_quad;
-    Encart encart_contrainte, encart_fleche;
-    PanneauTorseurs torseurs;
+    DispositionConsole disposition;
+    const gfx::Rect &rect_graphe_deforme, &rect_section, &rect_params, &rect_moment_quad;
+    const Encart &encart_contrainte, &encart_fleche;
+    const PanneauTorseurs& torseurs;
 
     std::unique_ptr<widgets::Curseur> slider_longueur, slider_position, slider_intensite;
     SectionControls section;
@@ -55,13 +90,17 @@ public:
     std::map<std::string, mechanics::Materiau> propri_mat;
 
     mechanics::ParamsConsole params;
-    double fleche = 0;
+    Resultats resultats;
+
+protected:
+    std::vector<widgets::Curseur*> _tous_curseurs() const override;
 
 private:
-    void _draw_graphe_deforme(gfx::Image& surface, const Resultats& r);
-    void _draw_graphe_torseur_1(gfx::Image& surface) const;
-    void _draw_graphe_torseur_2(gfx::Image& surface) const;
-    void _draw_moment_quadratique(gfx::Image& surface, const Resultats& r) const;
+    Resultats _calculer() const;
+    void _draw_graphe_deforme(gfx::Image& surface) const;
+    void _draw_diagramme(gfx::Image& surface, const gfx::Rect& T, const Courbe& c, double echelle, double extreme,
+                         const std::string& label) const;
+    void _draw_moment_quadratique(gfx::Image& surface) const;
 };
 
 }  // namespace scenes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cross-section scene ("Section"): a cantilever under a transverse force
 // and an axial force, and the normal and shear stresses over one solid
@@ -6,8 +7,8 @@
 #include <vector>
 
 #include "mechanics/section_model.h"
-#include "scenes/graphes.h"
-#include "scenes/scene_cas_charge.h"
+#include "scenes/commun/graphes.h"
+#include "scenes/commun/scene_cas_charge.h"
 #include "widgets/curseur.h"
 #include "widgets/lien_proportionnel.h"
 
@@ -18,6 +19,24 @@ namespace scenes {
 // the sign of val, max_out from 35 % of max_in on.
 double inter_sigmo(double val, double max_in, double max_out, double expo);
 
+// Where everything of the Section scene stands, for one set of settings.
+struct DispositionSection {
+    double Ls;  // slider width
+    int zone_x, bas_graphe;
+    gfx::Rect graphe_deforme, titre_contrainte, vue_cote, vue_face;
+    gfx::PointF longueur, position_x, et_pos, et_int, en_int, hauteur, largeur;
+    // The titles left of the sliders, by row.
+    struct Legende {
+        const char* texte;
+        gfx::Point pos;
+    };
+    std::vector<Legende> legendes;
+    // The views' names under them, and their titles' right edge and tops.
+    int haut_vue_cote, haut_vue_face, haut_titre_cote, haut_titre_face;
+    double droite_titres;
+};
+DispositionSection disposition_section(const core::Settings& s);
+
 class Section : public SceneCasCharge {
 public:
     static constexpr double PLANCHER_COTE = 3;  // MPa, side view's scale floor
@@ -25,11 +44,21 @@ public:
     // The stress views' margins (screen pixels at 1536): left, bottom, top, right.
     static constexpr Marges MARGES_VUES{15, 25, 50, 25};
 
-    explicit Section(widgets::Navigator& manager);
+    explicit Section(const Contexte& contexte);
 
     void handle_event(const SDL_Event& event) override;
     void update() override;
-    void draw(gfx::Image& surface) override;
+    void draw(gfx::Image& surface) const override;
+    std::vector<gfx::Rect> graphes() const override {
+        return {rect_graphe_deforme, rect_graphe_torseur_1, rect_graphe_torseur_2};
+    }
+
+    // Everything a frame shows, computed by update() from the record; the
+    // sliders' largest values set the drawings' scales.
+    struct Resultats {
+        double sigma_f = 0, sigma_N = 0, tau = 0;  // MPa
+        double longueur_max = 1, et_max = 1, en_max = 1, hauteur_max = 1, largeur_max = 1;
+    };
 
     // The sliders in drawing order.
     std::vector<widgets::Curseur*> _sliders() const;
@@ -44,8 +73,8 @@ public:
     };
     Vue vue(const gfx::Rect& rect) const;
 
-    gfx::Rect rect_graphe_deforme, rect_section_contrainte, rect_graphe_torseur_1, rect_graphe_torseur_2;
-    int bas_graphe, zone_x;
+    DispositionSection disposition;
+    const gfx::Rect &rect_graphe_deforme, &rect_section_contrainte, &rect_graphe_torseur_1, &rect_graphe_torseur_2;
     std::unique_ptr<widgets::Curseur> slider_longueur, slider_position_x, slider_et_pos, slider_et_int, slider_en_int,
         slider_hauteur, slider_largeur;
     // A Ctrl-drag of the length carries the force T, not the studied section;
@@ -53,6 +82,10 @@ public:
     std::unique_ptr<widgets::LienProportionnel> lien_longueur, lien_hauteur, lien_largeur;
     gfx::Image _img_encastrement;
     mechanics::ParamsSection params;
+    Resultats resultats;
+
+protected:
+    std::vector<widgets::Curseur*> _tous_curseurs() const override { return _sliders(); }
 
 private:
     void _draw_legendes(gfx::Image& surface) const;

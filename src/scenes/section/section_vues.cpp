@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Section scene's three pictures: the loaded beam, the section seen from
 // the side with its normal stresses, and from the front with its shear stress.
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace scenes {
 using gfx::Point;
 using gfx::PointF;
 namespace palette = core::palette;
-namespace ms = mechanics::section;
 
 double inter_sigmo(double val, double max_in, double max_out, double expo) {
     const double s = 5.3 * val / max_in;
@@ -20,13 +20,14 @@ double inter_sigmo(double val, double max_in, double max_out, double expo) {
 
 void Section::_draw_graphe_deforme(gfx::Image& surface) const {
     const gfx::Rect& G = rect_graphe_deforme;
-    gfx::HrImage surf_hr = _creer_surf_hr(G);
-    gfx::Image& img = surf_hr;
+    const Resultats& r = resultats;
+    GrapheHr graphe(surface, G);
+    gfx::Image& img = graphe.img();
     const double u = core::u(), M = core::marge(), L = std::max(params.l_poutre, 1.0);
     const int o_x = _hr(4 * M), o_y = _hr(G.h / 2);
     // The longest beam leaves room for the axial force's arrow beyond its end.
     const int px_full = _hr(G.w - 4 * M - 20 * u) - hr_u(8) - hr_u(95);
-    const int px_beam = std::max(hr_u(30), int(px_full * L / slider_longueur->val_max));
+    const int px_beam = std::max(hr_u(30), int(px_full * L / r.longueur_max));
     const int x_end = o_x + px_beam;
     _ligne(img, {o_x, o_y}, {x_end, o_y}, palette::NOIR, hr_u(6));
     axe_repere_x(img, _hr(G.w - 50 * u), o_y);
@@ -37,10 +38,10 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
     _ligne(img, {x_s, o_y - hr_u(7)}, {x_s, o_y + hr_u(7)}, palette::NOIR, hr_u(4));
     const int x_T = o_x + int(px_beam * std::min(params.position_et / L, 1.0));
     draw_fleche_bas(img, x_T, pointe_charge(o_y),
-                    fleche_charge(params.intensite_et / slider_et_int->val_max, palette::CHARGE_1));
+                    fleche_charge(params.intensite_et / r.et_max, palette::CHARGE_1));
     draw_fleche_droite(img, x_end + hr_u(8), o_y,
-                       fleche_charge(params.intensite_en / slider_en_int->val_max, palette::CHARGE_2));
-    _blit_surf_hr(surf_hr, surface, G);
+                       fleche_charge(params.intensite_en / r.en_max, palette::CHARGE_2));
+    graphe.composer();
     gfx::blit(surface, _img_encastrement, G.x + int(4 * M) - _img_encastrement.width(),
               G.y + G.h / 2 - _img_encastrement.height() / 2);
 }
@@ -57,9 +58,9 @@ Section::Vue Section::vue(const gfx::Rect& rect) const {
     v.m_y = v.plot_h / 2 + v.plot_y;
     // The whole plot height stands for the sliders' largest dimension: the
     // drawn section keeps the real one's proportions.
-    v.h_s = std::max(hr_u(20), int(v.plot_h * params.h / slider_hauteur->val_max));
-    v.b_s = std::max(hr_u(20), int(v.plot_h * params.b / slider_largeur->val_max));
-    const double sf = ms::sigma_f(params), sN = ms::sigma_N(params), t = ms::tau(params);
+    v.h_s = std::max(hr_u(20), int(v.plot_h * params.h / resultats.hauteur_max));
+    v.b_s = std::max(hr_u(20), int(v.plot_h * params.b / resultats.largeur_max));
+    const double sf = resultats.sigma_f, sN = resultats.sigma_N, t = resultats.tau;
     const double c_cote = std::max({sN, sf, PLANCHER_COTE}), c_face = std::max(t, PLANCHER_FACE);
     v.p_f = int(std::floor(sf / c_cote * v.plot_w / 2));
     v.p_N = int(std::floor(sN / c_cote * v.plot_w / 2));
@@ -81,20 +82,20 @@ void fleche_contrainte(gfx::Image& img, int m_x, int y, int longueur, int demi_p
 
 void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
     const gfx::Rect& V = rect_graphe_torseur_1;
-    gfx::HrImage surf_hr = _creer_surf_hr(V);
-    gfx::Image& img = surf_hr;
+    GrapheHr graphe(surface, V);
+    gfx::Image& img = graphe.img();
     const Vue v = vue(V);
     const int haut = v.m_y - v.h_s / 2, bas = v.m_y + v.h_s / 2;
     const gfx::Font f{hr_u(16), false};
 
     // Bending: tension on top to the right, compression below to the left.
     draw_polygon_alpha(img, palette::FLEXION, {{v.m_x, haut}, {v.m_x + v.p_f, haut}, {v.m_x - v.p_f, bas}, {v.m_x, bas}});
-    const std::string label_f = gfx::generale(ms::sigma_f(params), 3) + " MPa";
+    const std::string label_f = gfx::generale(resultats.sigma_f, 3) + " MPa";
     const Point tf = gfx::text_size(f, label_f);
     gfx::draw_text(img, f, label_f, v.m_x + v.p_f - tf.x, haut - tf.y - hr_u(6), palette::ZONE_ROSE);
     // Axial: uniform over the height.
     draw_polygon_alpha(img, palette::AXIAL.alpha(120), {{v.m_x, haut}, {v.m_x + v.p_N, haut}, {v.m_x + v.p_N, bas}, {v.m_x, bas}});
-    gfx::draw_text(img, f, gfx::generale(ms::sigma_N(params), 3) + " MPa", v.m_x + v.p_N + hr_u(3), bas + hr_u(3),
+    gfx::draw_text(img, f, gfx::generale(resultats.sigma_N, 3) + " MPa", v.m_x + v.p_N + hr_u(3), bas + hr_u(3),
                    palette::AXIAL);
     // The section seen edge-on.
     const int dx = hr_u(1.5);
@@ -103,7 +104,7 @@ void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
     axe_repere_y(img, v.m_x, v.plot_y + hr_u(40));
 
     const int n = std::max(1, v.h_s / hr_u(50));
-    if (ms::sigma_f(params) != 0)
+    if (resultats.sigma_f != 0)
         for (int j = 0; j <= n; ++j) {
             const int delta = int(v.p_f - 2.0 * v.p_f * j / n);
             fleche_contrainte(img, v.m_x, int(v.m_y + v.h_s * (-0.5 + double(j) / n)), delta, v.plot_w / 2, palette::CHARGE_1);
@@ -112,20 +113,19 @@ void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
     for (int i = 0; i <= n + 1; ++i)
         fleche_contrainte(img, v.m_x, int(v.m_y + v.h_s * (-0.5 + double(i) / (n + 1))), v.p_N, v.plot_w / 2,
                           palette::CHARGE_2);
-    _blit_surf_hr(surf_hr, surface, V);
 }
 
 void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
     const gfx::Rect& F = rect_graphe_torseur_2;
-    gfx::HrImage surf_hr = _creer_surf_hr(F);
-    gfx::Image& img = surf_hr;
+    GrapheHr graphe(surface, F);
+    gfx::Image& img = graphe.img();
     const Vue v = vue(F);
     const int g = v.m_x - v.b_s / 2, d = v.m_x + v.b_s / 2, haut = v.m_y - v.h_s / 2, bas = v.m_y + v.h_s / 2;
     gfx::draw_polyline(img, {{g, haut}, {d, haut}, {d, bas}, {g, bas}, {g, haut}}, palette::NOIR, hr_u(3));
     axe_repere_y(img, v.m_x, v.plot_y + hr_u(40));
     axe_repere_z(img, hr_u(50), v.m_y);
 
-    const double t = ms::tau(params);
+    const double t = resultats.tau;
     if (t != 0) draw_polygon_alpha(img, palette::FLEXION, {{g, haut}, {d, haut}, {d, bas + v.q}, {g, bas + v.q}});
     const gfx::Font f{hr_u(16), false};
     const std::string label = gfx::generale(t, 3) + " MPa";
@@ -143,7 +143,6 @@ void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
                                   palette::CHARGE_1);
             }
     }
-    _blit_surf_hr(surf_hr, surface, F);
 }
 
 }  // namespace scenes

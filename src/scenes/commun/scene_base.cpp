@@ -1,4 +1,4 @@
-#include "scenes/scene_base.h"
+#include "scenes/commun/scene_base.h"
 
 #include "core/config.h"
 

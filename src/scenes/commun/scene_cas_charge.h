@@ -1,24 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the load-case scenes share above SceneBase: their menu, with "Menu"
 // and their own tile highlighted, the page background, the result boxes, the
 // internal-forces panel, their fonts, and the routing of a press to one slider.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "scenes/scene_base.h"
+#include "scenes/commun/scene_base.h"
 #include "widgets/curseur.h"
 #include "widgets/menu.h"
 #include "widgets/navigator.h"
 
 namespace scenes {
 
+// The fonts of a load-case scene at a layout unit: titles, small labels, the
+// result boxes and the diagrams' axis letters.
+struct PolicesCasCharge {
+    int size_font_titre, size_little_font;
+    gfx::Font titre, label, encart, axe;
+};
+PolicesCasCharge polices_cas_charge(double u);
+
 class SceneCasCharge : public SceneBase {
 public:
-    SceneCasCharge(widgets::Navigator& manager, const char* cle);
+    explicit SceneCasCharge(const Contexte& contexte);
 
     void handle_event(const SDL_Event& event) override { menu.handle_event(event); }
     void update() override {}
-    void draw(gfx::Image& surface) override { _draw_fond(surface); }
+    void draw(gfx::Image& surface) const override { _draw_fond(surface); }
+    bool saisie_ouverte() const override;
 
     // Which side of a result box stays put when its text needs more room.
     enum class Ancrage { Gauche, Droite };
@@ -34,6 +45,9 @@ public:
     // text, and the text; returns the box drawn.
     gfx::Rect _draw_encart(gfx::Image& surface, const Encart& encart, const std::string& texte,
                            Couleur couleur = C_TEXTE) const;
+    // The two result boxes of a beam: its largest bending stress and its largest deflection.
+    void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
+                         double valeur_fleche, Couleur couleur = C_TEXTE) const;
 
     // The internal-forces panel: its title band, the two diagrams' white
     // panels and the three legends (the diagrams themselves are the scene's).
@@ -49,12 +63,19 @@ public:
     gfx::Font _font_titre, _font_encart, font_axe;
 
 protected:
+    // Every slider of the scene, shown or not.
+    virtual std::vector<widgets::Curseur*> _tous_curseurs() const = 0;
     // The page colour, then the menu.
     void _draw_fond(gfx::Image& surface) const;
     // The scene's sliders get each event through here (see distribuer_evenement).
     static void _distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) {
         widgets::distribuer_evenement(curseurs, e);
     }
+    // Load positions follow the beam's length, as their sliders' upper bound.
+    // Called after the record took the positions: a position cut back by a
+    // shorter beam reaches the record on the next frame, so that the frame
+    // of the change still shows the load where the user left it.
+    static void _suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur);
 };
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The home page: the wide illustrated menu, the welcome text, the tutorial
 // picture and the "?" button of the modal information window.
-#include "scenes/scene_base.h"
+#include "scenes/commun/scene_base.h"
 #include "widgets/fenetre_info.h"
 #include "widgets/menu.h"
 
@@ -9,11 +10,11 @@ namespace scenes {
 
 class PageAccueil : public SceneBase {
 public:
-    explicit PageAccueil(widgets::Navigator& manager);
+    explicit PageAccueil(const Contexte& contexte);
 
     void handle_event(const SDL_Event& event) override;
     void update() override {}
-    void draw(gfx::Image& surface) override;
+    void draw(gfx::Image& surface) const override;
     // Pointing at a tile or at "?" changes only that widget's look.
     std::optional<std::vector<gfx::Rect>> changements() override;
 

@@ -1,10 +1,10 @@
-#include "scenes/section_controls.h"
+#include "scenes/commun/section_controls.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/config.h"
-#include "scenes/scene_base.h"
+#include "scenes/commun/scene_base.h"
 
 namespace scenes {
 namespace {

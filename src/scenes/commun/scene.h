@@ -1,26 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <SDL_events.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gfx/image.h"
+#include "widgets/carte.h"
+#include "widgets/navigator.h"
 
 namespace scenes {
 
+// What a scene is built with: the manager it navigates through, the menu's
+// tiles, and its own key (its tile is highlighted).
+struct Contexte {
+    widgets::Navigator& manager;
+    widgets::Carte carte;
+    std::string cle;
+};
+
 // What the scene manager asks of a scene, once per event and once per frame.
+// update() computes everything the frame shows; draw() only reads the scene.
 class Scene {
 public:
     virtual ~Scene() = default;
     virtual void handle_event(const SDL_Event& event) = 0;
     virtual void update() = 0;
-    virtual void draw(gfx::Image& surface) = 0;
+    virtual void draw(gfx::Image& surface) const = 0;
 
     // Where the coming frame differs from the last one the manager had this
     // scene draw, when the scene can tell (nullopt: it cannot, or anywhere).
     // The manager calls it once before each frame it draws; where the surface
     // still holds the scene's last frame, it then redraws only these parts.
     virtual std::optional<std::vector<gfx::Rect>> changements() { return std::nullopt; }
+
+    // Whether one of its value entries is open: keys then go to it.
+    virtual bool saisie_ouverte() const { return false; }
+
+    // The rectangles of its graphs, each drawn through an HR image.
+    virtual std::vector<gfx::Rect> graphes() const { return {}; }
 };
 
 }  // namespace scenes

@@ -6,7 +6,7 @@
 
 #include "gfx/raster.h"
 #include "gfx/text.h"
-#include "scenes/scene.h"
+#include "scenes/commun/scene.h"
 #include "widgets/bouton.h"
 
 namespace scenes {

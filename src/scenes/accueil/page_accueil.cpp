@@ -1,12 +1,14 @@
-#include "scenes/page_accueil.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenes/accueil/page_accueil.h"
 
 #include "widgets/illustration.h"
 #include "widgets/input_state.h"
 
 namespace scenes {
 
-PageAccueil::PageAccueil(widgets::Navigator& manager_)
-    : manager(manager_), image_tuto(widgets::load_illustration("tuto.png")), menu(manager_, false) {
+PageAccueil::PageAccueil(const Contexte& c)
+    : manager(c.manager), image_tuto(widgets::load_illustration("tuto.png")),
+      menu(c.manager, c.carte, widgets::Menu::Variante::Accueil) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;
     _font_titre = gfx::Font{int(30 * up), true};
@@ -67,7 +69,7 @@ std::optional<std::vector<gfx::Rect>> PageAccueil::changements() {
     return changees;
 }
 
-void PageAccueil::draw(gfx::Image& surface) {
+void PageAccueil::draw(gfx::Image& surface) const {
     const double up = core::u();
     const int rayon = int(8 * up);
     // The menu and the zone cover most of the page: the background goes around them.

@@ -1,4 +1,4 @@
-#include "scenes/graphes.h"
+#include "scenes/commun/graphes.h"
 
 #include <algorithm>
 #include <cmath>

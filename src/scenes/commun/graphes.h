@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph toolkit of the load-case scenes. A graph is drawn on a
 // transparent HR image four times the size of its screen rectangle, then
@@ -36,6 +37,29 @@ inline constexpr double MARGE_FLECHE = 25;
 gfx::HrImage _creer_surf_hr(const gfx::Rect& rect, int scale_aa = SCALE_AA);
 // Averages the HR image down onto the surface at rect, leaving it clear for reuse.
 void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect);
+
+// A graph being drawn: its HR image, averaged down onto the surface at its
+// rectangle by composer(), or at the latest when it goes out of scope.
+class GrapheHr {
+public:
+    GrapheHr(gfx::Image& surface, const gfx::Rect& rect) : surface_(surface), rect_(rect), hr_(_creer_surf_hr(rect)) {}
+    ~GrapheHr() { composer(); }
+    GrapheHr(const GrapheHr&) = delete;
+    GrapheHr& operator=(const GrapheHr&) = delete;
+
+    gfx::Image& img() { return hr_.img(); }
+    void composer() {
+        if (compose_) return;
+        _blit_surf_hr(hr_, surface_, rect_);
+        compose_ = true;
+    }
+
+private:
+    gfx::Image& surface_;
+    gfx::Rect rect_;
+    gfx::HrImage hr_;
+    bool compose_ = false;
+};
 
 // Fills a polygon with a translucent colour blended over what is there.
 void draw_polygon_alpha(gfx::Image& surface, Couleur color, const std::vector<gfx::Point>& points);

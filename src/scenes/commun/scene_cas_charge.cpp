@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenes/commun/scene_cas_charge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/number_format.h"
+
+namespace scenes {
+
+PolicesCasCharge polices_cas_charge(double u) {
+    const int titre = int(20 * u), petite = int(13 * u);
+    return {titre, petite, gfx::Font{titre, true}, gfx::Font{petite, false}, gfx::Font{int(17 * u), true},
+            gfx::Font{int(16 * u), false}};
+}
+
+SceneCasCharge::SceneCasCharge(const Contexte& c)
+    : manager(c.manager), menu(c.manager, c.carte, widgets::Menu::Variante::Scene, c.cle) {
+    const PolicesCasCharge p = polices_cas_charge(core::u());
+    size_font_titre = p.size_font_titre;
+    size_little_font = p.size_little_font;
+    _font_titre = p.titre;
+    _font_label = p.label;
+    _font_encart = p.encart;
+    font_axe = p.axe;
+}
+
+bool SceneCasCharge::saisie_ouverte() const {
+    const std::vector<widgets::Curseur*> tous = _tous_curseurs();
+    return std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->_saisie_active; });
+}
+
+void SceneCasCharge::_suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur) {
+    for (widgets::Curseur* s : positions) {
+        s->val_max = longueur;
+        s->valeur = std::min(s->valeur, s->val_max);
+    }
+}
+
+void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
+    gfx::fill_background(surface, core::COULEUR_FOND, {menu.panneau()});
+    menu.draw(surface);
+}
+
+gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
+                                       Couleur couleur) const {
+    const gfx::Point taille = gfx::text_size(_font_encart, texte);
+    gfx::Rect r = e.rect;
+    const int besoin = taille.x + 2 * e.marge_x;
+    if (besoin > r.w) {
+        if (e.ancrage == Ancrage::Droite) r.x = r.right() - besoin;
+        r.w = besoin;
+    }
+    _draw_zone(surface, r, C_FOND_ENCART, int(5 * core::u()));
+    const int y = e.marge_y ? r.y + *e.marge_y : r.centery() - taille.y / 2;
+    _draw_texte(surface, texte, {r.x + e.marge_x, y}, _font_encart, couleur);
+    return r;
+}
+
+void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche,
+                                     double sigma, double valeur_fleche, Couleur couleur) const {
+    _draw_encart(surface, contrainte, "Sigma max: " + gfx::generale(gfx::arrondi(sigma, 4), 4) + " MPa", couleur);
+    _draw_encart(surface, fleche, "Flèche : " + gfx::generale(gfx::arrondi(valeur_fleche, 2), 3) + " mm", couleur);
+}
+
+void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const {
+    _draw_texte_centre(surface, "Diagramme des efforts intérieurs", p.titre, p.titre.y, _font_titre);
+    _draw_zone(surface, p.graphe_1);
+    _draw_zone(surface, p.graphe_2);
+    _draw_legende_vertical(surface, p.legende_1, "Effort tranchant");
+    _draw_legende_vertical(surface, p.legende_2, "Moment fléchissant");
+    const std::string abscisse = "Abscisse curviligne";
+    _draw_texte(surface, abscisse, {p.legende_bas.x - gfx::text_size(_font_label, abscisse).x / 2, p.legende_bas.y},
+                _font_label, C_TEXTE_LEGER);
+}
+
+}  // namespace scenes

@@ -1,0 +1,322 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenes/commun/scene_deux_appuis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/number_format.h"
+
+namespace scenes {
+
+namespace palette = core::palette;
+
+DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
+    const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR, Ls = 235 * u;
+    const int size_font_titre = polices_cas_charge(u).size_font_titre;
+    using Ancrage = SceneCasCharge::Ancrage;
+    DispositionDeuxAppuis d;
+    d.Ls = Ls;
+    d.zone_x = int(s.MENU_LARGEUR + 2 * M);
+    const gfx::Rect G = d.graphe_deforme = gfx::Rect::of(d.zone_x, M, 760 * u, 335 * u);
+    d.encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
+    d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 4 * M, G.y + M, 200 * u - 5 * M, 35 * u), Ancrage::Droite,
+                       int(6 * u), int(6 * u)};
+    d.encart_contrainte_compa = d.encart_contrainte;
+    d.encart_contrainte_compa.rect.y = int(G.y + 2 * M + 35 * u);
+    d.encart_fleche_compa = d.encart_fleche;
+    d.encart_fleche_compa.rect.y = d.encart_contrainte_compa.rect.y;
+
+    const double bas = G.bottom() + 4 * M, pas = 6.5 * M;
+    d.bas_graphe = int(bas);
+    const double tx = G.right() + 2 * M, tw = W - tx - M;
+    const gfx::Rect titre = gfx::Rect::of(tx, M, tw, size_font_titre + M);
+    const gfx::Rect T1 = gfx::Rect::of(tx + 2 * M, titre.bottom(), tw - 3 * M, 290 * u);
+    const gfx::Rect T2 = gfx::Rect::of(tx + 2 * M, T1.bottom() + M, tw - 3 * M, 290 * u);
+    d.torseurs = {titre, T1, T2, {int(tx), T1.centery()}, {int(tx), T2.centery()}, {T2.centerx(), int(T2.bottom() + 5 * u)}};
+    const int demi_M = int(std::floor(M / 2));
+    d.toggle_e2 = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + pas, 18 * u, 18 * u);
+    d.toggle_rep = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 2 * pas, 18 * u, 18 * u);
+    d.option = gfx::Rect::of(G.right() - 2 * Ls - 8 * M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
+    const gfx::Rect P = d.params = gfx::Rect::of(d.zone_x, H - 180 * u - 2 * M, W - d.zone_x - 2 * M, 180 * u);
+
+    const double x_pos = G.right() - 2 * Ls - 8 * M, x_int = G.right() - Ls - 5 * M;
+    d.e1_pos = {x_pos, bas};
+    d.e1_int = {x_int, bas};
+    d.e2_pos = {x_pos, bas + pas};
+    d.e2_int = {x_int, bas + pas};
+    d.rep_int = {G.right() - int(1.5 * Ls) - 5 * M, bas + 2 * pas};
+
+    // Two columns and two rows; the round tube's sliders take the places of
+    // the width and the height, which it never shows.
+    const double x1 = P.x + 2 * M, x2 = P.x + Ls + 4 * M;
+    const double y1 = P.y + size_font_titre + 3 * M, y2 = P.y + size_font_titre + 9 * M;
+    d.sliders_poutre = {{"longueur", {x1, y1}}, {"hauteur", {x1, y2}},  {"largeur", {x2, y1}},
+                        {"epaisseur", {x2, y2}}, {"diametre", {x2, y1}}, {"epaisseur_cercle", {x1, y2}}};
+    d.cote_bouton = 0.9 * s.HAUTEUR_BOUTON;
+    const double section_x = P.x + 2 * Ls + 6 * M, section_y = P.centery() - std::floor(d.cote_bouton / 2);
+    for (int i = 0; i < 4; ++i) d.boutons_section.push_back({section_x + i * (d.cote_bouton + M), section_y});
+    const double xf = section_x + 4 * (d.cote_bouton + M);
+    d.igz = gfx::Rect::of(xf, section_y, W - 3 * M - xf, d.cote_bouton);
+
+    const int x_label = int(d.zone_x + 18 * u + M);
+    d.titre_e1 = {x_label, int(d.bas_graphe + M)};
+    d.titre_e2 = {x_label, int(d.bas_graphe + 7.5 * M)};
+    d.titre_rep = {x_label, int(d.bas_graphe + M + 2 * pas)};
+    d.titre_option = {d.option.right() + demi_M, int(d.bas_graphe + M + 3 * pas)};
+    d.centre_params = int(P.x + Ls + 2 * M);
+    d.haut_titre_params = int(P.y + M);
+    d.haut_valeurs_mm = int(P.bottom() - 2 * M);
+    d.haut_igz = int(d.igz.y + 2 * M);
+    d.haut_valeur_igz = int(d.igz.y + 5 * M);
+    d.lettre_x_1 = {int(T1.right() - 1.7 * M), int(T1.centery() - 1.5 * M)};
+    d.lettre_x_2_bas = {int(T2.right() - 1.7 * M), int(T2.bottom() - 3.5 * M)};
+    d.lettre_x_2_milieu = {int(T2.right() - 1.7 * M), int(T2.centery() - 1.5 * M)};
+    return d;
+}
+
+SceneDeuxAppuis::SceneDeuxAppuis(const Contexte& c, const DescriptionDeuxAppuis& description)
+    : SceneCasCharge(c),
+      disposition(disposition_deux_appuis(core::settings())),
+      rect_graphe_deforme(disposition.graphe_deforme),
+      rect_toggle_e2(disposition.toggle_e2),
+      rect_toggle_rep(disposition.toggle_rep),
+      rect_option(disposition.option),
+      rect_params(disposition.params),
+      rect_igz_pos(disposition.igz),
+      encart_contrainte(disposition.encart_contrainte),
+      encart_fleche(disposition.encart_fleche),
+      torseurs(disposition.torseurs),
+      section(SectionControls::Variante::DeuxAppuis),
+      description_(description) {
+    const DispositionDeuxAppuis& d = disposition;
+    const auto curseur = [&](const char* nom, gfx::PointF pos, double init, std::optional<double> ratio,
+                             const char* unite) {
+        return std::make_unique<widgets::Curseur>(nom, 0, 5000, pos, d.Ls, init, ratio, unite);
+    };
+    slider_e1_pos = curseur("Position", d.e1_pos, 500, 0.5, "mm");
+    slider_e1_int = curseur("Intensité", d.e1_int, 2000, std::nullopt, "N");
+    slider_e2_pos = curseur("Position", d.e2_pos, 250, 0.25, "mm");
+    slider_e2_int = curseur("Intensité", d.e2_int, 1500, std::nullopt, "N");
+    slider_rep_int = curseur("Résultante", d.rep_int, 2500, std::nullopt, "N");
+    for (const auto& [cle, pos] : d.sliders_poutre) section.slider(cle).pos = pos;
+    for (std::size_t i = 0; i < section.boutons_section.size(); ++i) {
+        section.boutons_section[i]->pos = d.boutons_section[i];
+        section.boutons_section[i]->taille = {d.cote_bouton, d.cote_bouton};
+    }
+
+    lien_longueur = std::make_unique<widgets::LienProportionnel>(
+        slider_longueur(), std::vector{slider_e1_pos.get(), slider_e2_pos.get()});
+    formule_section = mechanics::formule_section();
+}
+
+void SceneDeuxAppuis::update() {
+    // The thickness caps, then the section's dimensions into the record.
+    section.appliquer(params.dims);
+    mechanics::Chargement& c = params.charges;
+    c.position_effort_1 = slider_e1_pos->valeur;
+    c.intensite_effort_1 = slider_e1_int->valeur;
+    c.position_effort_2 = slider_e2_pos->valeur;
+    c.intensite_effort_2 = slider_e2_int->valeur;
+    c.intensite_effort_rep = slider_rep_int->valeur;
+    c.l_poutre = slider_longueur().valeur;
+    _suivre_longueur({slider_e1_pos.get(), slider_e2_pos.get()}, slider_longueur().valeur);
+    c.intensite_effort_2_eff = effort2_actif ? c.intensite_effort_2 : 0;
+    c.intensite_effort_rep_eff = effort_rep_actif ? c.intensite_effort_rep : 0;
+    params.Igz = formule_section.at(section.forme())(params.dims).Igz;
+
+    // A switched-off load's sliders are greyed.
+    const std::optional<Couleur> gris(C_GRISE);
+    slider_e2_pos->color = slider_e2_int->color = effort2_actif ? std::nullopt : gris;
+    slider_rep_int->color = effort_rep_actif ? std::nullopt : gris;
+
+    Resultats r;
+    const auto part = [](double F, const widgets::Curseur& s) { return s.val_max > 0 ? F / s.val_max : 0; };
+    r.part_e1 = part(c.intensite_effort_1, *slider_e1_int);
+    r.part_e2 = part(c.intensite_effort_2_eff, *slider_e2_int);
+    r.part_rep = c.intensite_effort_rep / slider_rep_int->val_max;
+    _calculer(r);
+    resultats = std::move(r);
+}
+
+std::vector<widgets::Curseur*> SceneDeuxAppuis::_sliders() const {
+    std::vector<widgets::Curseur*> v{slider_e1_pos.get(), slider_e1_int.get()};
+    if (effort2_actif) {
+        v.push_back(slider_e2_pos.get());
+        v.push_back(slider_e2_int.get());
+    }
+    if (effort_rep_actif) v.push_back(slider_rep_int.get());
+    for (widgets::Curseur* s : section._sliders_actifs()) v.push_back(s);
+    return v;
+}
+
+std::vector<widgets::Curseur*> SceneDeuxAppuis::_tous_curseurs() const {
+    std::vector<widgets::Curseur*> v{slider_e1_pos.get(), slider_e1_int.get(), slider_e2_pos.get(), slider_e2_int.get(),
+                                     slider_rep_int.get()};
+    for (const auto& [cle, s] : section._tous_sliders_section) v.push_back(s.get());
+    return v;
+}
+
+void SceneDeuxAppuis::handle_event(const SDL_Event& e) {
+    menu.handle_event(e);
+    // The toggles first: a press that switches a load on reaches its sliders.
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        const int x = e.button.x, y = e.button.y;
+        if (rect_toggle_e2.contains(x, y)) effort2_actif = !effort2_actif;
+        if (rect_toggle_rep.contains(x, y)) effort_rep_actif = !effort_rep_actif;
+        if (description_.nom_option && rect_option.contains(x, y)) option_actif = !option_actif;
+    }
+    _distribuer(_sliders(), e);
+    section.handle_boutons(e);
+    // Last, so that they see the drags this very event started.
+    lien_longueur->handle_event(e);
+    section.handle_ratio_dimensions(e);
+}
+
+void SceneDeuxAppuis::draw(gfx::Image& surface) const {
+    _draw_fond(surface);
+    _draw_zone(surface, rect_graphe_deforme);
+    _draw_graphe_deforme(surface);
+    const Resultats& r = resultats;
+    _draw_resultats(surface, encart_contrainte, encart_fleche, r.sigma, r.fleche);
+    if (r.comparaison)
+        _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
+                        r.comparaison->sigma, r.comparaison->fleche, C_COURBE_COMPA);
+
+    _draw_panneau_torseurs(surface, torseurs);
+    _draw_diagramme(surface, torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty, 1, "N");
+    _draw_diagramme(surface, torseurs.graphe_2, description_.zero_moment, r.mfz, 1000, "N.m");
+    _draw_commandes(surface);
+    _draw_params(surface);
+    _draw_lettres_x(surface);
+}
+
+void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
+    const DispositionDeuxAppuis& d = disposition;
+    const auto gris = [](bool actif) { return actif ? C_TEXTE : C_GRISE; };
+
+    _draw_texte(surface, "Effort 1", d.titre_e1, _font_titre);
+    slider_e1_pos->draw(surface);
+    slider_e1_int->draw(surface);
+
+    _draw_toggle(surface, rect_toggle_e2, effort2_actif);
+    _draw_texte(surface, "Effort 2", d.titre_e2, _font_titre, gris(effort2_actif));
+    slider_e2_pos->draw(surface);
+    slider_e2_int->draw(surface);
+
+    _draw_toggle(surface, rect_toggle_rep, effort_rep_actif);
+    _draw_texte(surface, "Effort reparti", d.titre_rep, _font_titre, gris(effort_rep_actif));
+    slider_rep_int->draw(surface);
+
+    if (!description_.nom_option) return;
+    _draw_toggle(surface, rect_option, option_actif);
+    _draw_texte(surface, description_.nom_option, d.titre_option, _font_titre, gris(option_actif));
+}
+
+void SceneDeuxAppuis::_draw_params(gfx::Image& surface) const {
+    const DispositionDeuxAppuis& d = disposition;
+    _draw_zone(surface, rect_params, C_FOND_PARAMS, int(6 * core::u()));
+    gfx::draw_text_centre_x(surface, _font_titre, "Paramètres poutre", d.centre_params, d.haut_titre_params, C_TEXTE);
+    section.draw_sliders(surface);
+    section.draw_boutons(surface);
+    gfx::draw_text_centre_x(surface, _font_label, "Valeurs en mm", d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
+    _draw_texte_centre(surface, "Igz", rect_igz_pos, d.haut_igz, _font_encart);
+    const std::string valeur = gfx::generale(params.Igz, 5);
+    _draw_texte_centre(surface, std::string(" ").append(valeur).append(" mm⁴"), rect_igz_pos, d.haut_valeur_igz,
+                       _font_encart);
+}
+
+void SceneDeuxAppuis::_draw_lettres_x(gfx::Image& surface) const {
+    const DispositionDeuxAppuis& d = disposition;
+    _draw_texte(surface, "x", d.lettre_x_1, font_axe);
+    _draw_texte(surface, "x", description_.zero_moment == Diagramme::Zero::Bas ? d.lettre_x_2_bas : d.lettre_x_2_milieu,
+                font_axe);
+}
+
+SceneDeuxAppuis::Repere SceneDeuxAppuis::_repere_deforme() const {
+    const gfx::Rect& G = rect_graphe_deforme;
+    return {hr_u(1.5 * MARGE_G), _hr(G.h / 2), _hr(G.w - 3 * MARGE_G * core::u())};
+}
+
+void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
+    const gfx::Rect& G = rect_graphe_deforme;
+    GrapheHr graphe(surface, G);
+    gfx::Image& img = graphe.img();
+    const Repere r = _repere_deforme();
+    const double dm = resultats.echelle_deformee;
+    _draw_poutre_chargee(img, r);
+    // What lies under the beam's own deflection: the loads' shares, or the
+    // comparison's beam on the same scale (what leaves the graph is not drawn).
+    for (const DeformeeTracee& t : resultats.deformees_dessous) {
+        const std::vector<gfx::Point> pts = _points_deformee(r, t.v, dm);
+        if (t.repere) _draw_repere(img, r, t.v, pts, *t.repere);
+        gfx::draw_polyline(img, pts, t.couleur, hr_u(t.epaisseur));
+    }
+    const std::vector<double>& v = resultats.deformee.total;
+    const std::vector<gfx::Point> pts = _points_deformee(r, v, dm);
+    _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
+    _draw_repere(img, r, v, pts, palette::GRIS_REPERE);
+    axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
+    axe_repere_y(img, r.ox, r.oy);
+    graphe.composer();
+    _draw_appuis(surface);
+}
+
+void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
+    const mechanics::Chargement& c = params.charges;
+    const double L = std::max(c.l_poutre, 1.0);
+    if (effort_rep_actif) draw_bande_repartie(img, r.ox, r.oy, r.P, bande_repartie(resultats.part_rep));
+    _ligne(img, {r.ox, r.oy}, {r.ox + r.P, r.oy}, palette::NOIR, hr_u(6));
+    const auto fleche_en = [&](double a, double part, Couleur teinte) {
+        draw_fleche_bas(img, r.ox + int(r.P * std::min(a / L, 1.0)), pointe_charge(r.oy), fleche_charge(part, teinte));
+    };
+    fleche_en(c.position_effort_1, resultats.part_e1, palette::CHARGE_1);
+    if (effort2_actif) fleche_en(c.position_effort_2, resultats.part_e2, palette::CHARGE_2);
+}
+
+std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const std::vector<double>& v,
+                                                         double dm) const {
+    const double A = 0.45 * _hr(rect_graphe_deforme.h);
+    std::vector<gfx::Point> pts;
+    pts.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const double s = double(i) / (v.size() - 1);
+        pts.push_back({r.ox + int(s * r.P), r.oy + int(A * v[i] / dm)});
+    }
+    return pts;
+}
+
+void SceneDeuxAppuis::_draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,
+                                   const std::vector<gfx::Point>& pts, Couleur couleur) const {
+    int y_bas = r.oy;
+    for (const gfx::Point& p : pts) y_bas = std::max(y_bas, p.y);
+    _repere_fleche(img, pts[mechanics::indice_max(v)].x, r.oy, std::min(y_bas, img.height()), couleur);
+}
+
+void SceneDeuxAppuis::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
+                                      const TraceDiagramme& t, double diviseur, const char* unite) const {
+    Diagramme d(rect, zero, t.echelle, params.charges.l_poutre);
+    for (const CourbeTracee& c : t.courbes) d.courbe(c.courbe, c.zone, c.trait);
+    d.axes();
+    d.graduation(gfx::fixe(t.echelle / diviseur, 0), unite);
+    for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur, l.label, l.cote, l.retrait);
+    d.composer(surface);
+}
+
+Courbe SceneDeuxAppuis::_courbe(const mechanics::TableFormules& t, mechanics::Indice i) const {
+    const mechanics::Chargement& c = params.charges;
+    return mechanics::_calculer_courbe(t, std::max(c.l_poutre, 1.0), c.position_effort_1, c.position_effort_2, i);
+}
+
+void SceneDeuxAppuis::_ligne_extreme_ty(TraceDiagramme& t, double y_ext, double plancher) {
+    const std::string label = gfx::fixe(y_ext, 0) + " N";
+    if (std::abs(y_ext) < plancher && y_ext >= 0)
+        t.lignes.push_back({y_ext, label, Diagramme::Cote::Gauche});
+    else if (y_ext < 0)
+        t.lignes.push_back({y_ext, label, Diagramme::Cote::Droite});
+}
+
+SceneDeuxAppuis::LigneExtreme SceneDeuxAppuis::_ligne_moment(double valeur, Diagramme::Cote cote, double retrait) {
+    return {valeur, gfx::fixe(valeur / 1000, 0) + " N.m", cote, retrait};
+}
+
+}  // namespace scenes
