@@ -27,7 +27,7 @@ TEST_P(Settings, WindowAndUnitFollowTheDesktopWidth) {
     EXPECT_EQ(s.FENETRE_HAUTEUR, d.h);
     EXPECT_DOUBLE_EQ(s.unit_pixel, d.unit);
     EXPECT_DOUBLE_EQ(s.MARGE, 10 * d.unit);
-    EXPECT_DOUBLE_EQ(s.ZONE_X, 230 * d.unit);
+    EXPECT_DOUBLE_EQ(s.ZONE_X_PA, 345 * d.unit);
     EXPECT_DOUBLE_EQ(s.ZONE_HAUTEUR, d.h - 20 * d.unit);
     EXPECT_DOUBLE_EQ(s.ZONE_LARGEUR_PA, d.w - 355 * d.unit);
 }

@@ -49,8 +49,12 @@ TEST(Menu, LaysOutEveryTileOfItsMapAboveTheBackButton) {
                 const gfx::Rect r = m.boutons_scenes[i].first->_rect(), bas = m.boutons_scenes[i].first->_rect(true);
                 EXPECT_GE(r.y, m.rect_menu.y) << n << " tiles";
                 EXPECT_LE(bas.bottom(), limite) << n << " tiles, tile " << i;
-                if (i > 0) EXPECT_GT(r.y, m.boutons_scenes[i - 1].first->_rect(true).bottom()) << n << " tiles";
-                if (n <= (scene ? 4u : 5u)) EXPECT_EQ(r.h, 136) << n << " tiles";
+                if (i > 0) {
+                    EXPECT_GT(r.y, m.boutons_scenes[i - 1].first->_rect(true).bottom()) << n << " tiles";
+                }
+                if (n <= (scene ? 4u : 5u)) {
+                    EXPECT_EQ(r.h, 136) << n << " tiles";
+                }
             }
         }
 }

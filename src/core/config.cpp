@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/config.h"
 
 #include <filesystem>
@@ -12,10 +13,9 @@ std::string with_slash(std::string dir) {
 }
 }  // namespace
 
-void init_settings(int screen_width, const std::string& base_dir) {
+Settings reglages(int largeur_fenetre) {
     Settings s;
-    s._SCREEN_W = screen_width;
-    s.FENETRE_LARGEUR = static_cast<int>(screen_width * s.RATIO_FENETRE);
+    s.FENETRE_LARGEUR = largeur_fenetre;
     s.FENETRE_HAUTEUR = static_cast<int>(s.FENETRE_LARGEUR * 9.0 / 16.0);
     const double up = s.FENETRE_LARGEUR / 1536.0;
     s.unit_pixel = up;
@@ -27,10 +27,12 @@ void init_settings(int screen_width, const std::string& base_dir) {
     s.ZONE_Y_PA = s.MARGE;
     s.ZONE_LARGEUR_PA = s.FENETRE_LARGEUR - s.ZONE_X_PA - s.MARGE;
     s.ZONE_HAUTEUR = s.FENETRE_HAUTEUR - 2 * s.MARGE;
-    s.ZONE_X = s.MENU_LARGEUR + 2 * s.MARGE;
-    s.ZONE_Y = s.MARGE;
-    s.ZONE_LARGEUR = s.FENETRE_LARGEUR - s.ZONE_X - s.MARGE;
     s.h_slider = 55 * up;
+    return s;
+}
+
+void init_settings(int screen_width, const std::string& base_dir) {
+    Settings s = reglages(static_cast<int>(screen_width * Settings{}.RATIO_FENETRE));
 
     namespace fs = std::filesystem;
     std::error_code ec;

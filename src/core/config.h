@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Global settings: every length on screen derives from the desktop width once,
 // at start-up, and never changes afterwards.
@@ -8,7 +9,6 @@
 namespace core {
 
 struct Settings {
-    int _SCREEN_W = 1920;
     double RATIO_FENETRE = 0.8;
     int FENETRE_LARGEUR = 1536;
     int FENETRE_HAUTEUR = 864;
@@ -22,9 +22,6 @@ struct Settings {
     double ZONE_Y_PA = 10;
     double ZONE_LARGEUR_PA = 1181;
     double ZONE_HAUTEUR = 844;
-    double ZONE_X = 230;
-    double ZONE_Y = 10;
-    double ZONE_LARGEUR = 1296;
     double h_slider = 55;
     // Folder that holds Logo_illustrations (with a trailing slash).
     std::string base_dir = "./";
@@ -32,14 +29,15 @@ struct Settings {
 
 inline constexpr const char* TITRE_FENETRE = "Poutrix";
 inline constexpr Couleur COULEUR_FOND = palette::FOND_PAGE;
-inline constexpr Couleur COULEUR_MENU_FOND = palette::FOND_MENU;
-inline constexpr Couleur COULEUR_MENU_BORDURE = palette::BORDURE;
 inline constexpr Couleur COULEUR_ZONE_FOND = palette::BLANC;
 inline constexpr Couleur COULEUR_ZONE_BORDURE = palette::BORDURE_ACCUEIL;
 inline constexpr Couleur COULEUR_TEXTE = palette::TEXTE_ACCUEIL;
 
 // The project's web page, opened from the "À propos" window.
 inline constexpr const char* url_lien = "https://poutrix.org";
+
+// Every length of a window of that width (16:9), the folder left as it is.
+Settings reglages(int largeur_fenetre);
 
 // Computes every setting from the desktop width. base_dir is the folder in
 // which Logo_illustrations is looked for first (the program's own folder),

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each scene's layout as a function of the settings, checked by relations
+// rather than by pinned rectangles: its panels stand inside the window and
+// apart from one another, and the layout of twice the unit is twice the layout.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/config.h"
+#include "scenes/commun/scene_deux_appuis.h"
+#include "scenes/console/console.h"
+#include "scenes/section/section.h"
+
+namespace {
+
+using Nomme = std::pair<std::string, gfx::Rect>;
+
+gfx::Rect slider(gfx::PointF pos, double largeur, const core::Settings& s) {
+    return gfx::Rect::of(pos.x, pos.y, largeur, s.h_slider);
+}
+
+// Every rectangle of a layout, the panels that must not overlap first.
+struct Releve {
+    std::vector<Nomme> panneaux;  // pairwise apart
+    std::vector<Nomme> autres;    // inside the window only
+    std::vector<Nomme> tous() const {
+        std::vector<Nomme> v = panneaux;
+        v.insert(v.end(), autres.begin(), autres.end());
+        return v;
+    }
+};
+
+Releve releve_deux_appuis(const core::Settings& s) {
+    const scenes::DispositionDeuxAppuis d = scenes::disposition_deux_appuis(s);
+    Releve r;
+    r.panneaux = {{"graphe", d.graphe_deforme},      {"titre", d.torseurs.titre}, {"ty", d.torseurs.graphe_1},
+                  {"mfz", d.torseurs.graphe_2},       {"params", d.params},        {"e1_pos", slider(d.e1_pos, d.Ls, s)},
+                  {"e1_int", slider(d.e1_int, d.Ls, s)}, {"e2_pos", slider(d.e2_pos, d.Ls, s)},
+                  {"e2_int", slider(d.e2_int, d.Ls, s)}, {"rep", slider(d.rep_int, d.Ls, s)},
+                  {"toggle_e2", d.toggle_e2},         {"toggle_rep", d.toggle_rep}, {"option", d.option}};
+    r.autres = {{"encart_contrainte", d.encart_contrainte.rect}, {"encart_fleche", d.encart_fleche.rect},
+                {"compa_contrainte", d.encart_contrainte_compa.rect}, {"compa_fleche", d.encart_fleche_compa.rect},
+                {"igz", d.igz}};
+    for (const auto& [cle, pos] : d.sliders_poutre) r.autres.push_back({cle, slider(pos, d.Ls, s)});
+    for (const gfx::PointF& p : d.boutons_section)
+        r.autres.push_back({"forme", gfx::Rect::of(p.x, p.y, d.cote_bouton, d.cote_bouton)});
+    return r;
+}
+
+Releve releve_console(const core::Settings& s) {
+    const scenes::DispositionConsole d = scenes::disposition_console(s);
+    Releve r;
+    r.panneaux = {{"graphe", d.graphe_deforme},
+                  {"section", d.section},
+                  {"params", d.params},
+                  {"moment_quad", d.moment_quad},
+                  {"titre", d.torseurs.titre},
+                  {"ty", d.torseurs.graphe_1},
+                  {"mfz", d.torseurs.graphe_2},
+                  {"longueur", slider(d.longueur, d.Ls, s)},
+                  {"position", slider(d.position, d.Ls, s)},
+                  {"intensite", slider(d.intensite, d.Ls, s)}};
+    r.autres = {{"encart_contrainte", d.encart_contrainte.rect}, {"encart_fleche", d.encart_fleche.rect}};
+    for (const auto& [cle, pos] : d.sliders_section) r.autres.push_back({cle, slider(pos, d.Ls, s)});
+    for (const gfx::PointF& p : d.boutons_section)
+        r.autres.push_back({"forme", gfx::Rect::of(p.x, p.y, s.HAUTEUR_BOUTON, s.HAUTEUR_BOUTON)});
+    for (const gfx::PointF& p : d.boutons_materiau)
+        r.autres.push_back({"materiau", gfx::Rect::of(p.x, p.y, d.taille_materiau.x, d.taille_materiau.y)});
+    return r;
+}
+
+Releve releve_section(const core::Settings& s) {
+    const scenes::DispositionSection d = scenes::disposition_section(s);
+    Releve r;
+    r.panneaux = {{"graphe", d.graphe_deforme},
+                  {"titre", d.titre_contrainte},
+                  {"cote", d.vue_cote},
+                  {"face", d.vue_face},
+                  {"longueur", slider(d.longueur, d.Ls, s)},
+                  {"position_x", slider(d.position_x, d.Ls, s)},
+                  {"et_pos", slider(d.et_pos, d.Ls, s)},
+                  {"et_int", slider(d.et_int, d.Ls, s)},
+                  {"en_int", slider(d.en_int, d.Ls, s)},
+                  {"hauteur", slider(d.hauteur, d.Ls, s)},
+                  {"largeur", slider(d.largeur, d.Ls, s)}};
+    return r;
+}
+
+struct Cas {
+    const char* scene;
+    Releve (*releve)(const core::Settings&);
+};
+const Cas CAS[] = {{"deux appuis", releve_deux_appuis}, {"console", releve_console}, {"section", releve_section}};
+
+bool chevauche(const gfx::Rect& a, const gfx::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+TEST(Dispositions, EverythingInsideTheWindowAndThePanelsApart) {
+    for (const Cas& c : CAS)
+        for (int largeur : {1024, 1092, 1536, 2048, 3072}) {
+            const core::Settings s = core::reglages(largeur);
+            const Releve r = c.releve(s);
+            for (const auto& [nom, rect] : r.tous()) {
+                EXPECT_GE(rect.x, 0) << c.scene << " " << largeur << " " << nom;
+                EXPECT_GE(rect.y, 0) << c.scene << " " << largeur << " " << nom;
+                EXPECT_LE(rect.right(), s.FENETRE_LARGEUR) << c.scene << " " << largeur << " " << nom;
+                EXPECT_LE(rect.bottom(), s.FENETRE_HAUTEUR) << c.scene << " " << largeur << " " << nom;
+                EXPECT_GE(rect.x, int(s.MENU_LARGEUR + s.MARGE)) << c.scene << " " << nom << ": right of the menu";
+            }
+            for (std::size_t i = 0; i < r.panneaux.size(); ++i)
+                for (std::size_t j = i + 1; j < r.panneaux.size(); ++j)
+                    EXPECT_FALSE(chevauche(r.panneaux[i].second, r.panneaux[j].second))
+                        << c.scene << " " << largeur << ": " << r.panneaux[i].first << " on " << r.panneaux[j].first;
+        }
+}
+
+// The layout of twice the unit is twice the layout, rectangle by rectangle,
+// but for the truncation of lengths that are not whole pixels at the smaller
+// unit (0.9 of a button's height, summed over four buttons) and for a text's
+// height: at most two pixels. A length left unscaled is off by tens.
+TEST(Dispositions, TwiceTheUnitIsTwiceTheLayout) {
+    for (const Cas& c : CAS)
+        for (int largeur : {1536, 3072}) {
+            const std::vector<Nomme> a = c.releve(core::reglages(largeur)).tous();
+            const std::vector<Nomme> b = c.releve(core::reglages(2 * largeur)).tous();
+            ASSERT_EQ(a.size(), b.size());
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const gfx::Rect &p = a[i].second, &q = b[i].second;
+                const auto pres = [](int grand, int petit) { return std::abs(grand - 2 * petit) <= 2; };
+                EXPECT_TRUE(pres(q.x, p.x) && pres(q.y, p.y) && pres(q.right(), p.right()) && pres(q.bottom(), p.bottom()))
+                    << c.scene << " " << largeur << " " << a[i].first;
+            }
+        }
+}
+
+}  // namespace
