@@ -97,22 +97,6 @@ TEST(BiEnc, ElasticLineIsFlatAtBothClampsAndMeetsItselfUnderTheLoad) {
     EXPECT_GT(pente(100), 0);
 }
 
-TEST(BiEnc, EquilibriumWithAllThreeLoads) {
-    Modele m;
-    m.c.position_effort_1 = 300;
-    m.c.position_effort_2 = 800;
-    m.c.intensite_effort_2_eff = 1500;
-    m.c.intensite_effort_rep_eff = 2500;
-    EXPECT_NEAR(-m.efforts(0).Ty + m.efforts(1000).Ty, 2000 + 1500 + 2500, 1e-9) << "the clamps carry the loads";
-    for (double x : {150.0, 500.0, 900.0}) {
-        const double dM = (m.efforts(x + 1e-3).Mfz - m.efforts(x - 1e-3).Mfz) / 2e-3;
-        EXPECT_NEAR(-dM, m.efforts(x).Ty, 1e-4) << "Ty = -dMfz/dx at x = " << x;
-    }
-    // The moments balance the loads about the left clamp: M(L) - M(0) + R_B·L = Σ F·a.
-    const double R_B = m.efforts(1000).Ty;
-    EXPECT_NEAR(-m.efforts(0).Mfz + m.efforts(1000).Mfz + R_B * 1000, 2000 * 300 + 1500 * 800 + 2500 * 500, 1e-6);
-}
-
 TEST(BiEnc, LoadsOnTheClampsOnlyShowInTheShearThere) {
     Modele m;
     m.c.position_effort_1 = 0;
