@@ -2,7 +2,9 @@
 # Start-up failures end with status 1 and a message that says what is wrong:
 # a missing picture, one that is empty, not a PNG, truncated or too large for
 # memory, no font, no display at all, or only a driver that shows nothing.
-export POUTRIX_SANS_BOITE=1
+# Every start below has no display to show an error box on (no DISPLAY,
+# no WAYLAND_DISPLAY): the box fails at once and the program goes on to exit.
+unset WAYLAND_DISPLAY
 set -u
 prog=$1
 src_pictures=$2

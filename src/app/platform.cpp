@@ -60,7 +60,7 @@ void Platform::open_window(int w, int h, const char* title) {
     w_ = w;
     h_ = h;
     // The window's own framebuffer, not one borrowed from a GPU renderer:
-    // no OpenGL driver is loaded (on a software stack it weighs 60 MB).
+    // no OpenGL driver is loaded, which on a software stack is heavy.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) throw PlatformError(std::string("Poutrix : la fenêtre ne s'ouvre pas (") + SDL_GetError() + ").");
@@ -183,8 +183,8 @@ void report_startup_error(const std::string& cause) {
     const std::string message = "Poutrix ne peut pas démarrer. " + cause;
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
-    // The start-up tests run without anyone to close a box.
-    if (SDL_WasInit(SDL_INIT_VIDEO) && !SDL_getenv("POUTRIX_SANS_BOITE"))
+    // Without a display the box cannot show, and the call returns at once.
+    if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Poutrix", message.c_str(), nullptr);
 }
 

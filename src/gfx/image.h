@@ -23,8 +23,7 @@ constexpr int blue(Pixel p) { return p & 0xFF; }
 constexpr int alpha(Pixel p) { return p >> 24; }
 
 // Sets n pixels to c. The C library's wide-character fill is the 32-bit
-// memset, tuned per processor: a plain loop is several times slower over
-// large areas because the compiler only emits 16-byte stores for it.
+// memset, tuned per processor; a plain loop compiles to 16-byte stores only.
 inline void fill_pixels(Pixel* p, std::size_t n, Pixel c) {
     static_assert(sizeof(wchar_t) == sizeof(Pixel));
     std::wmemset(reinterpret_cast<wchar_t*>(p), static_cast<wchar_t>(c), n);

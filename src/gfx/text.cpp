@@ -139,7 +139,6 @@ void shutdown_text() {
     s.files[1].clear();
 }
 
-std::string font_file(bool bold) { return st().files[bold ? 1 : 0]; }
 
 namespace {
 

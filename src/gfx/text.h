@@ -21,9 +21,6 @@ struct Font {
 void init_text();
 void shutdown_text();
 
-// The file actually used for the given weight (for diagnostics and tests).
-std::string font_file(bool bold);
-
 // Rendered text, anti-aliased; the reference stays valid until the next call
 // (the cache keeps at most TEXTES_OCTETS_MAX bytes of pixels, dropping the
 // texts least recently used) or until end_text_frame() evicts entries unused

@@ -12,7 +12,7 @@ gfx::Image load_illustration(const std::string& file, bool scaled = true);
 // per path and unit, and hand out copies.
 gfx::Image load_picture(const std::string& path, bool scaled = true);
 // Once every scene holds its pictures, the decoded copies are of no more
-// use: dropping them gives their memory back (11 MB at 3840 pixels).
+// use: dropping them gives their memory back.
 void drop_picture_cache();
 
 }  // namespace widgets

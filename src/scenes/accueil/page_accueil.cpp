@@ -7,7 +7,7 @@
 namespace scenes {
 
 PageAccueil::PageAccueil(const Contexte& c)
-    : manager(c.manager), image_tuto(widgets::load_illustration("tuto.png")),
+    : image_tuto(widgets::load_illustration("tuto.png")),
       menu(c.manager, c.carte, widgets::Menu::Variante::Accueil) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;

@@ -18,7 +18,6 @@ public:
     // Pointing at a tile or at "?" changes only that widget's look.
     std::optional<std::vector<gfx::Rect>> changements() override;
 
-    widgets::Navigator& manager;
     gfx::Font _font_titre, _font_bouton_info;
     gfx::Image image_tuto;
     widgets::Menu menu;

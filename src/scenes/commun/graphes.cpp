@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/graphes.h"
 
 #include <algorithm>
@@ -11,8 +12,8 @@ using gfx::Point;
 using gfx::PointF;
 namespace palette = core::palette;
 
-gfx::HrImage _creer_surf_hr(const gfx::Rect& rect, int scale_aa) {
-    return gfx::HrImage(rect.w * scale_aa, rect.h * scale_aa);
+gfx::HrImage _creer_surf_hr(const gfx::Rect& rect) {
+    return gfx::HrImage(rect.w * SCALE_AA, rect.h * SCALE_AA);
 }
 
 void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect) {

@@ -34,7 +34,7 @@ inline constexpr Marges MARGES_DIAGRAMME{15, 15, 25, 25};
 // Extra length of a diagram's axes beyond its plot area, HR pixels at 1536.
 inline constexpr double MARGE_FLECHE = 25;
 
-gfx::HrImage _creer_surf_hr(const gfx::Rect& rect, int scale_aa = SCALE_AA);
+gfx::HrImage _creer_surf_hr(const gfx::Rect& rect);
 // Averages the HR image down onto the surface at rect, leaving it clear for reuse.
 void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect);
 
@@ -142,9 +142,8 @@ public:
 
     // The curve with its translucent area down to the zero line. The area is
     // filled at the frame's own resolution when the graph is composed, under
-    // every HR stroke: a plain fill gains nothing from 16 samples a pixel
-    // (its edges lie under the curve, the axis and the plot's ends), and
-    // filling it in HR cost a tenth of a comparison frame.
+    // every HR stroke: a plain fill gains nothing from 16 samples a pixel,
+    // since its edges lie under the curve, the axis and the plot's ends.
     void courbe(const Courbe& c, Couleur zone, Couleur trait);
     void axes();
     // The graduation at the top of the plot area.

@@ -15,7 +15,7 @@ PolicesCasCharge polices_cas_charge(double u) {
 }
 
 SceneCasCharge::SceneCasCharge(const Contexte& c)
-    : manager(c.manager), menu(c.manager, c.carte, widgets::Menu::Variante::Scene, c.cle) {
+    : menu(c.manager, c.carte, widgets::Menu::Variante::Scene, c.cle) {
     const PolicesCasCharge p = polices_cas_charge(core::u());
     size_font_titre = p.size_font_titre;
     size_little_font = p.size_little_font;

@@ -57,7 +57,6 @@ public:
     };
     void _draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const;
 
-    widgets::Navigator& manager;
     widgets::Menu menu;
     int size_font_titre, size_little_font;
     gfx::Font _font_titre, _font_encart, font_axe;

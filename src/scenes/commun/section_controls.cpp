@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/section_controls.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 namespace scenes {
 namespace {
 
-struct SliderSpec {
+// A dimension slider: its key, label, bounds and initial value.
+struct DimensionSlider {
     const char* cle;
     const char* label;
     double min, max, init;
@@ -42,19 +44,19 @@ SectionControls::SectionControls(Variante v) : variante(v) {
 
     // The thickness bounds are the caps of the initial dimensions; appliquer()
     // keeps them following the section every frame.
-    const std::vector<SliderSpec> specs =
-        console ? std::vector<SliderSpec>{{"hauteur", "Hauteur", 10, 200, 100},
+    const std::vector<DimensionSlider> dimensions =
+        console ? std::vector<DimensionSlider>{{"hauteur", "Hauteur", 10, 200, 100},
                                           {"largeur", "Largeur", 10, 200, 50},
                                           {"epaisseur", "Epaisseur", 1, 25, 10},
                                           {"diametre", "Diamètre", 10, 200, 50},
                                           {"epaisseur_cercle", "Epaisseur", 1, 25, 10}}
-                : std::vector<SliderSpec>{{"longueur", "Longueur", 100, 5000, 1000},
+                : std::vector<DimensionSlider>{{"longueur", "Longueur", 100, 5000, 1000},
                                           {"hauteur", "Hauteur", 10, 500, 200},
                                           {"largeur", "Largeur", 10, 500, 100},
                                           {"epaisseur", "Epaisseur", 1, 50, 10},
                                           {"diametre", "Diamètre", 10, 200, 75},
                                           {"epaisseur_cercle", "Epaisseur", 1, 37, 10}};
-    for (const SliderSpec& s : specs)
+    for (const DimensionSlider& s : dimensions)
         _tous_sliders_section[s.cle] =
             std::make_unique<widgets::Curseur>(s.label, s.min, s.max, gfx::PointF{0, 0}, Ls, s.init);
 

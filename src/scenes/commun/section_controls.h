@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls that choose and size a beam's cross-section, written once for
 // the three beam scenes: shape buttons, dimension sliders shown per shape,
@@ -43,7 +44,6 @@ public:
     void handle_boutons(const SDL_Event& e);
     // After the widgets: the proportional Ctrl-drag of "Hauteur" and "Largeur".
     void handle_ratio_dimensions(const SDL_Event& e);
-    bool ratio_dimensions_actif() const { return lien_hauteur->actif() || lien_largeur->actif(); }
 
     void draw_boutons(gfx::Image& surface) const;
     void draw_sliders(gfx::Image& surface) const;
