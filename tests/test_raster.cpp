@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/palette.h"
 #include "gfx/raster.h"
 #include "gfx/supersample.h"
 
@@ -339,6 +340,21 @@ TEST(Image, DrawingWithAClipRedrawsExactlyThatPart) {
                 ASSERT_EQ(partiel.at(x, y), clip.contains(x, y) ? entier.at(x, y) : pack(1, 2, 3))
                     << x << "," << y << " in clip " << clip.x << "," << clip.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A channel beyond 0-255 is refused where the colour is made, instead of
+// spilling into its neighbour in the packed pixel.
+TEST(Couleur, ChannelsOutsideTheirRangeAreRefused) {
+    for (int v : {-1, 256, 1000}) {
+        EXPECT_THROW(gfx::Couleur(v, 0, 0), std::out_of_range) << v;
+        EXPECT_THROW(gfx::Couleur(0, 0, 0, v), std::out_of_range) << v;
+        EXPECT_THROW(gfx::Couleur(10, 20, 30).alpha(v), std::out_of_range) << v;
+    }
+    EXPECT_EQ(gfx::pack(gfx::Couleur(255, 0, 128, 0)), 0x00FF0080u);
 }
 
 }  // namespace

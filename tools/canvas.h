@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/palette.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
 

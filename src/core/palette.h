@@ -1,14 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every colour of the program, each defined once. The settings, the widgets
 // and the scenes give them the names of their use (COULEUR_FOND, C_TEXTE…).
+#include "gfx/couleur.h"
+
 namespace core {
 
-struct Couleur {
-    int r = 0, g = 0, b = 0, a = 255;
-    constexpr bool operator==(const Couleur&) const = default;
-    // The same colour with another opacity.
-    constexpr Couleur alpha(int a_) const { return {r, g, b, a_}; }
-};
+using gfx::Couleur;
 
 namespace palette {
 inline constexpr Couleur NOIR{0, 0, 0};

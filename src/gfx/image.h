@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "core/config.h"
+#include "gfx/couleur.h"
 
 namespace gfx {
 
@@ -16,7 +16,7 @@ using Pixel = std::uint32_t;
 constexpr Pixel pack(int r, int g, int b, int a = 255) {
     return (Pixel(a) << 24) | (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
 }
-constexpr Pixel pack(const core::Couleur& c) { return pack(c.r, c.g, c.b, c.a); }
+constexpr Pixel pack(const Couleur& c) { return pack(c.r, c.g, c.b, c.a); }
 constexpr int red(Pixel p) { return (p >> 16) & 0xFF; }
 constexpr int green(Pixel p) { return (p >> 8) & 0xFF; }
 constexpr int blue(Pixel p) { return p & 0xFF; }

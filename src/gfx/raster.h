@@ -8,7 +8,6 @@
 
 namespace gfx {
 
-using core::Couleur;
 
 struct PointF {
     double x = 0, y = 0;

@@ -98,7 +98,7 @@ TTF_Font* open(const Font& f) {
     return font;
 }
 
-std::string cache_key(const Font& f, const std::string& text, core::Couleur c) {
+std::string cache_key(const Font& f, const std::string& text, Couleur c) {
     std::string k;
     k.reserve(text.size() + 16);
     k += char(f.bold);
@@ -163,7 +163,7 @@ void limiter(State& s) {
 
 }  // namespace
 
-const Image& render_text(const Font& f, const std::string& text, core::Couleur c) {
+const Image& render_text(const Font& f, const std::string& text, Couleur c) {
     State& s = st();
     const std::string key = cache_key(f, text, c);
     auto it = s.cache.find(key);
@@ -197,7 +197,7 @@ const Image& render_text(const Font& f, const std::string& text, core::Couleur c
 
 Point text_size(const Font& f, const std::string& text) {
     State& s = st();
-    const std::string key = cache_key(f, text, core::Couleur{0, 0, 0, 0});
+    const std::string key = cache_key(f, text, Couleur{0, 0, 0, 0});
     auto it = s.tailles.find(key);
     if (it == s.tailles.end()) {
         TTF_Font* font = open(f);
@@ -215,18 +215,18 @@ int line_height(const Font& f) { return TTF_FontLineSkip(open(f)); }
 
 void set_text_observer(TextObserver observer) { st().observer = std::move(observer); }
 
-void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c) {
+void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c) {
     if (text.empty()) return;
     if (st().observer) st().observer(text, x, y);
     blit(dst, render_text(f, text, c), x, y);
 }
 
-void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, core::Couleur c) {
+void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c) {
     const Point sz = text_size(f, text);
     draw_text(dst, f, text, r.centerx() - sz.x / 2, r.centery() - sz.y / 2, c);
 }
 
-void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, core::Couleur c) {
+void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, Couleur c) {
     draw_text(dst, f, text, centre_x - text_size(f, text).x / 2, y, c);
 }
 

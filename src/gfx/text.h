@@ -27,7 +27,7 @@ void shutdown_text();
 // for a while. A text with nothing to draw renders as a 0-width image of the
 // font's height.
 inline constexpr std::size_t TEXTES_OCTETS_MAX = 48u << 20;
-const Image& render_text(const Font& f, const std::string& text, core::Couleur c);
+const Image& render_text(const Font& f, const std::string& text, Couleur c);
 
 // Size of the rendered text image (width, height).
 Point text_size(const Font& f, const std::string& text);
@@ -35,11 +35,11 @@ Point text_size(const Font& f, const std::string& text);
 int line_height(const Font& f);
 
 // Draws text with its top-left corner at (x, y), blending by alpha.
-void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, core::Couleur c);
+void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c);
 // Centred on a rectangle, both ways.
-void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, core::Couleur c);
+void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c);
 // Centred on x, its top at y.
-void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, core::Couleur c);
+void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, Couleur c);
 
 // Every string draw_text puts on an image, for tests that read what a scene
 // shows; nullptr (the default) records nothing.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "gfx/image.h"
 #include "gfx/raster.h"
 

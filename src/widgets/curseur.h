@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "gfx/image.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"

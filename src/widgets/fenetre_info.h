@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "gfx/image.h"
 #include "gfx/text.h"
 

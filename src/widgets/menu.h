@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/config.h"
 #include "gfx/image.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
