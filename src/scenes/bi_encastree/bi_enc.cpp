@@ -40,23 +40,21 @@ Bi_enc::Courbes Bi_enc::calculer() const {
 void Bi_enc::_calculer(Resultats& r) const {
     Courbes k = calculer();
     const std::string forme = section.forme();
-    r.deformee = std::move(k.deformee);
-    r.fleche = r.deformee.total[mechanics::indice_extreme(r.deformee.total)];
-    // The comparison shares the clamped beam's scale.
-    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    // The comparison is drawn on the clamped beam's scale.
+    r.deformee = std::move(k.deformee.total);
     const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
     const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
     const double mfz_pos = *std::max_element(k.Mfz.y.begin(), k.Mfz.y.end());
     r.Mfz_max = std::abs(mfz);
     r.sigma = mechanics::contrainte_max(r.Mfz_max, forme, params.dims, params.Igz);
     if (comp_actif) {
-        const std::vector<double>& v = k.deformee_bi_rot.total;
+        std::vector<double>& v = k.deformee_bi_rot.total;
         Comparaison cp;
         cp.Mfz_max = k.Mfz_bi_rot.y[mechanics::indice_extreme(k.Mfz_bi_rot.y)];
         cp.fleche = v[mechanics::indice_extreme(v)];
         cp.sigma = mechanics::contrainte_max(cp.Mfz_max, forme, params.dims, params.Igz);
         r.comparaison = cp;
-        r.deformees_dessous = {{v, C_COURBE_COMPA, 4, palette::REPERE_COMPA}};
+        r.deformees_dessous.push_back({std::move(v), C_COURBE_COMPA, 4, palette::REPERE_COMPA});
     }
 
     r.ty.echelle = echelle_plancher(Y_PLANCHER_TY, ty);

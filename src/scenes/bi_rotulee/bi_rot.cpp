@@ -47,14 +47,14 @@ std::vector<SceneDeuxAppuis::CourbeTracee> Bi_rot::_courbes(Courbe total, Courbe
 
 void Bi_rot::_calculer(Resultats& r) const {
     Courbes k = calculer();
-    r.deformee = std::move(k.deformee);
-    const mechanics::Deformees& d = r.deformee;
-    r.fleche = d.total[mechanics::indice_extreme(d.total)];
-    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
-    if (detail_actif)
-        r.deformees_dessous = {{d.effort_1, palette::CHARGE_1, 4, std::nullopt},
-                               {d.effort_2, palette::CHARGE_2, 4, std::nullopt},
-                               {d.repartie, palette::CHARGE_REPARTIE, 3, std::nullopt}};
+    mechanics::Deformees& d = k.deformee;
+    r.deformee = std::move(d.total);
+    if (detail_actif) {
+        // Pushed one by one: an initializer list would copy the samples.
+        r.deformees_dessous.push_back({std::move(d.effort_1), palette::CHARGE_1, 4, std::nullopt});
+        r.deformees_dessous.push_back({std::move(d.effort_2), palette::CHARGE_2, 4, std::nullopt});
+        r.deformees_dessous.push_back({std::move(d.repartie), palette::CHARGE_REPARTIE, 3, std::nullopt});
+    }
 
     const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
     const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];

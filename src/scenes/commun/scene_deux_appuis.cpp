@@ -135,6 +135,8 @@ void SceneDeuxAppuis::update() {
     r.part_e2 = part(c.intensite_effort_2_eff, *slider_e2_int);
     r.part_rep = c.intensite_effort_rep / slider_rep_int->val_max;
     _calculer(r);
+    r.fleche = r.deformee[mechanics::indice_extreme(r.deformee)];
+    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
     resultats = std::move(r);
 }
 
@@ -251,7 +253,7 @@ void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
         if (t.repere) _draw_repere(img, r, t.v, pts, *t.repere);
         gfx::draw_polyline(img, pts, t.couleur, hr_u(t.epaisseur));
     }
-    const std::vector<double>& v = resultats.deformee.total;
+    const std::vector<double>& v = resultats.deformee;
     const std::vector<gfx::Point> pts = _points_deformee(r, v, dm);
     _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
     _draw_repere(img, r, v, pts, palette::GRIS_REPERE);

@@ -101,9 +101,11 @@ public:
     struct Comparaison {
         double Mfz_max, fleche, sigma;
     };
-    // Everything a frame shows, computed by update() from the record.
+    // Everything a frame shows, computed by update() from the record: the
+    // scene fills the deflections and the diagrams, the base the largest
+    // deflection and the scale it sets.
     struct Resultats {
-        mechanics::Deformees deformee;
+        std::vector<double> deformee;  // the beam's own, 1001 samples
         std::vector<DeformeeTracee> deformees_dessous;
         double echelle_deformee = def_plancher;  // the deflection drawn at 45 % of the graph's height
         double fleche = 0, Mfz_max = 0, sigma = 0;
@@ -132,7 +134,8 @@ public:
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
-    // The scene's own results, from the record just filled.
+    // The scene's own results, from the record just filled: everything but
+    // fleche and echelle_deformee.
     virtual void _calculer(Resultats& r) const = 0;
     // The supports' pictures at the beam's ends.
     virtual void _draw_appuis(gfx::Image& surface) const = 0;
