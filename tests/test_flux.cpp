@@ -35,7 +35,7 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
         ASSERT_EQ(ecart, "") << "after " << evenements << " events, frame " << images;
     }
     EXPECT_GE(evenements, POUTRIX_EVENEMENTS);
-    EXPECT_EQ(banc.scenes_vues().size(), 5u) << "the stream visits every scene";
+    EXPECT_EQ(banc.scenes_vues().size(), scenes::catalogue().size()) << "the stream visits every scene";
     bool quitte = false;
     banc.lot({test::quit()}, 0, quitte);
     EXPECT_TRUE(quitte) << "quit at the end is heard";

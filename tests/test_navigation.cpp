@@ -61,7 +61,10 @@ TEST(Menu, LaysOutEveryTileOfItsMapAboveTheBackButton) {
 
 TEST(Menu, HomeVariantHasNoHighlightNorBackButton) {
     Journal j;
-    widgets::Menu m(j, scenes::carte(), widgets::Menu::Variante::Accueil);
+    // One tile, so that nothing stands where "Menu" would.
+    widgets::Carte une_tuile = scenes::carte();
+    une_tuile.tuiles.resize(1);
+    widgets::Menu m(j, une_tuile, widgets::Menu::Variante::Accueil);
     for (const auto& [b, cle] : m.boutons_scenes) EXPECT_FALSE(b->actif) << cle;
     m.handle_event(press(m.btn_retour->_rect().centerx(), m.btn_retour->_rect().centery()));
     EXPECT_TRUE(j.cles.empty());

@@ -128,7 +128,7 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
     EXPECT_EQ(laisser_passer(1000), 0) << "entry closed: nothing moves";
 
     // The pinned-pinned beam: toggles and a shape.
-    const gfx::Point br = centre(accueil->menu.boutons_scenes[2].first->_rect());
+    const gfx::Point br = centre(console->menu.boutons_scenes[2].first->_rect());
     apres({press(br.x, br.y), release(br.x, br.y)}, "to the pinned-pinned beam");
     ASSERT_EQ(m.current, bi_rot);
     for (const gfx::Rect* r : std::vector<const gfx::Rect*>{&bi_rot->rect_toggle_e2, &bi_rot->rect_toggle_rep, &bi_rot->rect_option})
