@@ -30,14 +30,14 @@ protected:
 TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
     EXPECT_EQ(scene.disposition.encart_contrainte_compa.rect, gfx::Rect(240, 65, 200, 35));
     EXPECT_EQ(scene.disposition.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
-    EXPECT_EQ(scene.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
+    EXPECT_EQ(scene.disposition.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
     frame();
     for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
                           "Comparaison bi-rotulé"})
         EXPECT_NE(texte(t), nullptr) << t;
-    EXPECT_GT(texte("-1000 N")->x, milieu_hr(scene.torseurs.graphe_1)) << "on the right";
-    EXPECT_LT(texte("250 N.m")->x, milieu_hr(scene.torseurs.graphe_2)) << "on the left";
-    EXPECT_GT(texte("-250 N.m")->x, milieu_hr(scene.torseurs.graphe_2)) << "on the right";
+    EXPECT_GT(texte("-1000 N")->x, milieu_hr(scene.disposition.torseurs.graphe_1)) << "on the right";
+    EXPECT_LT(texte("250 N.m")->x, milieu_hr(scene.disposition.torseurs.graphe_2)) << "on the left";
+    EXPECT_GT(texte("-250 N.m")->x, milieu_hr(scene.disposition.torseurs.graphe_2)) << "on the right";
     EXPECT_EQ(texte("Sigma max: 1.799 MPa"), nullptr) << "no comparison yet";
 }
 
@@ -48,7 +48,8 @@ TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
     EXPECT_NE(texte("Sigma max: 0.8997 MPa"), nullptr);
     const Texte* sigma = texte("Sigma max: 1.799 MPa");
     ASSERT_NE(sigma, nullptr);
-    EXPECT_EQ(sigma->y - scene.disposition.encart_contrainte_compa.rect.y, texte("Sigma max: 0.8997 MPa")->y - scene.encart_contrainte.rect.y);
+    EXPECT_EQ(sigma->y - scene.disposition.encart_contrainte_compa.rect.y,
+              texte("Sigma max: 0.8997 MPa")->y - scene.disposition.encart_contrainte.rect.y);
     EXPECT_NE(texte("Flèche : 0.01 mm"), nullptr);
     EXPECT_DOUBLE_EQ(scene.resultats.comparaison->Mfz_max, 500'000);
     EXPECT_NEAR(scene.resultats.comparaison->fleche, 0.00714057, 1e-8);
@@ -63,7 +64,7 @@ TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
     EXPECT_GT(rouges, 50);
     // The pinned-pinned moment reaches 500000 N·mm at mid-span: the red area
     // stands above the clamped beam's 250000.
-    const gfx::Rect& T2 = scene.torseurs.graphe_2;
+    const gfx::Rect& T2 = scene.disposition.torseurs.graphe_2;
     const scenes::Diagramme d(T2, scenes::Diagramme::Zero::Milieu, 500'000, 1000);
     const gfx::Point p = d.vers_pixel(500, 400'000);
     const gfx::Pixel rouge = surface.at(T2.x + p.x / 4, T2.y + p.y / 4);
@@ -73,8 +74,8 @@ TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
 TEST_F(BiEncScene, TheCommonShearScaleGrowsWithTheComparison) {
     // 5000 N at 750 and 3500 N at 50 under 4000 N spread over 1000 mm: at
     // the left support the pinned beam carries 6575 N, the clamped one 6256 N.
-    click(scene.rect_toggle_e2);
-    click(scene.rect_toggle_rep);
+    click(scene.disposition.rect_toggle_e2);
+    click(scene.disposition.rect_toggle_rep);
     scene.slider_e1_pos->valeur = 750;
     scene.slider_e1_int->valeur = 5000;
     scene.slider_e2_pos->valeur = 50;
@@ -125,7 +126,7 @@ TEST_F(BiEncScene, ADeepComparisonLeavesTheGraphWhileTheClampedBeamStaysInIt) {
     frame();
     EXPECT_GT(scene.resultats.fleche, 10);
     EXPECT_NEAR(scene.resultats.comparaison->fleche / scene.resultats.fleche, 4, 1e-9);
-    const gfx::Rect& G = scene.rect_graphe_deforme;
+    const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
     const auto rouge_dans = [&](int x) {  // below the beam, where the arrows are not
         for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {
             const gfx::Pixel p = surface.at(x, y);

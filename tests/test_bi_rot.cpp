@@ -17,12 +17,12 @@ namespace {
 using BiRotScene = BancScene<Bi_rot, scenes::IdScene::BiRot>;
 
 TEST_F(BiRotScene, LayoutAt1536) {
-    EXPECT_EQ(scene.rect_graphe_deforme, gfx::Rect(230, 10, 760, 335));
-    EXPECT_EQ(scene.encart_contrainte.rect, gfx::Rect(240, 20, 200, 35));
-    EXPECT_EQ(scene.encart_fleche.rect, gfx::Rect(830, 20, 150, 35));
-    EXPECT_EQ(scene.torseurs.titre, gfx::Rect(1010, 10, 516, 30));
-    EXPECT_EQ(scene.torseurs.graphe_1, gfx::Rect(1030, 40, 486, 290));
-    EXPECT_EQ(scene.torseurs.graphe_2, gfx::Rect(1030, 340, 486, 290));
+    EXPECT_EQ(scene.disposition.rect_graphe_deforme, gfx::Rect(230, 10, 760, 335));
+    EXPECT_EQ(scene.disposition.encart_contrainte.rect, gfx::Rect(240, 20, 200, 35));
+    EXPECT_EQ(scene.disposition.encart_fleche.rect, gfx::Rect(830, 20, 150, 35));
+    EXPECT_EQ(scene.disposition.torseurs.titre, gfx::Rect(1010, 10, 516, 30));
+    EXPECT_EQ(scene.disposition.torseurs.graphe_1, gfx::Rect(1030, 40, 486, 290));
+    EXPECT_EQ(scene.disposition.torseurs.graphe_2, gfx::Rect(1030, 340, 486, 290));
     for (const auto* s : {scene.slider_e1_pos.get(), scene.slider_e2_pos.get()}) EXPECT_EQ(s->pos.x, 440);
     for (const auto* s : {scene.slider_e1_int.get(), scene.slider_e2_int.get()}) EXPECT_EQ(s->pos.x, 705);
     EXPECT_EQ(scene.slider_rep_int->pos.x, 588);
@@ -42,7 +42,7 @@ TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
                           "Paramètres poutre", "Valeurs en mm", "Diagramme des efforts intérieurs"})
         EXPECT_NE(texte(t), nullptr) << t;
     // Labels of the extremes: the negative shear on the right, the moment on the left.
-    const int milieu = scenes::_hr(scene.torseurs.graphe_1.w) / 2;
+    const int milieu = scenes::_hr(scene.disposition.torseurs.graphe_1.w) / 2;
     EXPECT_GT(texte("-1000 N")->x, milieu);
     EXPECT_LT(texte("500 N.m")->x, milieu);
     EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 500'000);
@@ -58,8 +58,8 @@ TEST_F(BiRotScene, SwitchedOffLoadsAreGreyDeafAndLeaveTheModel) {
     EXPECT_EQ(e2.color, Bi_rot::C_GRISE);
     EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 0);
 
-    click(scene.rect_toggle_e2);
-    click(scene.rect_toggle_rep);
+    click(scene.disposition.rect_toggle_e2);
+    click(scene.disposition.rect_toggle_rep);
     frame();
     EXPECT_TRUE(scene.effort2_actif && scene.effort_rep_actif);
     EXPECT_FALSE(e2.color.has_value());
@@ -69,7 +69,7 @@ TEST_F(BiRotScene, SwitchedOffLoadsAreGreyDeafAndLeaveTheModel) {
     lacher();
     EXPECT_NEAR(e2.valeur, 400, 5) << "switched on, it answers";
 
-    click(scene.rect_toggle_e2);
+    click(scene.disposition.rect_toggle_e2);
     frame();
     EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 0) << "off again: gone from every curve";
     EXPECT_EQ(scene.params.charges.intensite_effort_2, 1500) << "its slider keeps its value";
@@ -119,7 +119,7 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     frame();
     EXPECT_NE(texte("4500 N"), nullptr) << "the graduation";
     ASSERT_NE(texte("-4500 N"), nullptr);
-    EXPECT_GT(texte("-4500 N")->x, scenes::_hr(scene.torseurs.graphe_1.w) / 2) << "on the right";
+    EXPECT_GT(texte("-4500 N")->x, scenes::_hr(scene.disposition.torseurs.graphe_1.w) / 2) << "on the right";
 
     // 5000 N at mid-span of a 5000 mm beam: 6250 N.m, read on the graduation alone.
     scene.slider_longueur().valeur = 5000;
@@ -133,14 +133,14 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
 // Detail mode with every load on: the shear diagram's areas stack load 1
 // (red), loads 1 and 2 (green), all three (blue).
 TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
-    click(scene.rect_toggle_e2);
-    click(scene.rect_toggle_rep);
+    click(scene.disposition.rect_toggle_e2);
+    click(scene.disposition.rect_toggle_rep);
     click(scene.rect_detail_act);
     frame();
     ASSERT_TRUE(scene.detail_actif);
     // At x = 100 mm: load 1 gives -1000 N, with load 2 -2125 N, with the distributed load -3125 N;
     // at x = 0 the total is -3375 N, within the 4000 N floor.
-    const gfx::Rect& T1 = scene.torseurs.graphe_1;
+    const gfx::Rect& T1 = scene.disposition.torseurs.graphe_1;
     const Diagramme d(T1, Diagramme::Zero::Milieu, 4000, 1000);
     const auto pixel = [&](double v) {
         const gfx::Point p = d.vers_pixel(100, v);
@@ -153,7 +153,7 @@ TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
     EXPECT_EQ(dehors, gfx::pack(255, 255, 255)) << "below the total";
 
     // The moment diagram's load 1 alone is opaque pink.
-    const gfx::Rect& T2 = scene.torseurs.graphe_2;
+    const gfx::Rect& T2 = scene.disposition.torseurs.graphe_2;
     const Diagramme m(T2, Diagramme::Zero::Bas, scene.resultats.Mfz_max < 1.5e6 ? 1.5e6 : scene.resultats.Mfz_max, 1000);
     const gfx::Point p = m.vers_pixel(500, 100'000);
     EXPECT_EQ(surface.at(T2.x + p.x / 4, T2.y + p.y / 4), gfx::pack(core::palette::ZONE_ROSE));

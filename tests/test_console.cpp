@@ -198,7 +198,7 @@ TEST_F(ConsoleScene, CtrlDragOfHeightCarriesTheWidthWithinItsBounds) {
 // Screen probes on the deformed-shape graph, placed from its layout.
 class ConsoleGraph : public ConsoleScene {
 protected:
-    const gfx::Rect& G() const { return scene.rect_graphe_deforme; }
+    const gfx::Rect& G() const { return scene.disposition.rect_graphe_deforme; }
     static constexpr scenes::Marges m = Console::MARGES_DEFORME;
     int axe_y() const { return G().y + G().h / 2; }
     // Half the plot height: where 10 mm, or a larger deflection, is drawn.
@@ -263,13 +263,13 @@ TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
 TEST_F(ConsoleGraph, DiagramsAtStart) {
     frame();
     const scenes::Marges m = scenes::MARGES_DIAGRAMME;
-    const gfx::Rect& T1 = scene.torseurs.graphe_1;
+    const gfx::Rect& T1 = scene.disposition.torseurs.graphe_1;
     // The shear step hangs 500/750 of the plot height below the axis.
     const int y_step = int(T1.y + m.h + (T1.h - m.h - m.b) * 500 / 750);
     const gfx::Pixel dedans = surface.at(T1.x + 200, y_step - 10), dehors = surface.at(T1.x + 200, y_step + 10);
     EXPECT_LT(gfx::red(dedans), 245) << "inside the blue area";
     EXPECT_EQ(dehors, gfx::pack(255, 255, 255));
-    const gfx::Rect& T2 = scene.torseurs.graphe_2;
+    const gfx::Rect& T2 = scene.disposition.torseurs.graphe_2;
     // The moment triangle: half the plot height at the clamp, nothing at the free end.
     const int y_clamp = int(T2.y + m.h + (T2.h - m.h - m.b) / 2);
     const int x = int(T2.x + m.g + 5);
@@ -310,22 +310,24 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     EXPECT_EQ(sigma, "Sigma max: 5.093e+04 MPa");
     EXPECT_EQ(fleche, "Flèche : 7.07e+06 mm");  // F·L³/(3EI), 7 km: the model is linear
 
-    const gfx::Rect& G = scene.rect_graphe_deforme;
+    const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
     gfx::Image img(surface.width(), surface.height());
-    const gfx::Rect rc = scene._draw_encart(img, scene.encart_contrainte, sigma);
-    const gfx::Rect rf = scene._draw_encart(img, scene.encart_fleche, fleche);
+    const gfx::Rect rc = scene._draw_encart(img, scene.disposition.encart_contrainte, sigma);
+    const gfx::Rect rf = scene._draw_encart(img, scene.disposition.encart_fleche, fleche);
     const int wc = gfx::text_size(scene._font_encart, sigma).x, wf = gfx::text_size(scene._font_encart, fleche).x;
-    EXPECT_EQ(rc.x, scene.encart_contrainte.rect.x) << "anchored on its left";
-    EXPECT_GE(rc.w, wc + 2 * scene.encart_contrainte.marge_x);
-    EXPECT_EQ(rf.right(), scene.encart_fleche.rect.right()) << "anchored on its right";
-    EXPECT_GE(rf.w, wf + 2 * scene.encart_fleche.marge_x);
+    EXPECT_EQ(rc.x, scene.disposition.encart_contrainte.rect.x) << "anchored on its left";
+    EXPECT_GE(rc.w, wc + 2 * scene.disposition.encart_contrainte.marge_x);
+    EXPECT_EQ(rf.right(), scene.disposition.encart_fleche.rect.right()) << "anchored on its right";
+    EXPECT_GE(rf.w, wf + 2 * scene.disposition.encart_fleche.marge_x);
     EXPECT_LT(rc.right(), rf.x) << "the two boxes do not meet";
     EXPECT_GE(rc.x, G.x);
     EXPECT_LE(rf.right(), G.right());
 
     // At start both boxes keep their own sizes.
-    EXPECT_EQ(scene._draw_encart(img, scene.encart_contrainte, "Sigma max: 15 MPa"), scene.encart_contrainte.rect);
-    EXPECT_EQ(scene._draw_encart(img, scene.encart_fleche, "Flèche : 2.98 mm"), scene.encart_fleche.rect);
+    EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_contrainte, "Sigma max: 15 MPa"),
+              scene.disposition.encart_contrainte.rect);
+    EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_fleche, "Flèche : 2.98 mm"),
+              scene.disposition.encart_fleche.rect);
 }
 
 TEST_F(ConsoleScene, NoTextEverShowsMinusZeroNanOrInf) {
@@ -363,7 +365,7 @@ TEST(ConsoleScale, TheFrameKeepsItsProportionsAtTwiceTheLayoutUnit) {
         gfx::Image img(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
         scene.update();
         scene.draw(img);
-        return std::tuple{img, scene.rect_graphe_deforme, scene.rect_moment_quad};
+        return std::tuple{img, scene.disposition.rect_graphe_deforme, scene.disposition.rect_moment_quad};
     };
     const auto [petit, G, Q] = rendu(1920);
     const auto [grand, G2, Q2] = rendu(3840);

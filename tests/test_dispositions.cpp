@@ -36,14 +36,24 @@ struct Releve {
 Releve releve_deux_appuis(const core::Settings& s) {
     const scenes::DispositionDeuxAppuis d = scenes::disposition_deux_appuis(s);
     Releve r;
-    r.panneaux = {{"graphe", d.graphe_deforme},      {"titre", d.torseurs.titre}, {"ty", d.torseurs.graphe_1},
-                  {"mfz", d.torseurs.graphe_2},       {"params", d.params},        {"e1_pos", slider(d.e1_pos, d.Ls, s)},
-                  {"e1_int", slider(d.e1_int, d.Ls, s)}, {"e2_pos", slider(d.e2_pos, d.Ls, s)},
-                  {"e2_int", slider(d.e2_int, d.Ls, s)}, {"rep", slider(d.rep_int, d.Ls, s)},
-                  {"toggle_e2", d.toggle_e2},         {"toggle_rep", d.toggle_rep}, {"option", d.option}};
-    r.autres = {{"encart_contrainte", d.encart_contrainte.rect}, {"encart_fleche", d.encart_fleche.rect},
-                {"compa_contrainte", d.encart_contrainte_compa.rect}, {"compa_fleche", d.encart_fleche_compa.rect},
-                {"igz", d.igz}};
+    r.panneaux = {{"graphe", d.rect_graphe_deforme},
+                  {"titre", d.torseurs.titre},
+                  {"ty", d.torseurs.graphe_1},
+                  {"mfz", d.torseurs.graphe_2},
+                  {"params", d.rect_params},
+                  {"e1_pos", slider(d.e1_pos, d.Ls, s)},
+                  {"e1_int", slider(d.e1_int, d.Ls, s)},
+                  {"e2_pos", slider(d.e2_pos, d.Ls, s)},
+                  {"e2_int", slider(d.e2_int, d.Ls, s)},
+                  {"rep", slider(d.rep_int, d.Ls, s)},
+                  {"toggle_e2", d.rect_toggle_e2},
+                  {"toggle_rep", d.rect_toggle_rep},
+                  {"option", d.rect_option}};
+    r.autres = {{"encart_contrainte", d.encart_contrainte.rect},
+                {"encart_fleche", d.encart_fleche.rect},
+                {"compa_contrainte", d.encart_contrainte_compa.rect},
+                {"compa_fleche", d.encart_fleche_compa.rect},
+                {"igz", d.rect_igz_pos}};
     for (const auto& [cle, pos] : d.sliders_poutre) r.autres.push_back({cle, slider(pos, d.Ls, s)});
     for (const gfx::PointF& p : d.boutons_section)
         r.autres.push_back({"forme", gfx::Rect::of(p.x, p.y, d.cote_bouton, d.cote_bouton)});
@@ -53,10 +63,10 @@ Releve releve_deux_appuis(const core::Settings& s) {
 Releve releve_console(const core::Settings& s) {
     const scenes::DispositionConsole d = scenes::disposition_console(s);
     Releve r;
-    r.panneaux = {{"graphe", d.graphe_deforme},
-                  {"section", d.section},
-                  {"params", d.params},
-                  {"moment_quad", d.moment_quad},
+    r.panneaux = {{"graphe", d.rect_graphe_deforme},
+                  {"section", d.rect_section},
+                  {"params", d.rect_params},
+                  {"moment_quad", d.rect_moment_quad},
                   {"titre", d.torseurs.titre},
                   {"ty", d.torseurs.graphe_1},
                   {"mfz", d.torseurs.graphe_2},
@@ -75,16 +85,11 @@ Releve releve_console(const core::Settings& s) {
 Releve releve_section(const core::Settings& s) {
     const scenes::DispositionSection d = scenes::disposition_section(s);
     Releve r;
-    r.panneaux = {{"graphe", d.graphe_deforme},
-                  {"titre", d.titre_contrainte},
-                  {"cote", d.vue_cote},
-                  {"face", d.vue_face},
-                  {"longueur", slider(d.longueur, d.Ls, s)},
-                  {"position_x", slider(d.position_x, d.Ls, s)},
-                  {"et_pos", slider(d.et_pos, d.Ls, s)},
-                  {"et_int", slider(d.et_int, d.Ls, s)},
-                  {"en_int", slider(d.en_int, d.Ls, s)},
-                  {"hauteur", slider(d.hauteur, d.Ls, s)},
+    r.panneaux = {{"graphe", d.rect_graphe_deforme},         {"titre", d.rect_section_contrainte},
+                  {"cote", d.rect_graphe_torseur_1},         {"face", d.rect_graphe_torseur_2},
+                  {"longueur", slider(d.longueur, d.Ls, s)}, {"position_x", slider(d.position_x, d.Ls, s)},
+                  {"et_pos", slider(d.et_pos, d.Ls, s)},     {"et_int", slider(d.et_int, d.Ls, s)},
+                  {"en_int", slider(d.en_int, d.Ls, s)},     {"hauteur", slider(d.hauteur, d.Ls, s)},
                   {"largeur", slider(d.largeur, d.Ls, s)}};
     return r;
 }

@@ -131,7 +131,9 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
     const gfx::Point br = centre(console->menu.boutons_scenes[2].first->_rect());
     apres({press(br.x, br.y), release(br.x, br.y)}, "to the pinned-pinned beam");
     ASSERT_EQ(m.current, bi_rot);
-    for (const gfx::Rect* r : std::vector<const gfx::Rect*>{&bi_rot->rect_toggle_e2, &bi_rot->rect_toggle_rep, &bi_rot->rect_option})
+    for (const gfx::Rect* r :
+         std::vector<const gfx::Rect*>{&bi_rot->disposition.rect_toggle_e2, &bi_rot->disposition.rect_toggle_rep,
+                                       &bi_rot->disposition.rect_option})
         apres({press(centre(*r).x, centre(*r).y), release(0, 0)}, "a toggle");
     const gfx::Point tube = centre(bi_rot->section.boutons_section[2]->_rect());
     apres({press(tube.x, tube.y), release(tube.x, tube.y)}, "a shape");

@@ -54,7 +54,8 @@ TEST_F(SectionScene, TextsAtStart) {
 
 TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
     scene.update();
-    const Section::Vue cote = scene.vue(scene.rect_graphe_torseur_1), face = scene.vue(scene.rect_graphe_torseur_2);
+    const Section::Vue cote = scene.vue(scene.disposition.rect_graphe_torseur_1),
+                       face = scene.vue(scene.disposition.rect_graphe_torseur_2);
     EXPECT_EQ(cote.p_f, int(std::floor(0.9 / 3 * cote.plot_w / 2))) << "below 3 MPa the scale stays";
     EXPECT_EQ(cote.p_N, int(std::floor(0.03125 / 3 * cote.plot_w / 2)));
     EXPECT_EQ(face.q, int(std::floor(0.025 / 1 * face.plot_h / 3))) << "below 1 MPa the scale stays";
@@ -68,7 +69,7 @@ TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
     scene.slider_et_int->valeur = 5000;
     scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
     scene.update();
-    const Section::Vue v = scene.vue(scene.rect_graphe_torseur_1);
+    const Section::Vue v = scene.vue(scene.disposition.rect_graphe_torseur_1);
     EXPECT_EQ(v.p_f, int(std::floor(v.plot_w / 2.0)));
     EXPECT_EQ(v.h_s, int(v.plot_h / 5.0)) << "100 mm is a fifth of the plot height";
 }
@@ -104,7 +105,8 @@ TEST_F(SectionScene, CtrlDragOfTheLengthCarriesTheForceNotTheSection) {
 
 TEST_F(SectionScene, BeyondTheForceNoBendingNorShearPictures) {
     frame();
-    const gfx::Rect T1 = bande(scene.rect_graphe_torseur_1, false), T2 = bande(scene.rect_graphe_torseur_2, true);
+    const gfx::Rect T1 = bande(scene.disposition.rect_graphe_torseur_1, false),
+                    T2 = bande(scene.disposition.rect_graphe_torseur_2, true);
     ASSERT_GT(compte(T1, rouge), 200) << "at start: the red triangles and arrows";
     ASSERT_GT(compte(T2, rouge), 200) << "at start: the shaded shear area";
     scene.slider_position_x->valeur = 2600;
@@ -117,7 +119,7 @@ TEST_F(SectionScene, BeyondTheForceNoBendingNorShearPictures) {
 TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
     scene.slider_en_int->valeur = 10000;
     frame();
-    const gfx::Rect& T1 = scene.rect_graphe_torseur_1;
+    const gfx::Rect& T1 = scene.disposition.rect_graphe_torseur_1;
     const Section::Vue v = scene.vue(T1);
     // Right of the section line, within the section's height (the label stands below it).
     const gfx::Rect b = bande(T1, false);

@@ -84,7 +84,7 @@ void Bi_enc::_calculer(Resultats& r) const {
 
 void Bi_enc::_draw_appuis(gfx::Image& surface) const {
     // The clamps meet the beam's ends, centred on its axis; the right one is turned a half turn.
-    const gfx::Rect& G = rect_graphe_deforme;
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
     const double u = core::u();
     const int y = G.y + G.h / 2 - _img_enc.height() / 2;
     gfx::blit(surface, _img_enc, G.x + int(1.5 * MARGE_G * u) - _img_enc.width(), y);

@@ -23,7 +23,7 @@ public:
     Courbes calculer() const;
 
     bool& comp_actif = option_actif;
-    const gfx::Rect& rect_comp = rect_option;
+    const gfx::Rect& rect_comp = disposition.rect_option;
     gfx::Image _img_enc, _img_enc_flip;
     mechanics::TableFormules formule_Ty_Mfz, formule_Ty_Mfz_bi_rot;
     mechanics::FormulesDeformee formule_def, formule_def_bi_rot;

@@ -73,7 +73,7 @@ void Bi_rot::_calculer(Resultats& r) const {
 
 void Bi_rot::_draw_appuis(gfx::Image& surface) const {
     // The supports hang from the beam's axis at its two ends.
-    const gfx::Rect& G = rect_graphe_deforme;
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
     const double u = core::u();
     const int yi = G.y + G.h / 2;
     gfx::blit(surface, _img_pivot, G.x + int(MARGE_G * u), yi);

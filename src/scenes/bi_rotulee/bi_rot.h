@@ -23,7 +23,7 @@ public:
     Courbes calculer() const;
 
     bool& detail_actif = option_actif;
-    const gfx::Rect& rect_detail_act = rect_option;
+    const gfx::Rect& rect_detail_act = disposition.rect_option;
     gfx::Image _img_pivot, _img_gliss;
     mechanics::FormulesEfforts formule_Ty_Mfz;
     mechanics::FormulesDeformee formule_def;

@@ -17,7 +17,7 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     DispositionDeuxAppuis d;
     d.Ls = Ls;
     d.zone_x = int(s.MENU_LARGEUR + 2 * M);
-    const gfx::Rect G = d.graphe_deforme = gfx::Rect::of(d.zone_x, M, 760 * u, 335 * u);
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(d.zone_x, M, 760 * u, 335 * u);
     d.encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
     d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 4 * M, G.y + M, 200 * u - 5 * M, 35 * u), Ancrage::Droite,
                        int(6 * u), int(6 * u)};
@@ -34,10 +34,10 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     const gfx::Rect T2 = gfx::Rect::of(tx + 2 * M, T1.bottom() + M, tw - 3 * M, 290 * u);
     d.torseurs = {titre, T1, T2, {int(tx), T1.centery()}, {int(tx), T2.centery()}, {T2.centerx(), int(T2.bottom() + 5 * u)}};
     const int demi_M = int(std::floor(M / 2));
-    d.toggle_e2 = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + pas, 18 * u, 18 * u);
-    d.toggle_rep = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 2 * pas, 18 * u, 18 * u);
-    d.option = gfx::Rect::of(G.right() - 2 * Ls - 8 * M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
-    const gfx::Rect P = d.params = gfx::Rect::of(d.zone_x, H - 180 * u - 2 * M, W - d.zone_x - 2 * M, 180 * u);
+    d.rect_toggle_e2 = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + pas, 18 * u, 18 * u);
+    d.rect_toggle_rep = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 2 * pas, 18 * u, 18 * u);
+    d.rect_option = gfx::Rect::of(G.right() - 2 * Ls - 8 * M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
+    const gfx::Rect P = d.rect_params = gfx::Rect::of(d.zone_x, H - 180 * u - 2 * M, W - d.zone_x - 2 * M, 180 * u);
 
     const double x_pos = G.right() - 2 * Ls - 8 * M, x_int = G.right() - Ls - 5 * M;
     d.e1_pos = {x_pos, bas};
@@ -56,18 +56,18 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     const double section_x = P.x + 2 * Ls + 6 * M, section_y = P.centery() - std::floor(d.cote_bouton / 2);
     for (int i = 0; i < 4; ++i) d.boutons_section.push_back({section_x + i * (d.cote_bouton + M), section_y});
     const double xf = section_x + 4 * (d.cote_bouton + M);
-    d.igz = gfx::Rect::of(xf, section_y, W - 3 * M - xf, d.cote_bouton);
+    d.rect_igz_pos = gfx::Rect::of(xf, section_y, W - 3 * M - xf, d.cote_bouton);
 
     const int x_label = int(d.zone_x + 18 * u + M);
     d.titre_e1 = {x_label, int(d.bas_graphe + M)};
     d.titre_e2 = {x_label, int(d.bas_graphe + 7.5 * M)};
     d.titre_rep = {x_label, int(d.bas_graphe + M + 2 * pas)};
-    d.titre_option = {d.option.right() + demi_M, int(d.bas_graphe + M + 3 * pas)};
+    d.titre_option = {d.rect_option.right() + demi_M, int(d.bas_graphe + M + 3 * pas)};
     d.centre_params = int(P.x + Ls + 2 * M);
     d.haut_titre_params = int(P.y + M);
     d.haut_valeurs_mm = int(P.bottom() - 2 * M);
-    d.haut_igz = int(d.igz.y + 2 * M);
-    d.haut_valeur_igz = int(d.igz.y + 5 * M);
+    d.haut_igz = int(d.rect_igz_pos.y + 2 * M);
+    d.haut_valeur_igz = int(d.rect_igz_pos.y + 5 * M);
     d.lettre_x_1 = {int(T1.right() - 1.7 * M), int(T1.centery() - 1.5 * M)};
     d.lettre_x_2_bas = {int(T2.right() - 1.7 * M), int(T2.bottom() - 3.5 * M)};
     d.lettre_x_2_milieu = {int(T2.right() - 1.7 * M), int(T2.centery() - 1.5 * M)};
@@ -77,15 +77,6 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
 SceneDeuxAppuis::SceneDeuxAppuis(const Contexte& c, const DescriptionDeuxAppuis& description)
     : SceneCasCharge(c),
       disposition(disposition_deux_appuis(core::settings())),
-      rect_graphe_deforme(disposition.graphe_deforme),
-      rect_toggle_e2(disposition.toggle_e2),
-      rect_toggle_rep(disposition.toggle_rep),
-      rect_option(disposition.option),
-      rect_params(disposition.params),
-      rect_igz_pos(disposition.igz),
-      encart_contrainte(disposition.encart_contrainte),
-      encart_fleche(disposition.encart_fleche),
-      torseurs(disposition.torseurs),
       section(SectionControls::Variante::DeuxAppuis),
       description_(description) {
     const DispositionDeuxAppuis& d = disposition;
@@ -163,9 +154,9 @@ void SceneDeuxAppuis::handle_event(const SDL_Event& e) {
     // The toggles first: a press that switches a load on reaches its sliders.
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         const int x = e.button.x, y = e.button.y;
-        if (rect_toggle_e2.contains(x, y)) effort2_actif = !effort2_actif;
-        if (rect_toggle_rep.contains(x, y)) effort_rep_actif = !effort_rep_actif;
-        if (description_.nom_option && rect_option.contains(x, y)) option_actif = !option_actif;
+        if (disposition.rect_toggle_e2.contains(x, y)) effort2_actif = !effort2_actif;
+        if (disposition.rect_toggle_rep.contains(x, y)) effort_rep_actif = !effort_rep_actif;
+        if (description_.nom_option && disposition.rect_option.contains(x, y)) option_actif = !option_actif;
     }
     _distribuer(_sliders(), e);
     section.handle_boutons(e);
@@ -176,17 +167,17 @@ void SceneDeuxAppuis::handle_event(const SDL_Event& e) {
 
 void SceneDeuxAppuis::draw(gfx::Image& surface) const {
     _draw_fond(surface);
-    _draw_zone(surface, rect_graphe_deforme);
+    _draw_zone(surface, disposition.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
     const Resultats& r = resultats;
-    _draw_resultats(surface, encart_contrainte, encart_fleche, r.sigma, r.fleche);
+    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche);
     if (r.comparaison)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
                         r.comparaison->sigma, r.comparaison->fleche, C_COURBE_COMPA);
 
-    _draw_panneau_torseurs(surface, torseurs);
-    _draw_diagramme(surface, torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty, 1, "N");
-    _draw_diagramme(surface, torseurs.graphe_2, description_.zero_moment, r.mfz, 1000, "N.m");
+    _draw_panneau_torseurs(surface, disposition.torseurs);
+    _draw_diagramme(surface, disposition.torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty, 1, "N");
+    _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.zero_moment, r.mfz, 1000, "N.m");
     _draw_commandes(surface);
     _draw_params(surface);
     _draw_lettres_x(surface);
@@ -200,31 +191,31 @@ void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     slider_e1_pos->draw(surface);
     slider_e1_int->draw(surface);
 
-    _draw_toggle(surface, rect_toggle_e2, effort2_actif);
+    _draw_toggle(surface, disposition.rect_toggle_e2, effort2_actif);
     _draw_texte(surface, "Effort 2", d.titre_e2, _font_titre, gris(effort2_actif));
     slider_e2_pos->draw(surface);
     slider_e2_int->draw(surface);
 
-    _draw_toggle(surface, rect_toggle_rep, effort_rep_actif);
+    _draw_toggle(surface, disposition.rect_toggle_rep, effort_rep_actif);
     _draw_texte(surface, "Effort reparti", d.titre_rep, _font_titre, gris(effort_rep_actif));
     slider_rep_int->draw(surface);
 
     if (!description_.nom_option) return;
-    _draw_toggle(surface, rect_option, option_actif);
+    _draw_toggle(surface, disposition.rect_option, option_actif);
     _draw_texte(surface, description_.nom_option, d.titre_option, _font_titre, gris(option_actif));
 }
 
 void SceneDeuxAppuis::_draw_params(gfx::Image& surface) const {
     const DispositionDeuxAppuis& d = disposition;
-    _draw_zone(surface, rect_params, C_FOND_PARAMS, int(6 * core::u()));
+    _draw_zone(surface, disposition.rect_params, C_FOND_PARAMS, int(6 * core::u()));
     gfx::draw_text_centre_x(surface, _font_titre, "Paramètres poutre", d.centre_params, d.haut_titre_params, C_TEXTE);
     section.draw_sliders(surface);
     section.draw_boutons(surface);
     gfx::draw_text_centre_x(surface, _font_label, "Valeurs en mm", d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
-    _draw_texte_centre(surface, "Igz", rect_igz_pos, d.haut_igz, _font_encart);
+    _draw_texte_centre(surface, "Igz", disposition.rect_igz_pos, d.haut_igz, _font_encart);
     const std::string valeur = gfx::generale(params.Igz, 5);
-    _draw_texte_centre(surface, std::string(" ").append(valeur).append(" mm⁴"), rect_igz_pos, d.haut_valeur_igz,
-                       _font_encart);
+    _draw_texte_centre(surface, std::string(" ").append(valeur).append(" mm⁴"), disposition.rect_igz_pos,
+                       d.haut_valeur_igz, _font_encart);
 }
 
 void SceneDeuxAppuis::_draw_lettres_x(gfx::Image& surface) const {
@@ -235,12 +226,12 @@ void SceneDeuxAppuis::_draw_lettres_x(gfx::Image& surface) const {
 }
 
 SceneDeuxAppuis::Repere SceneDeuxAppuis::_repere_deforme() const {
-    const gfx::Rect& G = rect_graphe_deforme;
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
     return {hr_u(1.5 * MARGE_G), _hr(G.h / 2), _hr(G.w - 3 * MARGE_G * core::u())};
 }
 
 void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
-    const gfx::Rect& G = rect_graphe_deforme;
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
     GrapheHr graphe(surface, G);
     gfx::Image& img = graphe.img();
     const Repere r = _repere_deforme();
@@ -277,7 +268,7 @@ void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) con
 
 std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const std::vector<double>& v,
                                                          double dm) const {
-    const double A = 0.45 * _hr(rect_graphe_deforme.h);
+    const double A = 0.45 * _hr(disposition.rect_graphe_deforme.h);
     std::vector<gfx::Point> pts;
     pts.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {

@@ -33,7 +33,7 @@ struct DescriptionDeuxAppuis {
 struct DispositionDeuxAppuis {
     double Ls;  // slider width
     int zone_x, bas_graphe;
-    gfx::Rect graphe_deforme, toggle_e2, toggle_rep, option, params, igz;
+    gfx::Rect rect_graphe_deforme, rect_toggle_e2, rect_toggle_rep, rect_option, rect_params, rect_igz_pos;
     SceneCasCharge::Encart encart_contrainte, encart_fleche;
     // The comparison's boxes, under the first two.
     SceneCasCharge::Encart encart_contrainte_compa, encart_fleche_compa;
@@ -64,7 +64,7 @@ public:
     void update() override;
     void draw(gfx::Image& surface) const override;
     std::vector<gfx::Rect> graphes() const override {
-        return {rect_graphe_deforme, torseurs.graphe_1, torseurs.graphe_2};
+        return {disposition.rect_graphe_deforme, disposition.torseurs.graphe_1, disposition.torseurs.graphe_2};
     }
 
     // The sliders in drawing order that hear events: load 1's, load 2's and
@@ -118,9 +118,6 @@ public:
     };
 
     DispositionDeuxAppuis disposition;
-    const gfx::Rect &rect_graphe_deforme, &rect_toggle_e2, &rect_toggle_rep, &rect_option, &rect_params, &rect_igz_pos;
-    const Encart &encart_contrainte, &encart_fleche;
-    const PanneauTorseurs& torseurs;
 
     std::unique_ptr<widgets::Curseur> slider_e1_pos, slider_e1_int, slider_e2_pos, slider_e2_int, slider_rep_int;
     SectionControls section;

@@ -17,7 +17,7 @@ DispositionConsole disposition_console(const core::Settings& s) {
     using Ancrage = SceneCasCharge::Ancrage;
     DispositionConsole d;
     const double zone_x = s.MENU_LARGEUR + 2 * M, Ls = d.Ls = 235 * u;
-    const gfx::Rect G = d.graphe_deforme = gfx::Rect::of(zone_x, M, 760 * u, 335 * u);
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(zone_x, M, 760 * u, 335 * u);
     d.encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
     d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 50 * u - M, G.y + M, 200 * u - 50 * u, 35 * u),
                        Ancrage::Droite, int(6 * u), int(6 * u)};
@@ -25,9 +25,9 @@ DispositionConsole disposition_console(const core::Settings& s) {
     const double bas_slider = bas_graphe + 2 * M + 6 * M;
     const double params_x = zone_x + 2 * M + 450 * u + 2 * M, params_w = Ls + 4 * M;
     const double mq_x = G.right() + 2 * M, mq_w = W - mq_x - M;
-    d.section = gfx::Rect::of(zone_x + 2 * M, bas_slider, 450 * u, H - bas_slider - M);
-    const gfx::Rect P = d.params = gfx::Rect::of(params_x, bas_slider + 3 * M, params_w, H - bas_slider - 6 * M);
-    const gfx::Rect Q = d.moment_quad = gfx::Rect::of(mq_x, 2 * M, mq_w, 260 * u);
+    d.rect_section = gfx::Rect::of(zone_x + 2 * M, bas_slider, 450 * u, H - bas_slider - M);
+    const gfx::Rect P = d.rect_params = gfx::Rect::of(params_x, bas_slider + 3 * M, params_w, H - bas_slider - 6 * M);
+    const gfx::Rect Q = d.rect_moment_quad = gfx::Rect::of(mq_x, 2 * M, mq_w, 260 * u);
     const gfx::Rect T2 = gfx::Rect::of(mq_x + 2 * M, H - M - 250 * u - polices.size_little_font - M, mq_w - 3 * M, 250 * u);
     const gfx::Rect T1 = gfx::Rect::of(mq_x + 2 * M, T2.y - 250 * u - M, mq_w - 3 * M, 250 * u);
     d.torseurs = {gfx::Rect::of(mq_x, T1.y - polices.size_font_titre - M, mq_w, polices.size_font_titre + M),
@@ -62,7 +62,7 @@ DispositionConsole disposition_console(const core::Settings& s) {
     }
     d.taille_materiau = {wm, hm};
 
-    d.haut_titre_section = int(d.section.y + 5 * u);
+    d.haut_titre_section = int(d.rect_section.y + 5 * u);
     d.haut_titre_params = int(P.y + M);
     d.haut_valeurs_mm = int(P.bottom() + std::floor(M / 2));
     d.bas_module = int(P.bottom() - M);
@@ -80,13 +80,6 @@ DispositionConsole disposition_console(const core::Settings& s) {
 Console::Console(const Contexte& c)
     : SceneCasCharge(c),
       disposition(disposition_console(core::settings())),
-      rect_graphe_deforme(disposition.graphe_deforme),
-      rect_section(disposition.section),
-      rect_params(disposition.params),
-      rect_moment_quad(disposition.moment_quad),
-      encart_contrainte(disposition.encart_contrainte),
-      encart_fleche(disposition.encart_fleche),
-      torseurs(disposition.torseurs),
       section(SectionControls::Variante::Console) {
     const DispositionConsole& d = disposition;
     slider_longueur = std::make_unique<widgets::Curseur>("Longueur poutre", 100, 5000, d.longueur, d.Ls, 2500,
@@ -169,18 +162,18 @@ void Console::draw(gfx::Image& surface) const {
     const Resultats& r = resultats;
     _draw_fond(surface);
 
-    _draw_zone(surface, rect_graphe_deforme);
+    _draw_zone(surface, disposition.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
-    _draw_resultats(surface, encart_contrainte, encart_fleche, r.sigma, r.fleche);
+    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche);
 
     _draw_moment_quadratique(surface);
 
     for (auto* s : {slider_longueur.get(), slider_position.get(), slider_intensite.get()}) s->draw(surface);
 
-    _draw_texte_centre(surface, "Section de la poutre", rect_section, d.haut_titre_section, _font_titre);
+    _draw_texte_centre(surface, "Section de la poutre", disposition.rect_section, d.haut_titre_section, _font_titre);
     section.draw_boutons(surface);
 
-    const gfx::Rect& P = rect_params;
+    const gfx::Rect& P = disposition.rect_params;
     _draw_zone(surface, P, C_FOND_PARAMS, int(6 * core::u()));
     _draw_texte_centre(surface, "Paramètres section", P, d.haut_titre_params, _font_titre);
     section.draw_sliders(surface);
@@ -188,10 +181,11 @@ void Console::draw(gfx::Image& surface) const {
     const std::string module = "E = " + gfx::fixe(r.materiau.E / 1000, 1) + " GPa";
     _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
 
-    _draw_panneau_torseurs(surface, torseurs);
+    _draw_panneau_torseurs(surface, disposition.torseurs);
     const double F = params.intensite;
-    _draw_diagramme(surface, torseurs.graphe_1, r.Ty, echelle_plancher(Y_PLANCHER_TY, F), -F, gfx::fixe(-F, 0) + " N");
-    _draw_diagramme(surface, torseurs.graphe_2, r.Mfz, echelle_plancher(Y_PLANCHER_MFZ, r.M_enc), -r.M_enc,
+    _draw_diagramme(surface, disposition.torseurs.graphe_1, r.Ty, echelle_plancher(Y_PLANCHER_TY, F), -F,
+                    gfx::fixe(-F, 0) + " N");
+    _draw_diagramme(surface, disposition.torseurs.graphe_2, r.Mfz, echelle_plancher(Y_PLANCHER_MFZ, r.M_enc), -r.M_enc,
                     gfx::fixe(-r.M_enc / 1000, 0) + " N.m");
 
     section.draw_materiaux(surface);
@@ -200,7 +194,7 @@ void Console::draw(gfx::Image& surface) const {
 void Console::_draw_moment_quadratique(gfx::Image& surface) const {
     const DispositionConsole& d = disposition;
     const Resultats& r = resultats;
-    const gfx::Rect& Q = rect_moment_quad;
+    const gfx::Rect& Q = disposition.rect_moment_quad;
     _draw_texte_centre(surface, "Moment quadratique", Q, Q.y, _font_titre);
     const std::string formule = "Formule :";
     _draw_texte(surface, formule, d.formule, _font_titre);

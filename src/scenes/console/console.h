@@ -18,7 +18,7 @@ namespace scenes {
 // Where everything of the cantilever scene stands, for one set of settings.
 struct DispositionConsole {
     double Ls;  // slider width
-    gfx::Rect graphe_deforme, section, params, moment_quad;
+    gfx::Rect rect_graphe_deforme, rect_section, rect_params, rect_moment_quad;
     SceneCasCharge::Encart encart_contrainte, encart_fleche;
     SceneCasCharge::PanneauTorseurs torseurs;
     gfx::PointF longueur, position, intensite;
@@ -53,7 +53,7 @@ public:
     void update() override;
     void draw(gfx::Image& surface) const override;
     std::vector<gfx::Rect> graphes() const override {
-        return {rect_graphe_deforme, torseurs.graphe_1, torseurs.graphe_2};
+        return {disposition.rect_graphe_deforme, disposition.torseurs.graphe_1, disposition.torseurs.graphe_2};
     }
 
     // Everything a frame shows, computed by update() from the record, the
@@ -76,9 +76,6 @@ public:
     std::vector<widgets::Curseur*> _sliders() const;
 
     DispositionConsole disposition;
-    const gfx::Rect &rect_graphe_deforme, &rect_section, &rect_params, &rect_moment_quad;
-    const Encart &encart_contrainte, &encart_fleche;
-    const PanneauTorseurs& torseurs;
 
     std::unique_ptr<widgets::Curseur> slider_longueur, slider_position, slider_intensite;
     SectionControls section;

@@ -11,7 +11,7 @@ namespace scenes {
 using gfx::Point;
 
 void Console::_draw_graphe_deforme(gfx::Image& surface) const {
-    const gfx::Rect& G = rect_graphe_deforme;
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
     const Marges m = MARGES_DEFORME;
     const Resultats& r = resultats;
     GrapheHr graphe(surface, G);

@@ -15,11 +15,12 @@ DispositionSection disposition_section(const core::Settings& s) {
     DispositionSection d;
     d.Ls = Ls;
     d.zone_x = int(s.MENU_LARGEUR + 2 * M);
-    const gfx::Rect G = d.graphe_deforme = gfx::Rect::of(d.zone_x, M, 700 * u, 335 * u);
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(d.zone_x, M, 700 * u, 335 * u);
     const double mq_x = G.right() + 2 * M, mq_w = W - mq_x - M;
-    const gfx::Rect C = d.titre_contrainte = gfx::Rect::of(mq_x, 2 * M, mq_w, 30 * u);
-    const gfx::Rect T1 = d.vue_cote = gfx::Rect::of(mq_x + M, C.bottom() + M, mq_w - 2 * M, 495 * u);
-    const gfx::Rect T2 = d.vue_face = gfx::Rect::of(mq_x + M, T1.bottom() + 3 * M, mq_w - 2 * M, 495 * u / 2);
+    const gfx::Rect C = d.rect_section_contrainte = gfx::Rect::of(mq_x, 2 * M, mq_w, 30 * u);
+    const gfx::Rect T1 = d.rect_graphe_torseur_1 = gfx::Rect::of(mq_x + M, C.bottom() + M, mq_w - 2 * M, 495 * u);
+    const gfx::Rect T2 = d.rect_graphe_torseur_2 =
+        gfx::Rect::of(mq_x + M, T1.bottom() + 3 * M, mq_w - 2 * M, 495 * u / 2);
 
     const double bas = G.bottom() + 4 * M, pas = 55 * u + M;
     d.bas_graphe = int(bas);
@@ -49,13 +50,7 @@ DispositionSection disposition_section(const core::Settings& s) {
     return d;
 }
 
-Section::Section(const Contexte& c)
-    : SceneCasCharge(c),
-      disposition(disposition_section(core::settings())),
-      rect_graphe_deforme(disposition.graphe_deforme),
-      rect_section_contrainte(disposition.titre_contrainte),
-      rect_graphe_torseur_1(disposition.vue_cote),
-      rect_graphe_torseur_2(disposition.vue_face) {
+Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition_section(core::settings())) {
     const DispositionSection& d = disposition;
     const auto curseur = [&](const char* nom, double min, double max, gfx::PointF pos, double init,
                              std::optional<double> ratio, const char* unite) {
@@ -103,13 +98,13 @@ void Section::handle_event(const SDL_Event& e) {
 
 void Section::draw(gfx::Image& surface) const {
     _draw_fond(surface);
-    _draw_zone(surface, rect_graphe_deforme);
+    _draw_zone(surface, disposition.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
     for (widgets::Curseur* s : _sliders()) s->draw(surface);
-    _draw_texte_centre(surface, "Contrainte dans la section", rect_section_contrainte, rect_section_contrainte.y,
-                       _font_titre);
-    _draw_zone(surface, rect_graphe_torseur_1);
-    _draw_zone(surface, rect_graphe_torseur_2);
+    _draw_texte_centre(surface, "Contrainte dans la section", disposition.rect_section_contrainte,
+                       disposition.rect_section_contrainte.y, _font_titre);
+    _draw_zone(surface, disposition.rect_graphe_torseur_1);
+    _draw_zone(surface, disposition.rect_graphe_torseur_2);
     _draw_graphe_torseur_1(surface);
     _draw_graphe_torseur_2(surface);
     _draw_legendes(surface);
@@ -121,9 +116,11 @@ void Section::_draw_legendes(gfx::Image& surface) const {
     const auto a_droite = [&](const std::string& t, int y) {
         _draw_texte(surface, t, {int(d.droite_titres - gfx::text_size(_font_label, t).x), y});
     };
-    _draw_texte_centre(surface, "Vue de coté", rect_graphe_torseur_2, d.haut_vue_cote, _font_label, C_TEXTE_LEGER);
+    _draw_texte_centre(surface, "Vue de coté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_label,
+                       C_TEXTE_LEGER);
     a_droite("Contrainte normale", d.haut_titre_cote);
-    _draw_texte_centre(surface, "Vue de face", rect_graphe_torseur_2, d.haut_vue_face, _font_label, C_TEXTE_LEGER);
+    _draw_texte_centre(surface, "Vue de face", disposition.rect_graphe_torseur_2, d.haut_vue_face, _font_label,
+                       C_TEXTE_LEGER);
     a_droite("Contrainte de cisaillement", d.haut_titre_face);
 }
 

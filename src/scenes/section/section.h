@@ -23,7 +23,7 @@ double inter_sigmo(double val, double max_in, double max_out, double expo);
 struct DispositionSection {
     double Ls;  // slider width
     int zone_x, bas_graphe;
-    gfx::Rect graphe_deforme, titre_contrainte, vue_cote, vue_face;
+    gfx::Rect rect_graphe_deforme, rect_section_contrainte, rect_graphe_torseur_1, rect_graphe_torseur_2;
     gfx::PointF longueur, position_x, et_pos, et_int, en_int, hauteur, largeur;
     // The titles left of the sliders, by row.
     struct Legende {
@@ -50,7 +50,7 @@ public:
     void update() override;
     void draw(gfx::Image& surface) const override;
     std::vector<gfx::Rect> graphes() const override {
-        return {rect_graphe_deforme, rect_graphe_torseur_1, rect_graphe_torseur_2};
+        return {disposition.rect_graphe_deforme, disposition.rect_graphe_torseur_1, disposition.rect_graphe_torseur_2};
     }
 
     // Everything a frame shows, computed by update() from the record; the
@@ -74,7 +74,6 @@ public:
     Vue vue(const gfx::Rect& rect) const;
 
     DispositionSection disposition;
-    const gfx::Rect &rect_graphe_deforme, &rect_section_contrainte, &rect_graphe_torseur_1, &rect_graphe_torseur_2;
     std::unique_ptr<widgets::Curseur> slider_longueur, slider_position_x, slider_et_pos, slider_et_int, slider_en_int,
         slider_hauteur, slider_largeur;
     // A Ctrl-drag of the length carries the force T, not the studied section;

@@ -19,7 +19,7 @@ double inter_sigmo(double val, double max_in, double max_out, double expo) {
 }
 
 void Section::_draw_graphe_deforme(gfx::Image& surface) const {
-    const gfx::Rect& G = rect_graphe_deforme;
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
     const Resultats& r = resultats;
     GrapheHr graphe(surface, G);
     gfx::Image& img = graphe.img();
@@ -81,7 +81,7 @@ void fleche_contrainte(gfx::Image& img, int m_x, int y, int longueur, int demi_p
 }  // namespace
 
 void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
-    const gfx::Rect& V = rect_graphe_torseur_1;
+    const gfx::Rect& V = disposition.rect_graphe_torseur_1;
     GrapheHr graphe(surface, V);
     gfx::Image& img = graphe.img();
     const Vue v = vue(V);
@@ -116,7 +116,7 @@ void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
 }
 
 void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
-    const gfx::Rect& F = rect_graphe_torseur_2;
+    const gfx::Rect& F = disposition.rect_graphe_torseur_2;
     GrapheHr graphe(surface, F);
     gfx::Image& img = graphe.img();
     const Vue v = vue(F);
