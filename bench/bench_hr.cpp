@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HR pattern against its floor, side by side in one run: a 760×335 graph
 // (the cantilever's deformed-shape graph) at unit_pixel 1.0 and 2.0.
 //   floor: clearing the HR pixels and reading each of them once;

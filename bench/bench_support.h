@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks share: the settings of a layout unit, and the floor of
 // a frame, memory traffic that no drawing can avoid.

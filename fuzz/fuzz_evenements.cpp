@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each input is a session: fresh scenes, its bytes decoded into event
 // batches, a frame after each, and the invariants checked after every frame.
 // A broken invariant aborts, so the fuzzer keeps the input that broke it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real manager with its five scenes on an offscreen frame, fed batches
 // of decoded events, and the invariants every frame must keep: records

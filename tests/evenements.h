@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns bytes into batches of input events, as a room of students could
 // produce them: presses and releases of any button anywhere (outside the

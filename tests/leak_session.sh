@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A session through every scene and mode of the sanitized program, in a real
 # window: tiles, toggles (detail, comparison), drags and Ctrl-drags, shapes,
 # materials, typed values, an entry left open while the scene changes, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: its desktop entry, AppStream metadata
 # and the package itself pass Debian's validators; unpacked into a temporary
 # folder and started from another working directory under Xvfb, the program

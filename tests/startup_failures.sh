@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up failures end with status 1 and a message that says what is wrong:
 # a missing picture, one that is empty, not a PNG, truncated or too large for
 # memory, no font, no display at all, or only a driver that shows nothing.

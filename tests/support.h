@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers to drive widgets and scenes with synthetic events.
 #include <SDL_events.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed-fixed scene and its comparison with the pinned-pinned beam,
 // driven as a user would: events in, texts and pixels out.
 #include <gtest/gtest.h>

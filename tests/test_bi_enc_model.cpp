@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beam clamped at both ends against the textbook and equilibrium, and
 // its pinned-pinned comparison on the same record.
 #include <gtest/gtest.h>

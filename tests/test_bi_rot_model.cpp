@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pinned-pinned beam against the textbook and equilibrium.
 #include <gtest/gtest.h>
 

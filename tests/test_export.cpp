@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+S writes the frame on show, pixel for pixel, into the user's pictures
 // folder and says where; a folder that cannot be written says why and the
 // program goes on; the file name and the folder follow the desktop's rules.

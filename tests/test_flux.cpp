@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random streams of events through the real manager and its five
 // scenes, a frame after every batch, the invariants checked after each.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sliders side by side: one press moves one slider; a Ctrl-drag of a leader
 // carries its followers in proportion, within their bounds.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test runs headless: SDL's dummy video driver, the real fonts and pictures.
 #include <SDL.h>
 #include <SDL_image.h>

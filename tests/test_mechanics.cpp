@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Section properties and the cantilever model against textbook results and
 // equilibrium, not against a copy of the formulas.
 #include <gtest/gtest.h>

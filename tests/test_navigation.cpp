@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu, the scene manager's routing and the home page with its
 // information window, driven by synthetic events.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A still frame is neither drawn nor presented again; the frame kept on
 // screen must then be exactly the one a redraw would give, after every kind
 // of event, while the records settle, and while an entry's caret blinks.

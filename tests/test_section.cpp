@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Section scene driven as a user would: its texts, its views' scales,
 // the bounds that follow the length, and pixel probes of its stress pictures.
 #include <gtest/gtest.h>

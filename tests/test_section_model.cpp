@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stresses of the Section scene against the textbook.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a user starts it: a real window on an X server (Xvfb,
 # 1920x1080), driven with xdotool. Checks the caption and size, a tile click,
 # "Menu", the "?" window, and that closing the window ends with status 0.

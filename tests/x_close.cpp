@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends WM_DELETE_WINDOW to a window, as a window manager's close button does.
 #include <X11/Xlib.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drawing in final-size units on a 4x canvas averaged down: smooth edges for
 // the illustrations, made with the program's own raster primitives.

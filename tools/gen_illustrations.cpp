@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of Logo_illustrations with the program's own drawing
 // layer: shapes on a 4x canvas averaged down (smooth edges), texts rendered
 // at their final size (crisp). Sizes are designed for a 1536-pixel window.

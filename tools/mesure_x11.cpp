@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the program from outside, on an X server (Xvfb):
 //   mesure_x11 premiere-image <program>   starts it; prints the milliseconds
 //                                          to its first presented frame, and its pid

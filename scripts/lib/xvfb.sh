@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the program in a real window.
 
 # fail <message>: says why, stops the program ($pid) and the X server

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A short note shown over the frame for two seconds, at the bottom centre:
 // where a picture was saved, or why it could not be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the frame on show as a PNG, for course notes (Ctrl+S).
 #include <ctime>

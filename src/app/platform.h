@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window and its frame loop: the only code that talks to SDL's video,
 // event queue and clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registry of the scenes by key, and the only place that knows which one is on show.
 #include <SDL_events.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One RGBA image type for everything: the frame, the HR graph images, texts
 // and illustrations. Pixels are 0xAARRGGBB words, straight (not premultiplied)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number writing as shown on screen: exact halves go to the even neighbour
 // (the decimal value of the binary number decides), and zero is never "-0".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Raster primitives. Colours are stored unchanged (alpha included) unless a
 // function says it blends: the HR graph images rely on that, since their

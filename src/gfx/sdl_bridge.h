@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where images cross over to SDL surfaces.
 #include "gfx/image.h"

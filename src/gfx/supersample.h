@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The HR pattern: a graph is drawn on a transparent image k times larger than
 // its screen rectangle, then every k×k block is averaged (weighted by alpha,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text: fonts of the family "segoeui" (found through fontconfig, with the
 // system's sans-serif face in its place when it is missing), opened once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mechanics/bi_enc_model.h"
 
 namespace mechanics::bi_enc {

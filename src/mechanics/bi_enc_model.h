@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Beam clamped at both ends, under two point loads and a uniform load over
 // the whole span, by superposition. The clamps carry hogging (negative)

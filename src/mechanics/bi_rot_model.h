@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Beam on a pin at x = 0 and a sliding support at x = L, under two point
 // loads and a uniform load over the whole span, by superposition.

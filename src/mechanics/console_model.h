@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cantilever clamped at x = 0, free at x = L, one downward point load F at L_f.
 // Units: mm, N, N·mm, MPa, mm⁴, mm², kg/m³, kg; deflections come out in mm,

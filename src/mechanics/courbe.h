@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quantities sampled along a beam: the piecewise formulas of the two-load
 // beams, their zone rule, and the searches for the largest sample.

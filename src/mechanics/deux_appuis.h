@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two-support beams share: their loads and record, the five
 // formulas of a model (one per load and zone), the joint zone rule that adds

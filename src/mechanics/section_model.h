@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stresses in one solid rectangular cross-section of a cantilever
 // clamped at x = 0, under a transverse force T at L1 and an axial force N at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cross-section shapes and materials: pure numbers, shared by the beam scenes
 // (each scene holds its own copy of the tables).

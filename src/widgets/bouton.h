@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two-state button belonging to an exclusive group: a left press makes it the
 // group's active member. Behaviour (handle_event) and look (draw) are apart:

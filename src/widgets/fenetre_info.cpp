@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/fenetre_info.h"
 
 #include <SDL_misc.h>

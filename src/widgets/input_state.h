@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a widget reads from the world besides the event in hand: the
 // pointer, the Ctrl state and the millisecond clock. The frame loop fills it

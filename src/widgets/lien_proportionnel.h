@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Ctrl-drag of a leading slider carries its followers along in proportion,
 // each held within its own bounds:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/scene_base.h"
 
 #include "core/config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every scene shares: the palette, framed panels, texts, toggles and
 // the vertical legend. The graphs' machinery is in scenes/graphes.h.
