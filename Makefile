@@ -3,29 +3,51 @@
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build sanitize package run test bench fuzz illustrations clean
+# Every file of the package carries this time, so that two builds of one
+# commit give the same bytes: the last commit's, else the changelog's date.
+ifndef SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null || \
+  date -d "$$(sed -n 's/^ -- .*>  //p' packaging/changelog | head -n 1)" +%s)
+endif
+export SOURCE_DATE_EPOCH
+
+# A first configuration builds only the program: its tests and benchmarks
+# need packages that running it does not.
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
+  $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DPOUTRIX_TESTS=OFF -DPOUTRIX_BENCH=OFF)
+
+.PHONY: deps deps-test program build sanitize package run test bench fuzz illustrations clean
 
 deps:
 	@scripts/install-deps
 
-build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+deps-test:
+	@scripts/install-deps test
 
-run: build
+# The program, its pictures and the compressed pages its package holds.
+program: deps
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target poutrix packaging_gz
+
+run: program
 	@$(BUILD)/poutrix
 
 # The Debian package, build/poutrix_1.0_<architecture>.deb.
-package: build
+package: program
 	@cd $(BUILD) && cpack -G DEB >/dev/null && ls $(CURDIR)/$(BUILD)/poutrix_*.deb
+
+# Everything: the program, its tests, benchmarks and tools.
+build: deps-test
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPOUTRIX_TESTS=ON -DPOUTRIX_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 
 # The sanitized build: 200 000 random events through the five scenes, and a
 # real session that must end with status 0 and no leak.
-sanitize: deps
+sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 
-test: package sanitize
+test: build package sanitize
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@ctest --preset sanitize
 
@@ -46,7 +68,8 @@ fuzz:
 bench: build
 	@$(BUILD)/bench/poutrix_bench
 
-illustrations: build
+illustrations: program
+	@cmake --build $(BUILD) -j $(JOBS) --target gen_illustrations
 	@$(BUILD)/gen_illustrations Logo_illustrations
 	@cmake --build $(BUILD) --target illustrations_beside_program >/dev/null
 

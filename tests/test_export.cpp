@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>  // getpid
+#include <unistd.h>  // getpid, geteuid
 
 #include "app/export_image.h"
 #include "app/scene_manager.h"
@@ -108,10 +108,39 @@ TEST_F(Export, AFolderThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     m.register_scene("accueil", std::make_unique<Vide>());
     m.go_to("accueil");
     m.dispatch({ctrl_s()});
-    EXPECT_EQ(m.annonce().texte(), "Image non enregistrée : écriture impossible dans " + faux.string() +
-                                       " (Not a directory)");
+    EXPECT_EQ(m.annonce().texte(), "Image non enregistrée : " + faux.string() + " n'est pas un dossier");
     EXPECT_EQ(pngs(home_).size(), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(home_), fs::directory_iterator()), 2) << ".config and the file";
+}
+
+// The failures a user can meet, each said in French, with nothing left behind.
+TEST_F(Export, EachFailureSaysItsReasonInFrench) {
+    const fs::path plein = home_ / "plein", absent = home_ / "absent", ferme = home_ / "ferme";
+    // A full disk: the file being written is the system's always-full device.
+    fs::create_directories(plein);
+    fs::create_symlink("/dev/full", plein / ".x.png.tmp");
+    fs::create_directories(ferme);
+    fs::permissions(ferme, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Cas {
+        fs::path dossier;
+        std::string raison;
+    };
+    std::vector<Cas> cas = {{plein, "le disque est plein (" + plein.string() + ")"},
+                            {absent, "le dossier " + absent.string() + " n'existe pas"}};
+    if (::geteuid() != 0) cas.push_back({ferme, "pas le droit d'écrire dans " + ferme.string()});  // root writes anyway
+    const gfx::Image image(8, 8);
+    for (const Cas& c : cas) {
+        try {
+            app::exporter_image(image, c.dossier.string(), "x.png");
+            ADD_FAILURE() << c.dossier << " written";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.raison);
+        }
+        if (fs::exists(c.dossier)) {
+            EXPECT_TRUE(fs::is_empty(c.dossier)) << c.dossier;
+        }
+    }
+    fs::permissions(ferme, fs::perms::owner_all);
 }
 
 TEST_F(Export, PicturesFolderAndFileName) {

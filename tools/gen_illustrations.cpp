@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "canvas.h"
+#include "icone.h"
 #include "gfx/png.h"
 #include "gfx/sdl_bridge.h"
 
@@ -185,39 +187,6 @@ Image tuile_section() {
     return c.result();
 }
 
-// ---------------------------------------------------------------- application icon
-
-// A beam on two supports under a load, and its deformed line: drawn on a
-// 64-unit square, at n pixels.
-Image icone(int n) {
-    const double f = n / 64.0;
-    Canvas c(n, n);
-    fill_rounded_rect(c.hr(), Rect(Canvas::s(2 * f), Canvas::s(2 * f), Canvas::s(60 * f), Canvas::s(60 * f)),
-                      core::palette::BLANC, Canvas::s(11 * f));
-    stroke_rounded_rect(c.hr(), Rect(Canvas::s(2 * f), Canvas::s(2 * f), Canvas::s(60 * f), Canvas::s(60 * f)),
-                        ACIER, Canvas::s(11 * f), std::max(1, Canvas::s(1.5 * f)));
-    const double axe = 30;
-    c.rect(8 * f, (axe - 3) * f, 48 * f, 6 * f, ACIER);
-    c.frame(8 * f, (axe - 3) * f, 48 * f, 6 * f, 1.2 * f, ENCRE);
-    for (double x : {12.0, 52.0}) {
-        c.poly({{x * f, (axe + 3) * f}, {(x - 6) * f, (axe + 13) * f}, {(x + 6) * f, (axe + 13) * f}}, ACIER_CLAIR);
-        c.line(x * f, (axe + 3) * f, (x - 6) * f, (axe + 13) * f, 1.4 * f, ENCRE);
-        c.line(x * f, (axe + 3) * f, (x + 6) * f, (axe + 13) * f, 1.4 * f, ENCRE);
-        c.line((x - 8) * f, (axe + 14) * f, (x + 8) * f, (axe + 14) * f, 1.6 * f, ENCRE);
-    }
-    // The deformed line under the beam, sagging most at mid-span,
-    // over the supports: it starts at their pins.
-    double px = 12, py = axe + 3;
-    for (int i = 1; i <= 24; ++i) {
-        const double t = i / 24.0, x = 12 + 40 * t, y = axe + 3 + 11 * std::sin(M_PI * t);
-        c.line(px * f, py * f, x * f, y * f, 2.4 * f, BLEU);
-        px = x;
-        py = y;
-    }
-    c.arrow_down(32 * f, (axe - 4) * f, 20 * f, 2.6 * f, 8 * f, ROUGE);
-    return c.result();
-}
-
 // ---------------------------------------------------------------- Igz formulas
 
 // Formulas are set in a serif face, as in a textbook: its capital I cannot be
@@ -359,6 +328,10 @@ int main(int argc, char** argv) {
             {"encastrement.png", encastrement},
             {"pivot.png", pivot},
             {"lineaire.png", lineaire},
+            {"poutrix_16.png", [] { return icone(16); }},
+            {"poutrix_24.png", [] { return icone(24); }},
+            {"poutrix_32.png", [] { return icone(32); }},
+            {"poutrix_48.png", [] { return icone(48); }},
             {"poutrix_64.png", [] { return icone(64); }},
             {"poutrix_128.png", [] { return icone(128); }},
             {"poutrix_256.png", [] { return icone(256); }},
@@ -368,6 +341,10 @@ int main(int argc, char** argv) {
             save_png(img, dir + "/" + nom);
             std::printf("%-24s %4d x %d\n", nom, img.width(), img.height());
         }
+        std::ofstream svg(dir + "/poutrix.svg");
+        svg << icone_svg();
+        if (!svg.flush()) throw std::runtime_error("Écriture impossible : " + dir + "/poutrix.svg");
+        std::printf("%-24s scalable\n", "poutrix.svg");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

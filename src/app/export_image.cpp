@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/export_image.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
+#include "app/raison_ecriture.h"
 #include "gfx/png.h"
 
 namespace app {
@@ -61,20 +61,20 @@ std::string exporter_image(const gfx::Image& frame, const std::string& dossier, 
     if (dossier.empty()) throw std::runtime_error("aucun dossier personnel (HOME n'est pas défini)");
     const std::string chemin = dossier + "/" + nom;
     const std::string provisoire = dossier + "/." + nom + ".tmp";
-    errno = 0;
     try {
         gfx::save_png(frame, provisoire);
-    } catch (const std::exception&) {
-        const int erreur = errno;  // why the file could not be opened or written
+    } catch (const std::system_error& e) {
         std::remove(provisoire.c_str());
-        throw std::runtime_error("écriture impossible dans " + dossier +
-                                 (erreur ? std::string(" (") + std::strerror(erreur) + ")" : std::string()));
+        throw std::runtime_error(raison_ecriture(e.code().value(), dossier));
+    } catch (const std::exception&) {
+        std::remove(provisoire.c_str());
+        throw std::runtime_error("image impossible à encoder en PNG");
     }
     std::error_code ec;
     fs::rename(provisoire, chemin, ec);
     if (ec) {
         std::remove(provisoire.c_str());
-        throw std::runtime_error(ec.message());
+        throw std::runtime_error(raison_ecriture(ec.value(), dossier));
     }
     return chemin;
 }

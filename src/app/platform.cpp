@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "core/config.h"
@@ -17,6 +18,11 @@
 namespace app {
 
 Platform::Platform() {
+    // Docks group a window with its launcher by its class: on X11 the class
+    // is the program's name, which the desktop entry gives as StartupWMClass;
+    // on Wayland the application id is the desktop entry's own name.
+    setenv("SDL_VIDEO_X11_WMCLASS", "poutrix", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.poutrix.poutrix", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw PlatformError(std::string("Poutrix : aucun affichage disponible (") + SDL_GetError() + ").");
     // Without a display SDL falls back to drivers that show nothing: the

@@ -4,7 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <new>
+#include <system_error>
+#include <vector>
 
 #include "gfx/sdl_bridge.h"
 
@@ -32,11 +37,49 @@ Image load_png(const std::string& path) {
     }
 }
 
+namespace {
+// An SDL stream that appends what is written to a byte vector.
+std::size_t ajouter(SDL_RWops* rw, const void* p, std::size_t taille, std::size_t n) {
+    auto* octets = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+    const auto* debut = static_cast<const unsigned char*>(p);
+    octets->insert(octets->end(), debut, debut + taille * n);
+    return n;
+}
+Sint64 sans_taille(SDL_RWops*) { return -1; }
+Sint64 sans_deplacement(SDL_RWops*, Sint64, int) { return -1; }
+std::size_t sans_lecture(SDL_RWops*, void*, std::size_t, std::size_t) { return 0; }
+int fermer(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+}  // namespace
+
 void save_png(const Image& img, const std::string& path) {
+    // Encoded in memory first: SDL_image does not report a failed write, and
+    // a full disk must be an error, not a cut picture.
+    std::vector<unsigned char> octets;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) throw std::bad_alloc();
+    rw->size = sans_taille;
+    rw->seek = sans_deplacement;
+    rw->read = sans_lecture;
+    rw->write = ajouter;
+    rw->close = fermer;
+    rw->hidden.unknown.data1 = &octets;
     SDL_Surface* s = surface_from_image(img);
-    const int rc = IMG_SavePNG(s, path.c_str());
+    const int rc = IMG_SavePNG_RW(s, rw, 1);
     SDL_FreeSurface(s);
-    if (rc != 0) throw std::runtime_error("Écriture impossible : " + path + " (" + IMG_GetError() + ")");
+    if (rc != 0 || octets.empty()) throw std::runtime_error("Encodage PNG impossible : " + path + " (" + IMG_GetError() + ")");
+
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) throw std::system_error(errno, std::generic_category(), "Écriture impossible : " + path);
+    bool ecrit = std::fwrite(octets.data(), 1, octets.size(), f) == octets.size() && std::fflush(f) == 0;
+    int erreur = ecrit ? 0 : errno;
+    if (std::fclose(f) != 0 && ecrit) {
+        ecrit = false;
+        erreur = errno;
+    }
+    if (!ecrit) throw std::system_error(erreur, std::generic_category(), "Écriture impossible : " + path);
 }
 
 }  // namespace gfx

@@ -42,17 +42,18 @@ State& st() {
     return s;
 }
 
-// Asks fontconfig for the family; where it is missing, for Lato (a free
-// humanist face of about the same widths, so that labels and titles fit the
-// layout designed around the family), then for the generic sans-serif face.
+// Asks fontconfig for Lato, the face the package depends on and whose
+// widths the labels and titles are laid out for; where it is missing, for
+// "segoeui" (a humanist face of about the same widths), then for the generic
+// sans-serif face.
 std::string find_face(bool bold, bool* is_bold) {
     struct Choix {
         const char* pattern;
         const char* families[2];  // accepted answers; none: whatever fontconfig gives
     };
     const Choix choix[] = {
-        {"segoeui", {"segoe ui", "segoeui"}},
         {"Lato", {"lato", nullptr}},
+        {"segoeui", {"segoe ui", "segoeui"}},
         {"sans-serif", {nullptr, nullptr}},
     };
     for (const Choix& c : choix) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Text: fonts of the family "segoeui" (found through fontconfig, with the
-// system's sans-serif face in its place when it is missing), opened once per
-// size and weight; each rendered (font, colour, string) is kept while used.
+// Text: the Lato face, whose widths the layout is tuned for (found through
+// fontconfig; "segoeui", then the system's sans-serif face, where it is
+// missing), opened once per size and weight; each rendered (font, colour,
+// string) is kept while used.
 #include <functional>
 #include <string>
 
