@@ -33,7 +33,7 @@ TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
     EXPECT_EQ(scene.disposition.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
     EXPECT_EQ(scene.disposition.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
     frame();
-    for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
+    for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0.00179 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
                           "Comparaison bi-rotulé"})
         EXPECT_NE(texte(t), nullptr) << t;
     EXPECT_GT(texte("-1000 N")->x, milieu_hr(scene.disposition.torseurs.graphe_1)) << "on the right";

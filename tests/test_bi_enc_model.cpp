@@ -34,11 +34,7 @@ struct Modele {
         return _calculer_courbe(t, c.l_poutre, c.position_effort_1, c.position_effort_2, i);
     }
     // The sample at x itself, by the zone rule.
-    Efforts efforts(double x) const {
-        const Courbe ty = _calculer_courbe(Ty_Mfz, x, c.position_effort_1, c.position_effort_2, Indice::Ty, 1);
-        const Courbe mf = _calculer_courbe(Ty_Mfz, x, c.position_effort_1, c.position_effort_2, Indice::Mfz, 1);
-        return {ty.y.back(), mf.y.back()};
-    }
+    Efforts efforts(double x) const { return efforts_en(Ty_Mfz, x, c.position_effort_1, c.position_effort_2); }
     double v(double x) const { return deformee(def, c, x).total; }
 };
 
@@ -98,18 +94,19 @@ TEST(BiEnc, ElasticLineIsFlatAtBothClampsAndMeetsItselfUnderTheLoad) {
     EXPECT_GT(pente(100), 0);
 }
 
-TEST(BiEnc, LoadsOnTheClampsOnlyShowInTheShearThere) {
+TEST(BiEnc, LoadsOnTheClampsGoIntoThem) {
     Modele m;
     m.c.position_effort_1 = 0;
-    EXPECT_NEAR(m.efforts(0).Ty, -2000, 1e-9);
+    EXPECT_NEAR(m.efforts(0).Ty, -2000, 1e-9) << "the step itself, at the load";
+    // The diagram's samples, its ends included, show no shear in the beam.
     const Courbe Ty = m.courbe(m.Ty_Mfz, Indice::Ty), Mfz = m.courbe(m.Ty_Mfz, Indice::Mfz);
-    for (std::size_t i = 1; i < Ty.y.size(); ++i) EXPECT_NEAR(Ty.y[i], 0, 1e-9) << Ty.x[i];
+    for (std::size_t i = 0; i < Ty.y.size(); ++i) EXPECT_NEAR(Ty.y[i], 0, 1e-9) << Ty.x[i];
     for (double v : Mfz.y) EXPECT_NEAR(v, 0, 1e-9);
     for (double v : deformees(m.def, m.c).total) EXPECT_NEAR(v, 0, 1e-18);
 
-    m.c.position_effort_1 = 1000;  // on the right clamp, load 2 at 250
-    EXPECT_NEAR(m.efforts(1000).Ty, 2000, 1e-9);
+    m.c.position_effort_1 = 1000;  // on the right clamp, load 2 at 250 (off)
     EXPECT_NEAR(m.efforts(999).Ty, 0, 1e-6);
+    EXPECT_NEAR(m.courbe(m.Ty_Mfz, Indice::Ty).y.back(), 0, 1e-9);
 }
 
 TEST(BiEnc, TwoLoadsAtOnePlaceActAsOne) {

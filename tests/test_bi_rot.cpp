@@ -131,6 +131,24 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
 }
 
+// A load on a support goes into it: the shear inside the beam, its label and
+// the scale ignore it (the moment never saw it).
+TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
+    scene.effort2_actif = true;
+    scene.slider_e1_int->valeur = 5000;
+    scene.slider_e1_pos->valeur = 333;
+    scene.slider_e2_int->valeur = 5000;
+    for (double a2 : {0.0, 1000.0}) {
+        scene.slider_e2_pos->valeur = a2;
+        frame();
+        EXPECT_NE(texte("-3335 N"), nullptr) << "a2 = " << a2 << ": load 1's left reaction";
+        EXPECT_NE(texte("4000 N"), nullptr) << "a2 = " << a2 << ": the scale stays on its floor";
+        EXPECT_EQ(texte("-8335 N"), nullptr);
+        EXPECT_EQ(texte("6665 N"), nullptr);
+        EXPECT_EQ(texte("8335 N"), nullptr);
+    }
+}
+
 // Detail mode with every load on: the shear diagram's areas stack load 1
 // (red), loads 1 and 2 (green), all three (blue).
 TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {

@@ -29,10 +29,7 @@ struct Modele {
     Chargement& c = p.charges;
     double EI() const { return p.E * p.Igz; }
     Efforts efforts(double x, Morceau morceau = Morceau::Total) const {
-        const TableFormules t = zones(f, morceau);
-        const Courbe ty = _calculer_courbe(t, x, c.position_effort_1, c.position_effort_2, Indice::Ty, 1);
-        const Courbe mf = _calculer_courbe(t, x, c.position_effort_1, c.position_effort_2, Indice::Mfz, 1);
-        return {ty.y.back(), mf.y.back()};  // the sample at x itself
+        return efforts_en(zones(f, morceau), x, c.position_effort_1, c.position_effort_2);
     }
     Courbe courbe(Indice i, Morceau morceau = Morceau::Total) const {
         return _calculer_courbe(zones(f, morceau), c.l_poutre, c.position_effort_1, c.position_effort_2, i);

@@ -41,10 +41,12 @@ struct Modele {
 Efforts deux_appuis(FormulesEfforts (*formules)(const ParamsPoutre&), const Etat& e, double x) {
     ParamsPoutre p;
     p.charges = {e.L, e.a1, e.F1, e.a2, e.F2, e.F2, e.Q, e.Q};
-    const TableFormules t = zones(formules(p), Morceau::Total);
-    const Courbe ty = _calculer_courbe(t, x, e.a1, e.a2, Indice::Ty, 1);
-    const Courbe mf = _calculer_courbe(t, x, e.a1, e.a2, Indice::Mfz, 1);
-    return {ty.y.back(), mf.y.back()};  // the sample at x itself, by the zone rule
+    const Courbe ty = _calculer_courbe(zones(formules(p), Morceau::Total), e.L, e.a1, e.a2, Indice::Ty);
+    const Courbe mf = _calculer_courbe(zones(formules(p), Morceau::Total), e.L, e.a1, e.a2, Indice::Mfz);
+    // The diagram's samples: its ends are the cuts just inside the supports.
+    if (x == 0) return {ty.y.front(), mf.y.front()};
+    if (x == e.L) return {ty.y.back(), mf.y.back()};
+    return efforts_en(zones(formules(p), Morceau::Total), x, e.a1, e.a2);
 }
 
 const Modele MODELES[] = {
@@ -68,10 +70,12 @@ TEST_P(Equilibre, TheEndsBalanceTheLoadsAndTheirMoments) {
     for (const Etat& e : ETATS) {
         const double F2 = m.trois_charges ? e.F2 : 0, Q = m.trois_charges ? e.Q : 0;
         const Efforts debut = m.efforts(e, 0), fin = m.efforts(e, e.L);
-        // The cantilever's cut at 0 lies just past its clamp: a load right on
-        // the clamp goes into it without crossing the cut.
-        const double F1 = !m.trois_charges && e.a1 == 0 ? 0 : e.F1;
-        const double charge = F1 + F2 + Q, moment = F1 * e.a1 + F2 * e.a2 + Q * e.L / 2;
+        // The cuts at the ends lie just inside the supports: a point load right
+        // on a support goes into it without crossing the cut (the cantilever's
+        // free end is no support: its cut at L carries nothing either way).
+        const auto dedans = [&](double a, double F) { return a == 0 || (m.trois_charges && a == e.L) ? 0 : F; };
+        const double F1 = dedans(e.a1, e.F1), F2d = dedans(e.a2, F2);
+        const double charge = F1 + F2d + Q, moment = F1 * e.a1 + F2d * e.a2 + Q * e.L / 2;
         const double tol = 1e-9 * (1 + charge * e.L);
         // The cut at the start carries −Ty(0) up, the cut at the end Ty(L).
         EXPECT_NEAR(-debut.Ty + fin.Ty, charge, tol) << m.nom << " L = " << e.L << " a1 = " << e.a1;

@@ -166,9 +166,13 @@ TEST(CalculerCourbe, ChoosesTheZoneOfEachSampleWithTiesGoingToTheOuterZones) {
         EXPECT_EQ(m.y[i], attendu) << "x = " << x;
     }
 
-    const auto z = _calculer_courbe(zones_marquees(), 1000, 0, 0, Indice::Ty);
-    EXPECT_EQ(z.y[0], 1);
-    for (std::size_t i = 1; i < z.y.size(); ++i) EXPECT_EQ(z.y[i], 2);
+    // Loads on the supports: the end samples read the zone just inside the
+    // beam, so the step of a load on a support never shows.
+    for (const auto& [a1, a2] : {std::pair{0.0, 0.0}, std::pair{0.0, 1000.0}, std::pair{1000.0, 1000.0}}) {
+        const auto z = _calculer_courbe(zones_marquees(), 1000, a1, a2, Indice::Ty);
+        EXPECT_EQ(z.y.front(), z.y[1]) << a1 << ", " << a2;
+        EXPECT_EQ(z.y.back(), z.y[z.y.size() - 2]) << a1 << ", " << a2;
+    }
 }
 
 }  // namespace

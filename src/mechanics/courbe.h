@@ -34,9 +34,13 @@ inline constexpr int N_POINTS = 200;  // intervals: 201 samples, both ends inclu
 // Samples the table at x_i = (i / n_points)·l_poutre. A sample at a load
 // belongs to the zone before both loads when it is at or before both, to the
 // zone after both when it is at or after both (the first test wins when the
-// loads coincide).
+// loads coincide). The two end samples take the zone just inside the beam: a
+// load on a support goes into it and adds no shear to the beam.
 Courbe _calculer_courbe(const TableFormules& formules, double l_poutre, double L_1, double L_2, Indice indice,
                         int n_points = N_POINTS);
+
+// The table at one abscissa, by the zone rule above.
+Efforts efforts_en(const TableFormules& formules, double x, double L_1, double L_2);
 
 // Samples one function at x_i = (i / n)·l_poutre.
 Courbe echantillonner(const std::function<double(double)>& f, double l_poutre, int n = N_POINTS);

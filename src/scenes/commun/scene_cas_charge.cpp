@@ -60,7 +60,11 @@ gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, con
 void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche,
                                      double sigma, double valeur_fleche, Couleur couleur) const {
     _draw_encart(surface, contrainte, "Sigma max: " + gfx::generale(gfx::arrondi(sigma, 4), 4) + " MPa", couleur);
-    _draw_encart(surface, fleche, "Flèche : " + gfx::generale(gfx::arrondi(valeur_fleche, 2), 3) + " mm", couleur);
+    // Two decimals; a loaded beam whose deflection would read 0 shows its
+    // three significant digits instead.
+    std::string f = gfx::generale(gfx::arrondi(valeur_fleche, 2), 3);
+    if (f == "0" && valeur_fleche != 0) f = gfx::generale(valeur_fleche, 3);
+    _draw_encart(surface, fleche, "Flèche : " + f + " mm", couleur);
 }
 
 void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const {
