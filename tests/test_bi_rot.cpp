@@ -76,6 +76,49 @@ TEST_F(BiRotScene, SwitchedOffLoadsAreGreyDeafAndLeaveTheModel) {
     EXPECT_EQ(scene.params.charges.intensite_effort_2, 1500) << "its slider keeps its value";
 }
 
+// Typed keys land in the one entry on show: opening an entry concludes the
+// other (a number is kept, anything else dropped), and an entry whose slider
+// turns grey closes.
+TEST_F(BiRotScene, OneEntryAtATime) {
+    auto& pos = *scene.slider_e1_pos;
+    auto& f = *scene.slider_e1_int;
+    const auto ouvrir = [&](widgets::Curseur& s) {
+        scene.handle_event(press(s._poignee_x(), int(s._rail_y()), SDL_BUTTON_RIGHT));
+    };
+    const auto taper = [&](const std::string& t) {
+        for (char c : t) scene.handle_event(text(std::string(1, c)));
+    };
+    struct Cas {
+        const char* premier;  // what the first entry holds when the second opens; null: as it opened
+        double position;      // what the first slider then holds
+    };
+    for (const Cas c : {Cas{nullptr, 500}, Cas{"120", 120}, Cas{"", 500}}) {
+        pos.valeur = 500;
+        f.valeur = 2000;
+        ouvrir(pos);
+        if (c.premier) {
+            while (!pos._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+            taper(c.premier);
+        }
+        ouvrir(f);
+        EXPECT_FALSE(pos._saisie_active);
+        EXPECT_EQ(pos.valeur, c.position) << (c.premier ? c.premier : "as it opened");
+        while (!f._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+        taper("1500");
+        scene.handle_event(key(SDLK_RETURN));
+        EXPECT_EQ(f.valeur, 1500);
+        EXPECT_EQ(pos.valeur, c.position) << "the typed value went to one slider";
+    }
+
+    click(scene.disposition.rect_toggle_e2);
+    auto& e2 = *scene.slider_e2_int;
+    ouvrir(e2);
+    ASSERT_TRUE(e2._saisie_active);
+    click(scene.disposition.rect_toggle_e2);
+    EXPECT_FALSE(e2._saisie_active) << "greyed, it takes no key: its entry closes";
+    EXPECT_FALSE(scene.saisie_ouverte());
+}
+
 TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackOneFrameLater) {
     scene.slider_longueur().valeur = 400;
     scene.update();

@@ -95,6 +95,11 @@ void Curseur::_valider_saisie() {
     _fermer_popup();
 }
 
+void Curseur::_conclure_saisie() {
+    _valider_saisie();
+    if (_saisie_active) _fermer_popup();
+}
+
 void Curseur::_saisir(const char* texte) {
     for (const char* p = texte; *p && _saisie_texte.size() < LONGUEUR_SAISIE_MAX; ++p) {
         const char ch = *p;
@@ -172,8 +177,11 @@ double Curseur::_distance_poignee(int x, int y) const {
     return dx * dx + dy * dy;
 }
 
-void Curseur::_pression_ailleurs(const SDL_Event& e) {
-    if (e.button.button == SDL_BUTTON_LEFT && _saisie_active && !_popup_rect().contains(e.button.x, e.button.y))
+void Curseur::_pression_ailleurs(const SDL_Event& e, bool ouvre_une_saisie) {
+    if (!_saisie_active) return;
+    if (ouvre_une_saisie)
+        _conclure_saisie();
+    else if (e.button.button == SDL_BUTTON_LEFT && !_popup_rect().contains(e.button.x, e.button.y))
         _fermer_popup();
 }
 
@@ -193,12 +201,10 @@ void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event
             meilleure = d;
         }
     }
-    for (Curseur* c : curseurs) {
-        if (c == preneur)
-            c->handle_event(e);
-        else
-            c->_pression_ailleurs(e);
-    }
+    const bool ouvre = preneur && e.button.button == SDL_BUTTON_RIGHT;
+    for (Curseur* c : curseurs)
+        if (c != preneur) c->_pression_ailleurs(e, ouvre);
+    if (preneur) preneur->handle_event(e);
 }
 
 void Curseur::draw(gfx::Image& surface) const {

@@ -6,6 +6,7 @@
 //   key press                     | ignored                      | Enter validates, Esc closes, Backspace erases
 //   text input (0-9 - . ,)        | ignored                      | appended by the entry rules
 //   right press on handle/rail/popup | opens popup (prefilled)   | refills it from the value
+//   right press on another slider | -                            | validates a number, else closes
 //   left press outside popup      | -                            | closes popup, then as below
 //   left press on handle or rail  | double click (<400 ms): reset, or preset with Ctrl;
 //                                 | single: drag starts, value jumps to x unless Ctrl
@@ -65,6 +66,8 @@ public:
     void _ouvrir_popup();
     void _fermer_popup();
     void _valider_saisie();
+    // Validates the entry when its text reads as a number, else closes it.
+    void _conclure_saisie();
 
     // Geometry (recomputed from pos, largeur and valeur: they may change any time).
     double _rail_y() const;
@@ -93,16 +96,18 @@ public:
 
 private:
     friend void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e);
-    // A press taken by another slider: only closes this one's entry when it
-    // falls outside it, as any press elsewhere does.
-    void _pression_ailleurs(const SDL_Event& e);
+    // A press taken by another slider: concludes this one's entry when the
+    // other opens its own, else closes it when the press falls outside it, as
+    // any press elsewhere does.
+    void _pression_ailleurs(const SDL_Event& e, bool ouvre_une_saisie);
     void _saisir(const char* texte);
     void _draw_popup(gfx::Image& surface) const;
 };
 
 // Hands an event to a scene's sliders, given in drawing order. A press goes
 // to one slider only: among those whose zone holds it, the one whose handle
-// is nearest, the first on a tie; the others see a press elsewhere.
+// is nearest, the first on a tie; the others see a press elsewhere. One entry
+// is open at a time: opening one concludes any other (see the table).
 void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e);
 
 }  // namespace widgets

@@ -30,6 +30,12 @@ bool SceneCasCharge::saisie_ouverte() const {
     return std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->_saisie_active; });
 }
 
+void SceneCasCharge::_distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) const {
+    widgets::distribuer_evenement(curseurs, e);
+    for (widgets::Curseur* s : _tous_curseurs())
+        if (s->_saisie_active && std::find(curseurs.begin(), curseurs.end(), s) == curseurs.end()) s->_fermer_popup();
+}
+
 void SceneCasCharge::_suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur) {
     for (widgets::Curseur* s : positions) {
         s->val_max = longueur;

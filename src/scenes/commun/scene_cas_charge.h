@@ -66,10 +66,11 @@ protected:
     virtual std::vector<widgets::Curseur*> _tous_curseurs() const = 0;
     // The page colour, then the menu.
     void _draw_fond(gfx::Image& surface) const;
-    // The scene's sliders get each event through here (see distribuer_evenement).
-    static void _distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) {
-        widgets::distribuer_evenement(curseurs, e);
-    }
+    // The scene's live sliders get each event through here (see
+    // distribuer_evenement); an entry left open on a slider that is no longer
+    // live (its load switched off, its shape left) closes, since no key would
+    // reach it.
+    void _distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) const;
     // Load positions follow the beam's length, as their sliders' upper bound.
     // Called after the record took the positions: a position cut back by a
     // shorter beam reaches the record on the next frame, so that the frame
