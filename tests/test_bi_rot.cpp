@@ -119,6 +119,41 @@ TEST_F(BiRotScene, OneEntryAtATime) {
     EXPECT_FALSE(scene.saisie_ouverte());
 }
 
+// A toggle switches from its square or its title, and shows a check mark
+// when on: a white stroke in its dark square.
+TEST_F(BiRotScene, TogglesAnswerOnTheirTitlesAndShowACheckMark) {
+    const auto& d = scene.disposition;
+    struct Cas {
+        const char* titre;
+        gfx::Point ancre;
+        gfx::Rect carre;
+        bool* actif;
+    };
+    for (const Cas c : {Cas{"Effort 2", d.titre_e2, d.rect_toggle_e2, &scene.effort2_actif},
+                        Cas{"Effort reparti", d.titre_rep, d.rect_toggle_rep, &scene.effort_rep_actif},
+                        Cas{"Détail des efforts", d.titre_option, d.rect_option, &scene.detail_actif}}) {
+        const gfx::Point t = gfx::text_size(scene._font_titre, c.titre);
+        const auto blancs = [&] {
+            frame();
+            int n = 0;
+            for (int y = c.carre.y; y < c.carre.bottom(); ++y)
+                for (int x = c.carre.x; x < c.carre.right(); ++x) n += surface.at(x, y) == gfx::pack(255, 255, 255);
+            return n;
+        };
+        for (bool attendu : {true, false}) {
+            click(gfx::Rect(c.ancre.x + t.x / 2, c.ancre.y + t.y / 2, 1, 1));
+            EXPECT_EQ(*c.actif, attendu) << c.titre;
+            if (attendu)
+                EXPECT_GT(blancs(), c.carre.w) << c.titre << ": a check mark";
+            else
+                EXPECT_EQ(blancs(), 0) << c.titre;
+        }
+        click(c.carre);
+        EXPECT_TRUE(*c.actif) << c.titre << ": the square still answers";
+        click(c.carre);
+    }
+}
+
 TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackOneFrameLater) {
     scene.slider_longueur().valeur = 400;
     scene.update();

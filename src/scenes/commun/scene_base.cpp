@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/scene_base.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/config.h"
+#include "scenes/commun/graphes.h"
 
 namespace scenes {
 
@@ -22,6 +26,20 @@ void SceneBase::_draw_texte_centre(gfx::Image& surface, const std::string& texte
 
 void SceneBase::_draw_toggle(gfx::Image& surface, const gfx::Rect& rect, bool actif) const {
     gfx::fill_rounded_rect(surface, rect, actif ? C_TOGGLE_ON : C_TOGGLE_OFF, int(3 * core::u()));
+    if (!actif) return;
+    // On, it shows a white check mark, drawn four times finer then averaged.
+    GrapheHr coche(surface, rect);
+    const double w = _hr(rect.w), h = _hr(rect.h);
+    const std::vector<gfx::Point> trait{{int(0.22 * w), int(0.52 * h)}, {int(0.42 * w), int(0.72 * h)},
+                                        {int(0.78 * w), int(0.28 * h)}};
+    _courbe_arrondie(coche.img(), trait, core::palette::BLANC, std::max(2, int(0.14 * w)));
+}
+
+gfx::Rect SceneBase::_zone_toggle(const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
+                                  const gfx::Font& font) {
+    const gfx::Point t = gfx::text_size(font, texte);
+    const int x = std::min(carre.x, titre.x), y = std::min(carre.y, titre.y);
+    return {x, y, std::max(carre.right(), titre.x + t.x) - x, std::max(carre.bottom(), titre.y + t.y) - y};
 }
 
 void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte) const {

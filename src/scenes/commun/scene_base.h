@@ -37,7 +37,12 @@ public:
     // Centred horizontally on a rectangle, its top at y.
     void _draw_texte_centre(gfx::Image& surface, const std::string& texte, const gfx::Rect& sur, int y,
                             std::optional<gfx::Font> font = std::nullopt, Couleur couleur = C_TEXTE) const;
+    // A toggle's square: filled, with a check mark when on.
     void _draw_toggle(gfx::Image& surface, const gfx::Rect& rect, bool actif) const;
+    // Where a press switches a toggle: its square and its title, drawn with
+    // its top-left corner at titre.
+    static gfx::Rect _zone_toggle(const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
+                                  const gfx::Font& font);
     // Reads bottom to top, its left edge at pos.x, centred on pos.y.
     void _draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte) const;
     static std::string _actif_groupe(const widgets::Groupe& groupe);

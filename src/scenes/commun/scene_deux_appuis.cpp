@@ -154,9 +154,14 @@ void SceneDeuxAppuis::handle_event(const SDL_Event& e) {
     // The toggles first: a press that switches a load on reaches its sliders.
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         const int x = e.button.x, y = e.button.y;
-        if (disposition.rect_toggle_e2.contains(x, y)) effort2_actif = !effort2_actif;
-        if (disposition.rect_toggle_rep.contains(x, y)) effort_rep_actif = !effort_rep_actif;
-        if (description_.nom_option && disposition.rect_option.contains(x, y)) option_actif = !option_actif;
+        const DispositionDeuxAppuis& d = disposition;
+        if (_zone_toggle(d.rect_toggle_e2, d.titre_e2, "Effort 2", _font_titre).contains(x, y))
+            effort2_actif = !effort2_actif;
+        if (_zone_toggle(d.rect_toggle_rep, d.titre_rep, "Effort reparti", _font_titre).contains(x, y))
+            effort_rep_actif = !effort_rep_actif;
+        if (description_.nom_option &&
+            _zone_toggle(d.rect_option, d.titre_option, description_.nom_option, _font_titre).contains(x, y))
+            option_actif = !option_actif;
     }
     _distribuer(_sliders(), e);
     section.handle_boutons(e);
