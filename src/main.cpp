@@ -23,7 +23,7 @@ int main(int, char**) {
         try {
             gfx::init_text();
             for (const scenes::EntreeCatalogue& e : scenes::catalogue())
-                manager.register_scene(e.cle, scenes::construire(e, manager));
+                manager.register_scene(e.cle, scenes::construire(e, manager), e.titre);
             widgets::drop_picture_cache();
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());

@@ -8,7 +8,7 @@
 namespace test {
 
 inline void enregistrer_catalogue(app::SceneManager& m) {
-    for (const scenes::EntreeCatalogue& e : scenes::catalogue()) m.register_scene(e.cle, scenes::construire(e, m));
+    for (const scenes::EntreeCatalogue& e : scenes::catalogue()) m.register_scene(e.cle, scenes::construire(e, m), e.titre);
     m.go_to(scenes::cle_accueil());
 }
 

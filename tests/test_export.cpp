@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Ctrl+S writes the frame on show, pixel for pixel, into the user's pictures
-// folder and says where; a folder that cannot be written says why and the
+// Ctrl+S writes the scene on show, pixel for pixel, without the note or an
+// open entry, into the user's pictures folder and says where, never
+// replacing a picture; a folder that cannot be written says why and the
 // program goes on; the file name and the folder follow the desktop's rules.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>  // getpid, geteuid
+#include <pwd.h>
+#include <unistd.h>  // getpid, geteuid, getuid
 
 #include "app/export_image.h"
 #include "app/scene_manager.h"
 #include "gfx/png.h"
 #include "scenes/catalogue.h"
 #include "scenes/console/console.h"
+#include "manager_complet.h"
 #include "support.h"
 
 using namespace test;
@@ -54,43 +57,78 @@ SDL_Event ctrl_s() {
     return e;
 }
 
-TEST_F(Export, CtrlSWritesTheFrameOnShowAndSaysWhere) {
+TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
     fs::create_directories(home_ / "Images");
     user_dirs("XDG_PICTURES_DIR=\"$HOME/Images\"");
     set_input(-1, -1, false, 100000);
     gfx::Image surface(1536, 864);
     app::SceneManager m(surface);
-    auto* console = new scenes::Console({m, scenes::carte(), "consol"});
-    m.register_scene("consol", std::unique_ptr<scenes::Scene>(console));
+    enregistrer_catalogue(m);
     m.go_to("consol");
+    auto* console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
     m.frame();
     const gfx::Image a_l_ecran = surface;
+    const auto egale = [](const fs::path& f, const gfx::Image& img) {
+        const gfx::Image lue = gfx::load_png(f.string());
+        return lue.width() == img.width() && lue.height() == img.height() &&
+               std::equal(lue.data(), lue.data() + img.width() * img.height(), img.data());
+    };
 
     ASSERT_TRUE(m.dispatch({ctrl_s()}));
-    const auto fichiers = pngs(home_ / "Images");
+    auto fichiers = pngs(home_ / "Images");
     ASSERT_EQ(fichiers.size(), 1u);
-    EXPECT_EQ(fichiers[0].filename().string().rfind("poutrix-consol-", 0), 0u) << fichiers[0];
-    const gfx::Image lue = gfx::load_png(fichiers[0].string());
-    ASSERT_EQ(lue.width(), 1536);
-    ASSERT_EQ(lue.height(), 864);
-    EXPECT_TRUE(std::equal(lue.data(), lue.data() + 1536 * 864, a_l_ecran.data())) << "the frame on show, exactly";
+    EXPECT_EQ(fichiers[0].filename().string().rfind("poutrix-encastree-", 0), 0u) << "the title, in ASCII";
+    EXPECT_TRUE(egale(fichiers[0], a_l_ecran)) << "the frame on show, exactly";
 
     // The note: shown over the next frames, gone after two seconds.
     EXPECT_EQ(m.annonce().texte(), "Image enregistrée : " + fichiers[0].string());
     TextesVus vus;
     m.frame();
     EXPECT_NE(vus.texte(m.annonce().texte()), nullptr);
+
+    // Saved again while the note is on show, and with an entry open: the
+    // pictures hold neither, and the entry stays open for its user.
+    m.dispatch({ctrl_s()});
+    console->slider_longueur->_ouvrir_popup();
+    m.frame();
+    m.dispatch({ctrl_s()});
+    EXPECT_TRUE(console->slider_longueur->_saisie_active);
+    fichiers = pngs(home_ / "Images");
+    ASSERT_EQ(fichiers.size(), 3u) << "no picture replaced another";
+    for (const fs::path& f : fichiers) EXPECT_TRUE(egale(f, a_l_ecran)) << f;
+    console->slider_longueur->_fermer_popup();
+
     widgets::input().ticks += app::Annonce::DUREE;
     EXPECT_TRUE(m.frame_a_redessiner(widgets::input().ticks)) << "the note leaves with a new frame";
     vus.textes.clear();
     m.frame();
     EXPECT_EQ(vus.texte(m.annonce().texte()), nullptr);
+}
 
-    // The 's' of an entry being typed into is the entry's.
-    console->slider_longueur->_ouvrir_popup();
-    m.dispatch({ctrl_s()});
-    EXPECT_EQ(pngs(home_ / "Images").size(), 1u);
-    console->slider_longueur->_fermer_popup();
+// A name already taken gets -2, -3…: nothing is ever replaced.
+TEST_F(Export, TakenNamesAreNumbered) {
+    const gfx::Image a(4, 4, gfx::pack(255, 0, 0)), b(4, 4, gfx::pack(0, 255, 0));
+    EXPECT_EQ(app::exporter_image(a, home_.string(), "p.png"), (home_ / "p.png").string());
+    EXPECT_EQ(app::exporter_image(b, home_.string(), "p.png"), (home_ / "p-2.png").string());
+    EXPECT_EQ(app::exporter_image(b, home_.string(), "p.png"), (home_ / "p-3.png").string());
+    EXPECT_EQ(gfx::load_png((home_ / "p.png").string()).at(0, 0), gfx::pack(255, 0, 0)) << "the first kept";
+}
+
+// A note too long for the window shows the start and the end of its text,
+// cut in the middle.
+TEST_F(Export, ALongNoteIsShortenedInItsMiddle) {
+    app::Annonce note;
+    const std::string debut = "Image enregistrée : /home/", fin = "/poutrix-encastree-2026-12-15-090507.png";
+    note.montrer(debut + std::string(300, 'x') + fin, 0);
+    gfx::Image surface(1536, 864);
+    TextesVus vus;
+    note.draw(surface, 10);
+    ASSERT_EQ(vus.textes.size(), 1u);
+    const std::string& vu = vus.textes[0].t;
+    EXPECT_EQ(vu.rfind(debut, 0), 0u) << vu;
+    EXPECT_EQ(vu.substr(vu.size() - fin.size()), fin) << vu;
+    EXPECT_NE(vu.find("…"), std::string::npos) << vu;
+    EXPECT_LE(gfx::text_size(gfx::Font{16, false}, vu).x, 1536 - 4 * 14);
 }
 
 TEST_F(Export, AFolderThatCannotBeWrittenSaysWhyAndLeavesNothing) {
@@ -160,6 +198,26 @@ TEST_F(Export, PicturesFolderAndFileName) {
         if (c.cree) fs::create_directories(c.attendu);
         EXPECT_EQ(app::dossier_images(), c.attendu.string()) << c.nom;
     }
+    // The environment's XDG_PICTURES_DIR comes first, when it exists.
+    user_dirs("XDG_PICTURES_DIR=\"" + (home_ / "abs").string() + "\"");
+    fs::create_directories(home_ / "Env");
+    setenv("XDG_PICTURES_DIR", (home_ / "Env").c_str(), 1);
+    EXPECT_EQ(app::dossier_images(), (home_ / "Env").string());
+    setenv("XDG_PICTURES_DIR", (home_ / "Absent").c_str(), 1);
+    EXPECT_EQ(app::dossier_images(), (home_ / "abs").string()) << "then user-dirs.dirs";
+    unsetenv("XDG_PICTURES_DIR");
+    // Without HOME, the account's home from the password database.
+    user_dirs("");
+    unsetenv("HOME");
+    const passwd* compte = getpwuid(getuid());
+    ASSERT_NE(compte, nullptr);
+    EXPECT_EQ(app::dossier_images(), compte->pw_dir);
+    setenv("HOME", home_.c_str(), 1);
+
+    for (const auto& [titre, ascii] : {std::pair{"Bi-Rotulée", "bi-rotulee"}, std::pair{"Encastrée", "encastree"},
+                                       std::pair{"Bi-Encastrée", "bi-encastree"}, std::pair{"Section", "section"},
+                                       std::pair{"  Œuvre à  Ça ", "oeuvre-a-ca"}})
+        EXPECT_EQ(app::en_ascii(titre), ascii) << titre;
     std::tm t{};
     t.tm_year = 2026 - 1900;
     t.tm_mon = 11;
@@ -168,7 +226,7 @@ TEST_F(Export, PicturesFolderAndFileName) {
     t.tm_min = 5;
     t.tm_sec = 7;
     t.tm_isdst = -1;
-    EXPECT_EQ(app::nom_export("bi_rot", std::mktime(&t)), "poutrix-bi_rot-2026-12-15-090507.png");
+    EXPECT_EQ(app::nom_export("Bi-Rotulée", std::mktime(&t)), "poutrix-bi-rotulee-2026-12-15-090507.png");
 }
 
 }  // namespace

@@ -8,17 +8,23 @@
 
 namespace app {
 
-// The user's pictures folder: XDG_PICTURES_DIR of user-dirs.dirs (under
-// XDG_CONFIG_HOME, else ~/.config) when that folder exists, else the home
-// folder; "" when not even HOME is known.
+// The user's pictures folder, the first that exists of: XDG_PICTURES_DIR in
+// the environment, XDG_PICTURES_DIR of user-dirs.dirs (under
+// XDG_CONFIG_HOME, else ~/.config), the home folder (HOME, else the
+// account's home in the password database); "" when no home is known.
 std::string dossier_images();
 
-// "poutrix-<scene>-<YYYY-MM-DD-HHMMSS>.png", from the local time t.
-std::string nom_export(const std::string& cle_scene, std::time_t t);
+// A title as a file name part: lower-case ASCII, accents dropped, one dash
+// between words ("Bi-Rotulée" → "bi-rotulee").
+std::string en_ascii(const std::string& titre);
 
-// Writes the frame as dossier/nom and returns that path. On failure throws
-// std::runtime_error with the reason, and leaves no partial file behind:
-// the picture is written beside its name first, then renamed.
+// "poutrix-<title in ASCII>-<YYYY-MM-DD-HHMMSS>.png", from the local time t.
+std::string nom_export(const std::string& titre_scene, std::time_t t);
+
+// Writes the frame as dossier/nom, or dossier/nom-2, -3… when that name is
+// taken, and returns the path. On failure throws std::runtime_error with the
+// reason, and leaves no partial file behind: the picture is written beside
+// its name first, then renamed without replacing anything.
 std::string exporter_image(const gfx::Image& frame, const std::string& dossier, const std::string& nom);
 
 }  // namespace app

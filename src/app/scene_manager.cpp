@@ -9,7 +9,9 @@
 
 namespace app {
 
-void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene) {
+void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene,
+                                  const std::string& titre) {
+    titres[nom] = titre.empty() ? nom : titre;
     auto& slot = scenes[nom];
     if (slot && slot.get() == surface_tenue_) surface_tenue_ = nullptr;  // its frame is no scene's now
     if (slot.get() == current) current = scene.get();
@@ -29,8 +31,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
         if (e.type == SDL_QUIT) return false;
         widgets::track_event(widgets::input(), e);
         frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_s && (e.key.keysym.mod & KMOD_CTRL) &&
-            !saisie_ouverte()) {
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_s && (e.key.keysym.mod & KMOD_CTRL)) {
             if (!e.key.repeat) enregistrer_image();
             continue;
         }
@@ -57,9 +58,19 @@ void SceneManager::quitter(scenes::Scene& scene) {
 }
 
 void SceneManager::enregistrer_image() {
-    const std::uint32_t ticks = widgets::input().ticks;
+    widgets::InputState& in = widgets::input();
+    const std::uint32_t ticks = in.ticks;
+    // Drawn again for the file: the surface may hold the note of an earlier save.
+    gfx::Image image(surface.width(), surface.height());
+    if (current) {
+        const widgets::InputState garde = in;
+        in.mouse_x = in.mouse_y = -1;
+        in.pour_image = true;
+        current->draw(image);
+        in = garde;
+    }
     try {
-        const std::string chemin = exporter_image(surface, dossier_images(), nom_export(cle_courante, std::time(nullptr)));
+        const std::string chemin = exporter_image(image, dossier_images(), nom_export(titres[cle_courante], std::time(nullptr)));
         annonce_.montrer("Image enregistrée : " + chemin, ticks);
     } catch (const std::exception& e) {
         annonce_.montrer(std::string("Image non enregistrée : ") + e.what(), ticks);

@@ -27,14 +27,15 @@ class SceneManager : public widgets::Navigator {
 public:
     explicit SceneManager(gfx::Image& surface) : surface(surface) {}
 
-    // Registering a key again replaces the earlier scene.
-    void register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene);
+    // Registering a key again replaces the earlier scene. Its saved pictures
+    // are named after its title, or after its key when it has none.
+    void register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene, const std::string& titre = "");
     void go_to(const std::string& nom) override;
 
     // Hands one batch of events, oldest first, to the scene current at each
     // event. Returns false at a quit request; the events behind it are dropped.
-    // Ctrl+S, when no entry is open, saves the frame on show instead (see
-    // enregistrer_image).
+    // Ctrl+S saves the scene on show instead (see enregistrer_image), an
+    // entry open or not.
     bool dispatch(const std::vector<SDL_Event>& batch);
 
     // update() then draw() of the current scene on the surface: only its
@@ -53,14 +54,16 @@ public:
     // Whether the scene on show has a value entry open: keys go to it.
     bool saisie_ouverte() const { return current && current->saisie_ouverte(); }
 
-    // Writes the frame on show, exactly as it is on screen, into the user's
-    // pictures folder, and tells where (or why not) in a note for two seconds.
+    // Writes the scene on show, as on screen but without the note, an open
+    // entry or the pointer's hover, into the user's pictures folder, and
+    // tells where (or why not) in a note for two seconds.
     void enregistrer_image();
     const Annonce& annonce() const { return annonce_; }
 
     gfx::Image& surface;
     std::string cle_courante;
     std::map<std::string, std::unique_ptr<scenes::Scene>> scenes;
+    std::map<std::string, std::string> titres;
     scenes::Scene* current = nullptr;
 
 private:

@@ -216,7 +216,7 @@ void Curseur::draw(gfx::Image& surface) const {
     const core::Couleur c_texte = color ? *color : COULEUR_TEXTE;
 
     gfx::draw_text(surface, _font_label, nom, int(pos.x), int(pos.y), c_texte);
-    if (_saisie_active) {
+    if (_saisie_active && !in.pour_image) {
         _draw_popup(surface);
     } else {
         const std::string v = gfx::fixe(valeur, 0) + " " + unite;

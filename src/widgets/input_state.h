@@ -13,6 +13,7 @@ struct InputState {
     int mouse_x = -1, mouse_y = -1;  // logical window coordinates
     bool ctrl = false;
     std::uint32_t ticks = 0;  // milliseconds since start
+    bool pour_image = false;  // drawing a picture to save: no entry, no hover
 };
 
 InputState& input();
