@@ -25,7 +25,7 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
-    int milieu_hr(const gfx::Rect& T) const { return scenes::_hr(T.w) / 2; }
+    int milieu(const gfx::Rect& T) const { return T.centerx(); }
 };
 
 TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
@@ -36,9 +36,9 @@ TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
     for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0.00179 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
                           "Comparaison bi-rotulé"})
         EXPECT_NE(texte(t), nullptr) << t;
-    EXPECT_GT(texte("-1000 N")->x, milieu_hr(scene.disposition.torseurs.graphe_1)) << "on the right";
-    EXPECT_LT(texte("250 N.m")->x, milieu_hr(scene.disposition.torseurs.graphe_2)) << "on the left";
-    EXPECT_GT(texte("-250 N.m")->x, milieu_hr(scene.disposition.torseurs.graphe_2)) << "on the right";
+    EXPECT_GT(texte("-1000 N")->x, milieu(scene.disposition.torseurs.graphe_1)) << "on the right";
+    EXPECT_LT(texte("250 N.m")->x, milieu(scene.disposition.torseurs.graphe_2)) << "on the left";
+    EXPECT_GT(texte("-250 N.m")->x, milieu(scene.disposition.torseurs.graphe_2)) << "on the right";
     EXPECT_EQ(texte("Sigma max: 1.799 MPa"), nullptr) << "no comparison yet";
 }
 

@@ -43,7 +43,7 @@ TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
                           "Paramètres poutre", "Valeurs en mm", "Diagramme des efforts intérieurs"})
         EXPECT_NE(texte(t), nullptr) << t;
     // Labels of the extremes: the negative shear on the right, the moment on the left.
-    const int milieu = scenes::_hr(scene.disposition.torseurs.graphe_1.w) / 2;
+    const int milieu = scene.disposition.torseurs.graphe_1.centerx();
     EXPECT_GT(texte("-1000 N")->x, milieu);
     EXPECT_LT(texte("500 N.m")->x, milieu);
     EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 500'000);
@@ -198,7 +198,7 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     frame();
     EXPECT_NE(texte("4500 N"), nullptr) << "the graduation";
     ASSERT_NE(texte("-4500 N"), nullptr);
-    EXPECT_GT(texte("-4500 N")->x, scenes::_hr(scene.disposition.torseurs.graphe_1.w) / 2) << "on the right";
+    EXPECT_GT(texte("-4500 N")->x, scene.disposition.torseurs.graphe_1.centerx()) << "on the right";
 
     // 5000 N at mid-span of a 5000 mm beam: 6250 N.m, read on the graduation alone.
     scene.slider_longueur().valeur = 5000;

@@ -76,21 +76,6 @@ TEST(Toolkit, AxesHaveArrowheadsAndAnEndTick) {
     EXPECT_EQ(img.at(150, 150), 0u);
 }
 
-TEST(Toolkit, GraduationLabelStandsRightOfTheAxisCentredOnItsTick) {
-    Image img(600, 200);
-    _draw_graduation_y(img, 50, 100, "750", "N", 3);
-    EXPECT_EQ(img.at(40, 100), pack(0, 0, 0)) << "tick reaches hr(3) left";
-    int top = 200, bottom = 0;
-    for (int y = 0; y < 200; ++y)
-        for (int x = 90; x < 600; ++x)
-            if (gfx::alpha(img.at(x, y)) > 128) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    EXPECT_LT(top, 100);
-    EXPECT_GT(bottom, 80);
-}
-
 TEST(Toolkit, VerticalLegendReadsBottomToTopCentredOnItsPoint) {
     Page p;
     Image img(100, 300, pack(255, 255, 255));
@@ -130,23 +115,48 @@ TEST(Diagramme, ZeroLinesAndScaleMapToThePlotArea) {
     EXPECT_EQ(echelle_plancher(4000, -4500), 4500);
 }
 
-TEST(Diagramme, ExtremeLineIsDashedWithItsLabelOnTheChosenSide) {
-    const gfx::Rect rect(0, 0, 300, 100);
+TEST(Diagramme, ExtremeLineIsDashed) {
+    Diagramme d(gfx::Rect(0, 0, 300, 100), Diagramme::Zero::Milieu, 4000, 1000);
+    d.ligne_extreme(-1000);
+    const int y = d.vers_pixel(0, -1000).y;
+    EXPECT_EQ(d.img().at(d.plot_x + 2, y), pack(core::palette::NIVEAU)) << "a dash";
+    EXPECT_EQ(d.img().at(d.plot_x + _hr(8) + 4, y), 0u) << "a gap";
+}
+
+// An extreme's label stands just above its line on its side; where that
+// place is taken (another label, a curve), it moves along its line or under
+// it, and never meets another label.
+TEST(Diagramme, ExtremeLabelsTakeTheFirstFreePlaceOnTheirLines) {
+    const gfx::Rect rect(100, 50, 486, 290);
+    const RepereDiagramme R(rect, Diagramme::Zero::Milieu, 4000, 1000);
+    const auto ligne_y = [&](double v) { return R.vers_ecran(R.vers_pixel(0, v)).y; };
+    const auto milieu = rect.x + rect.w / 2;
     for (const auto cote : {Diagramme::Cote::Gauche, Diagramme::Cote::Droite}) {
-        Diagramme d(rect, Diagramme::Zero::Milieu, 4000, 1000);
-        d.ligne_extreme(-1000, "-1000 N", cote);
-        const int y = d.vers_pixel(0, -1000).y;
-        gfx::Image& img = d.img();
-        EXPECT_EQ(img.at(d.plot_x + 2, y), pack(core::palette::NIVEAU)) << "a dash";
-        EXPECT_EQ(img.at(d.plot_x + _hr(8) + 4, y), 0u) << "a gap";
-        // The label stands above the line, in the plot's left or right half.
-        int gauche = 0, droite = 0;
-        for (int yy = 0; yy < y - 2; ++yy)
-            for (int x = d.plot_x; x < d.plot_x + d.plot_w; ++x)
-                if (gfx::alpha(img.at(x, yy)) > 128) (x < d.plot_x + d.plot_w / 2 ? gauche : droite)++;
-        EXPECT_GT(cote == Diagramme::Cote::Gauche ? gauche : droite, 50);
-        EXPECT_EQ(cote == Diagramme::Cote::Gauche ? droite : gauche, 0);
+        const std::vector<Etiquette> e = etiquettes_diagramme(R, {}, "4000 N", std::nullopt, {{-1000, "-1000 N", cote}});
+        ASSERT_EQ(e.size(), 2u);
+        EXPECT_EQ(e[0].texte, "4000 N");
+        const gfx::Rect& b = e[1].boite;
+        EXPECT_LE(b.bottom(), ligne_y(-1000));
+        EXPECT_GT(b.bottom(), ligne_y(-1000) - 5) << "just above its line";
+        EXPECT_EQ(b.x < milieu, cote == Diagramme::Cote::Gauche);
     }
+    // Two lines a few pixels apart with their labels on one side, a curve
+    // through the left of the plot and the graduation at the top.
+    const CourbeTracee c{{{0, 200}, {3900, 3900}}, core::palette::ZONE_BLEUE, core::palette::COURBE};
+    const std::vector<Etiquette> e = etiquettes_diagramme(
+        R, {c}, "4000 N", std::nullopt,
+        {{3900, "3900 N", Diagramme::Cote::Gauche}, {3800, "3800 N", Diagramme::Cote::Gauche}});
+    ASSERT_EQ(e.size(), 3u);
+    for (std::size_t i = 0; i < e.size(); ++i)
+        for (std::size_t j = i + 1; j < e.size(); ++j) {
+            const gfx::Rect &a = e[i].boite, &b = e[j].boite;
+            EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom())
+                << e[i].texte << " meets " << e[j].texte;
+        }
+    const double y_courbe = ligne_y(3900), fin_courbe = R.vers_ecran(R.vers_pixel(200, 0)).x;
+    for (const Etiquette& x : e)
+        EXPECT_FALSE(x.boite.x < fin_courbe && x.boite.y <= y_courbe && x.boite.bottom() >= y_courbe)
+            << x.texte << " lies across the curve";
 }
 
 TEST(FlecheCharge, FadesInThenLengthensAndThickens) {

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -221,6 +222,30 @@ void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y,
     if (text.empty()) return;
     if (st().observer) st().observer(text, x, y);
     blit(dst, render_text(f, text, c), x, y);
+}
+
+void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c, Couleur halo,
+                    int rayon) {
+    if (text.empty()) return;
+    const Image& glyphes = render_text(f, text, c);
+    // The glyphs' coverage spread by rayon pixels: the largest within a disc.
+    const int r = std::max(0, rayon), w = glyphes.width() + 2 * r, h = glyphes.height() + 2 * r;
+    Image fond(w, h);
+    for (int yy = 0; yy < h; ++yy)
+        for (int xx = 0; xx < w; ++xx) {
+            int a = 0;
+            for (int dy = -r; dy <= r && a < 255; ++dy)
+                for (int dx = -r; dx <= r; ++dx) {
+                    const int gx = xx - r + dx, gy = yy - r + dy;
+                    if (dx * dx + dy * dy > r * r + r || gx < 0 || gy < 0 || gx >= glyphes.width() ||
+                        gy >= glyphes.height())
+                        continue;
+                    a = std::max(a, alpha(glyphes.at(gx, gy)));
+                }
+            if (a) fond.at(xx, yy) = pack(halo.r, halo.g, halo.b, a * halo.a / 255);
+        }
+    blit(dst, fond, x - r, y - r);
+    draw_text(dst, f, text, x, y, c);
 }
 
 void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c) {

@@ -38,6 +38,10 @@ int line_height(const Font& f);
 
 // Draws text with its top-left corner at (x, y), blending by alpha.
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c);
+// The same on a halo: the glyphs' shape spread by rayon pixels, in the halo
+// colour, so that no stroke under the text touches a glyph.
+void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c, Couleur halo,
+                    int rayon);
 // Centred on a rectangle, both ways.
 void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c);
 // Centred on x, its top at y.

@@ -36,7 +36,7 @@ Bi_rot::Courbes Bi_rot::calculer() const {
     return k;
 }
 
-std::vector<SceneDeuxAppuis::CourbeTracee> Bi_rot::_courbes(Courbe total, Courbe c12, Courbe c1, Couleur zone_1) const {
+std::vector<CourbeTracee> Bi_rot::_courbes(Courbe total, Courbe c12, Courbe c1, Couleur zone_1) const {
     std::vector<CourbeTracee> v;
     if (!detail_actif || effort_rep_actif) v.push_back({std::move(total), C_ZONE_BLEUE, C_COURBE});
     if (!detail_actif) return v;

@@ -158,8 +158,8 @@ void draw_bande_repartie(gfx::Image& surf, int x, int y_axe, int longueur, const
     gfx::fill_rect(surf, gfx::Rect(x, y_axe - b.hauteur, longueur, b.hauteur), b.couleur);
 }
 
-Diagramme::Diagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_poutre, Marges m)
-    : rect_(rect), zero_(zero), echelle_(echelle), l_poutre_(std::max(l_poutre, 1.0)), hr_(_creer_surf_hr(rect)) {
+RepereDiagramme::RepereDiagramme(const gfx::Rect& r, Zero zero, double echelle, double l_poutre, Marges m)
+    : rect(r), zero_(zero), echelle_(echelle), l_poutre_(std::max(l_poutre, 1.0)) {
     const double u = core::u();
     plot_x = hr_u(m.g);
     plot_y = hr_u(m.h);
@@ -168,7 +168,7 @@ Diagramme::Diagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_
     axe_y = zero == Zero::Haut ? plot_y : zero == Zero::Bas ? plot_y + plot_h : plot_y + plot_h / 2;
 }
 
-Point Diagramme::vers_pixel(double x, double y) const {
+Point RepereDiagramme::vers_pixel(double x, double y) const {
     const int px = plot_x + int(x / l_poutre_ * plot_w);
     // Centred diagrams span half the plot each way and round toward minus
     // infinity; one-sided ones span the whole plot and truncate.
@@ -176,11 +176,73 @@ Point Diagramme::vers_pixel(double x, double y) const {
     return {px, axe_y - int(y / echelle_ * plot_h)};
 }
 
-std::vector<Point> Diagramme::points(const Courbe& c) const {
+std::vector<Point> RepereDiagramme::points(const Courbe& c) const {
     std::vector<Point> pts;
     pts.reserve(c.x.size());
     for (std::size_t i = 0; i < c.x.size(); ++i) pts.push_back(vers_pixel(c.x[i], c.y[i]));
     return pts;
+}
+
+std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std::vector<CourbeTracee>& courbes,
+                                            const std::string& graduation, std::optional<gfx::Point> lettre_x,
+                                            const std::vector<LigneExtreme>& lignes) {
+    const double u = core::u();
+    const auto ecran = [&R](Point p) { return R.vers_ecran(p); };
+    PoseEtiquettes pose(gfx::Rect(R.rect.x + 2, R.rect.y + 2, R.rect.w - 4, R.rect.h - 4), 1.5 * u);
+    // The strokes: the curves, the axes with their arrowheads, the dashed lines.
+    for (const CourbeTracee& c : courbes) {
+        const std::vector<Point> pts = R.points(c.courbe);
+        std::vector<PointF> t, zone;
+        for (const Point& p : pts) t.push_back(ecran(p));
+        const double fin = c.courbe.x.empty() ? 0 : c.courbe.x.back();
+        for (const Point& p : zone_sous_courbe(pts, [&R](double x, double y) { return R.vers_pixel(x, y); }, fin))
+            zone.push_back(ecran(p));
+        pose.fond(std::move(zone), c.zone);
+        pose.eviter(std::move(t), hr_u(2) / 8.0);
+    }
+    const int marge_fleche = int(MARGE_FLECHE * u), fleche = hr_u(8), demi_axe = hr_u(4);
+    pose.eviter({ecran({R.plot_x - hr_u(5), R.axe_y}), ecran({R.plot_x + R.plot_w + marge_fleche + fleche, R.axe_y})},
+                demi_axe / 4.0);
+    pose.eviter({ecran({R.plot_x, R.plot_y + R.plot_h + hr_u(5)}), ecran({R.plot_x, R.plot_y - marge_fleche - fleche})},
+                demi_axe / 4.0);
+    std::vector<int> traits;
+    for (const LigneExtreme& l : lignes) {
+        const int y = R.vers_pixel(0, l.valeur).y;
+        traits.push_back(pose.eviter({ecran({R.plot_x, y}), ecran({R.plot_x + R.plot_w, y})}, hr_u(1) / 8.0));
+    }
+
+    const gfx::Font f = police_etiquette();
+    if (!graduation.empty()) {
+        // Beside its tick, or further right at its height when a curve
+        // passes there.
+        const PointF g = ecran({R.plot_x + hr_u(10), R.plot_y});
+        const int y = int(g.y) - gfx::text_size(f, graduation).y / 2 - int(hr_u(2) / 4);
+        std::vector<gfx::Point> coins;
+        for (int k = 0; k <= 16; ++k) coins.push_back({int(g.x + R.plot_w / SCALE_AA / 2.0 * k / 16), y});
+        pose.poser(graduation, coins, core::palette::NOIR);
+    }
+    if (lettre_x) pose.fixer("x", *lettre_x, core::palette::TEXTE);
+
+    // Along its line from its side, above it, then under it, a stroke's
+    // breadth away from it: a curve may run along its own extreme.
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const LigneExtreme& l = lignes[i];
+        const gfx::Point t = gfx::text_size(f, l.label);
+        const double y = ecran(R.vers_pixel(0, l.valeur)).y;
+        const double gauche = ecran({R.plot_x + hr_u(17), 0}).x;
+        const double droite = ecran({R.plot_x + R.plot_w - hr_u(l.retrait), 0}).x - t.x;
+        const double depart = l.cote == RepereDiagramme::Cote::Gauche ? gauche : droite;
+        const double arrivee = l.cote == RepereDiagramme::Cote::Gauche ? droite : gauche;
+        std::vector<gfx::Point> coins;
+        constexpr int PAS = 16;
+        // Further from the line, row by row, only when nearer rows are taken.
+        for (int rang = 0; rang < 3; ++rang)
+            for (const double haut : {y - t.y - 3 * u - rang * (t.y + 2 * u), y + 3 * u + rang * (t.y + 2 * u)})
+                for (int k = 0; k <= PAS; ++k)
+                    coins.push_back({int(depart + (arrivee - depart) * k / PAS), int(std::floor(haut))});
+        pose.poser(l.label, coins, core::palette::NIVEAU, traits[i]);
+    }
+    return pose.etiquettes;
 }
 
 void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
@@ -190,30 +252,26 @@ void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
     const std::vector<Point> hr = zone_sous_courbe(pts, [this](double x, double y) { return vers_pixel(x, y); }, l_poutre_);
     std::vector<gfx::PointF> z;
     z.reserve(hr.size());
-    for (const Point& p : hr) z.push_back({rect_.x + double(p.x) / SCALE_AA, rect_.y + double(p.y) / SCALE_AA});
+    for (const Point& p : hr) z.push_back(vers_ecran(p));
     zones_.push_back({std::move(z), zone});
     _courbe_arrondie(img(), pts, trait, hr_u(2));
 }
 
 void Diagramme::axes() { _draw_axes(img(), plot_x, plot_y, plot_w, plot_h, axe_y, int(MARGE_FLECHE * core::u())); }
 
-void Diagramme::graduation(const std::string& valeur, const std::string& unite) {
-    _draw_graduation_y(img(), plot_x, plot_y, valeur, unite, 4);
+void Diagramme::graduation() {
+    gfx::draw_line(img(), {plot_x - hr_u(4), plot_y}, {plot_x + hr_u(4), plot_y}, palette::NOIR, hr_u(2));
 }
 
-void Diagramme::ligne_extreme(double valeur, const std::string& label, Cote cote, double retrait) {
+void Diagramme::ligne_extreme(double valeur) {
     const int y = vers_pixel(0, valeur).y;
     _pointilles(img(), {plot_x, y}, {plot_x + plot_w, y}, hr_u(8), hr_u(6), palette::NIVEAU, hr_u(1));
-    const gfx::Font f{hr_u(16), false};
-    const Point taille = gfx::text_size(f, label);
-    const int x = cote == Cote::Gauche ? plot_x + hr_u(17) : plot_x + plot_w - hr_u(retrait) - taille.x;
-    gfx::draw_text(img(), f, label, x, y - taille.y - hr_u(2), palette::NIVEAU);
 }
 
 void Diagramme::composer(gfx::Image& surface) {
     for (const auto& [zone, couleur] : zones_) gfx::fill_polygon(surface, zone, couleur, gfx::Mode::Blend);
     zones_.clear();
-    _blit_surf_hr(hr_, surface, rect_);
+    _blit_surf_hr(hr_, surface, rect);
 }
 
 double echelle_plancher(double plancher, double extreme) { return std::max(plancher, std::abs(extreme)); }

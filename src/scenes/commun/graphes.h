@@ -5,6 +5,7 @@
 // averaged down onto the frame. Every length below is given at the 1536-pixel
 // layout and scales with unit_pixel, so a graph keeps its proportions to the
 // text on any screen.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "gfx/raster.h"
 #include "gfx/supersample.h"
 #include "mechanics/courbe.h"
+#include "scenes/commun/etiquettes.h"
 
 namespace scenes {
 
@@ -127,18 +129,60 @@ BandeRepartie bande_repartie(double ratio);
 // Over the beam from x, of the given length, standing on the axis.
 void draw_bande_repartie(gfx::Image& surf, int x, int y_axe, int longueur, const BandeRepartie& b);
 
-// An internal-force diagram in its rectangle: the zero line at the top
-// (values hang below it), in the middle, or at the bottom; echelle is the
-// magnitude that fills the plot (scale_plancher gives it).
-class Diagramme {
+// Where an internal-force diagram puts its values, in its rectangle: the zero
+// line at the top (values hang below it), in the middle, or at the bottom;
+// echelle is the magnitude that fills the plot (echelle_plancher gives it).
+class RepereDiagramme {
 public:
     enum class Zero { Haut, Milieu, Bas };
     enum class Cote { Gauche, Droite };
 
-    Diagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_poutre, Marges marges = MARGES_DIAGRAMME);
+    RepereDiagramme(const gfx::Rect& rect, Zero zero, double echelle, double l_poutre,
+                    Marges marges = MARGES_DIAGRAMME);
 
+    // A value at an abscissa, on the HR image.
     gfx::Point vers_pixel(double x, double y) const;
     std::vector<gfx::Point> points(const Courbe& c) const;
+    // A point of the HR image, on the frame.
+    gfx::PointF vers_ecran(gfx::Point hr) const {
+        return {rect.x + double(hr.x) / SCALE_AA, rect.y + double(hr.y) / SCALE_AA};
+    }
+
+    gfx::Rect rect;
+    int plot_x, plot_y, plot_w, plot_h, axe_y;
+
+protected:
+    Zero zero_;
+    double echelle_, l_poutre_;
+};
+
+// A dashed line across a diagram at one of its extremes, with its label on
+// one side; retrait is the label's gap to the right end (HR at 1536).
+struct LigneExtreme {
+    double valeur;
+    std::string label;
+    RepereDiagramme::Cote cote;
+    double retrait = 17;
+};
+
+// The labels of a diagram, on the frame: its graduation beside the tick at
+// the top of the axis, or further right at that height where a curve passes;
+// its letter x where given; then each extreme line's label on its side of
+// its line, or further along it, or under it, wherever it first meets no
+// curve, axis, other line or label.
+// A curve of a diagram with the colours of its area and stroke.
+struct CourbeTracee {
+    Courbe courbe;
+    Couleur zone, trait;
+};
+std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& repere, const std::vector<CourbeTracee>& courbes,
+                                            const std::string& graduation, std::optional<gfx::Point> lettre_x,
+                                            const std::vector<LigneExtreme>& lignes);
+
+// An internal-force diagram being drawn on its HR image.
+class Diagramme : public RepereDiagramme {
+public:
+    using RepereDiagramme::RepereDiagramme;
 
     // The curve with its translucent area down to the zero line. The area is
     // filled at the frame's own resolution when the graph is composed, under
@@ -146,21 +190,17 @@ public:
     // since its edges lie under the curve, the axis and the plot's ends.
     void courbe(const Courbe& c, Couleur zone, Couleur trait);
     void axes();
-    // The graduation at the top of the plot area.
-    void graduation(const std::string& valeur, const std::string& unite);
-    // A dashed line across the plot at the height of valeur, its label above
-    // it on one side; retrait is the label's gap to the right end (HR at 1536).
-    void ligne_extreme(double valeur, const std::string& label, Cote cote, double retrait = 17);
+    // The graduation's tick at the top of the plot area (its label is one of
+    // the diagram's labels).
+    void graduation();
+    // A dashed line across the plot at the height of valeur.
+    void ligne_extreme(double valeur);
     void composer(gfx::Image& surface);
 
     gfx::Image& img() { return hr_.img(); }
-    int plot_x, plot_y, plot_w, plot_h, axe_y;
 
 private:
-    gfx::Rect rect_;
-    Zero zero_;
-    double echelle_, l_poutre_;
-    gfx::HrImage hr_;
+    gfx::HrImage hr_{_creer_surf_hr(rect)};
     std::vector<std::pair<std::vector<gfx::PointF>, Couleur>> zones_;  // waiting for composer
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "scenes/commun/etiquettes.h"
 #include "widgets/carte.h"
 #include "widgets/navigator.h"
 
@@ -40,6 +41,9 @@ public:
 
     // The rectangles of its graphs, each drawn through an HR image.
     virtual std::vector<gfx::Rect> graphes() const { return {}; }
+
+    // The labels of its graphs in the coming frame, placed by update().
+    virtual std::vector<Etiquette> etiquettes() const { return {}; }
 };
 
 }  // namespace scenes

@@ -128,7 +128,27 @@ void SceneDeuxAppuis::update() {
     _calculer(r);
     r.fleche = r.deformee[mechanics::indice_extreme(r.deformee)];
     r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    const DispositionDeuxAppuis& d = disposition;
+    const Diagramme::Zero zero_m = description_.zero_moment;
+    _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
+    _placer(r.mfz, d.torseurs.graphe_2, zero_m, 1000, "N.m",
+            zero_m == Diagramme::Zero::Bas ? d.lettre_x_2_bas : d.lettre_x_2_milieu);
     resultats = std::move(r);
+}
+
+void SceneDeuxAppuis::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Zero zero, double diviseur,
+                              const char* unite, gfx::Point lettre_x) const {
+    const std::string graduation = gfx::fixe(t.echelle / diviseur, 0) + " " + unite;
+    // A line whose label reads as the graduation is the top of the scale.
+    std::erase_if(t.lignes, [&](const LigneExtreme& l) { return l.label == graduation; });
+    const RepereDiagramme R(rect, zero, t.echelle, params.charges.l_poutre);
+    t.etiquettes = etiquettes_diagramme(R, t.courbes, graduation, lettre_x, t.lignes);
+}
+
+std::vector<Etiquette> SceneDeuxAppuis::etiquettes() const {
+    std::vector<Etiquette> e = resultats.ty.etiquettes;
+    e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
+    return e;
 }
 
 std::vector<widgets::Curseur*> SceneDeuxAppuis::_sliders() const {
@@ -181,11 +201,10 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
                         r.comparaison->sigma, r.comparaison->fleche, C_COURBE_COMPA);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
-    _draw_diagramme(surface, disposition.torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty, 1, "N");
-    _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.zero_moment, r.mfz, 1000, "N.m");
+    _draw_diagramme(surface, disposition.torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty);
+    _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.zero_moment, r.mfz);
     _draw_commandes(surface);
     _draw_params(surface);
-    _draw_lettres_x(surface);
 }
 
 void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
@@ -221,13 +240,6 @@ void SceneDeuxAppuis::_draw_params(gfx::Image& surface) const {
     const std::string valeur = gfx::generale(params.Igz, 5);
     _draw_texte_centre(surface, std::string(" ").append(valeur).append(" mm⁴"), disposition.rect_igz_pos,
                        d.haut_valeur_igz, _font_encart);
-}
-
-void SceneDeuxAppuis::_draw_lettres_x(gfx::Image& surface) const {
-    const DispositionDeuxAppuis& d = disposition;
-    _draw_texte(surface, "x", d.lettre_x_1, font_axe);
-    _draw_texte(surface, "x", description_.zero_moment == Diagramme::Zero::Bas ? d.lettre_x_2_bas : d.lettre_x_2_milieu,
-                font_axe);
 }
 
 SceneDeuxAppuis::Repere SceneDeuxAppuis::_repere_deforme() const {
@@ -291,13 +303,14 @@ void SceneDeuxAppuis::_draw_repere(gfx::Image& img, const Repere& r, const std::
 }
 
 void SceneDeuxAppuis::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
-                                      const TraceDiagramme& t, double diviseur, const char* unite) const {
+                                      const TraceDiagramme& t) const {
     Diagramme d(rect, zero, t.echelle, params.charges.l_poutre);
     for (const CourbeTracee& c : t.courbes) d.courbe(c.courbe, c.zone, c.trait);
     d.axes();
-    d.graduation(gfx::fixe(t.echelle / diviseur, 0), unite);
-    for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur, l.label, l.cote, l.retrait);
+    d.graduation();
+    for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur);
     d.composer(surface);
+    draw_etiquettes(surface, t.etiquettes);
 }
 
 Courbe SceneDeuxAppuis::_courbe(const mechanics::TableFormules& t, mechanics::Indice i) const {
@@ -313,7 +326,7 @@ void SceneDeuxAppuis::_ligne_extreme_ty(TraceDiagramme& t, double y_ext, double 
         t.lignes.push_back({y_ext, label, Diagramme::Cote::Droite});
 }
 
-SceneDeuxAppuis::LigneExtreme SceneDeuxAppuis::_ligne_moment(double valeur, Diagramme::Cote cote, double retrait) {
+LigneExtreme SceneDeuxAppuis::_ligne_moment(double valeur, Diagramme::Cote cote, double retrait) {
     return {valeur, gfx::fixe(valeur / 1000, 0) + " N.m", cote, retrait};
 }
 

@@ -63,6 +63,7 @@ public:
     void handle_event(const SDL_Event& event) override;
     void update() override;
     void draw(gfx::Image& surface) const override;
+    std::vector<Etiquette> etiquettes() const override;
     std::vector<gfx::Rect> graphes() const override {
         return {disposition.rect_graphe_deforme, disposition.torseurs.graphe_1, disposition.torseurs.graphe_2};
     }
@@ -72,23 +73,13 @@ public:
     std::vector<widgets::Curseur*> _sliders() const;
     widgets::Curseur& slider_longueur() const { return section.slider("longueur"); }
 
-    // A curve of a diagram with the colours of its area and stroke.
-    struct CourbeTracee {
-        Courbe courbe;
-        Couleur zone, trait;
-    };
-    // A dashed line at an extreme of a diagram, with its label.
-    struct LigneExtreme {
-        double valeur;
-        std::string label;
-        Diagramme::Cote cote;
-        double retrait = 17;
-    };
-    // A diagram as drawn: its curves, the widest first, its scale and its lines.
+    // A diagram as drawn: its curves, the widest first, its scale, its
+    // extreme lines and every label, placed.
     struct TraceDiagramme {
         std::vector<CourbeTracee> courbes;
         double echelle = 1;
         std::vector<LigneExtreme> lignes;
+        std::vector<Etiquette> etiquettes;
     };
     // A deflection drawn under the beam's own: a load's share, or the
     // comparison's beam with its marker.
@@ -150,9 +141,6 @@ private:
     void _draw_commandes(gfx::Image& surface) const;
     // The beam panel: its sliders, the shape buttons, the Igz read-out.
     void _draw_params(gfx::Image& surface) const;
-    // The letter x at the end of each diagram's horizontal axis.
-    void _draw_lettres_x(gfx::Image& surface) const;
-
     // The deformed graph's frame: the beam's axis, its start and its length (HR).
     struct Repere {
         int ox, oy, P;
@@ -167,8 +155,12 @@ private:
     // point (no deeper than the graph), under its first largest sample.
     void _draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,
                       const std::vector<gfx::Point>& pts, Couleur couleur) const;
-    void _draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero, const TraceDiagramme& t,
-                         double diviseur, const char* unite) const;
+    void _draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
+                         const TraceDiagramme& t) const;
+    // A diagram's graduation, its lines (one that repeats the graduation's
+    // text dropped) and its labels, with the letter x at its axis's end.
+    void _placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Zero zero, double diviseur, const char* unite,
+                 gfx::Point lettre_x) const;
 
     DescriptionDeuxAppuis description_;
 };

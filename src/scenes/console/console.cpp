@@ -152,6 +152,12 @@ Console::Resultats Console::_calculer() const {
     r.Ty = mechanics::echantillonner([&p = params](double x) { return mc::effort_tranchant(p, x); }, params.l_poutre);
     r.Mfz = mechanics::echantillonner([&p = params](double x) { return mc::moment_flechissant(p, x); }, params.l_poutre);
     r.M_enc = mc::moment_encastrement(params);
+    const double F = params.intensite;
+    r.echelle_ty = echelle_plancher(Y_PLANCHER_TY, F);
+    r.echelle_mfz = echelle_plancher(Y_PLANCHER_MFZ, r.M_enc);
+    r.etiquettes_ty = _etiquettes(disposition.torseurs.graphe_1, r.Ty, r.echelle_ty, -F, gfx::fixe(-F, 0) + " N");
+    r.etiquettes_mfz = _etiquettes(disposition.torseurs.graphe_2, r.Mfz, r.echelle_mfz, -r.M_enc,
+                                   gfx::fixe(-r.M_enc / 1000, 0) + " N.m");
     r.longueur_max = slider_longueur->val_max;
     r.part_intensite = params.intensite / slider_intensite->val_max;
     return r;
@@ -182,11 +188,8 @@ void Console::draw(gfx::Image& surface) const {
     _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
-    const double F = params.intensite;
-    _draw_diagramme(surface, disposition.torseurs.graphe_1, r.Ty, echelle_plancher(Y_PLANCHER_TY, F), -F,
-                    gfx::fixe(-F, 0) + " N");
-    _draw_diagramme(surface, disposition.torseurs.graphe_2, r.Mfz, echelle_plancher(Y_PLANCHER_MFZ, r.M_enc), -r.M_enc,
-                    gfx::fixe(-r.M_enc / 1000, 0) + " N.m");
+    _draw_diagramme(surface, disposition.torseurs.graphe_1, r.Ty, r.echelle_ty, -params.intensite, r.etiquettes_ty);
+    _draw_diagramme(surface, disposition.torseurs.graphe_2, r.Mfz, r.echelle_mfz, -r.M_enc, r.etiquettes_mfz);
 
     section.draw_materiaux(surface);
 }

@@ -68,9 +68,17 @@ public:
         double echelle_fleche = Y_PLANCHER_FLECHE;  // the deflection drawn at half the plot's height
         Courbe Ty, Mfz;
         double M_enc = 0;  // N·mm, in magnitude
+        double echelle_ty = 1, echelle_mfz = 1;
+        std::vector<Etiquette> etiquettes_ty, etiquettes_mfz;  // each diagram's letter x and extreme
         // The longest beam, drawn across the graph; the load as a part of its range.
         double longueur_max = 1, part_intensite = 0;
     };
+
+    std::vector<Etiquette> etiquettes() const override {
+        std::vector<Etiquette> e = resultats.etiquettes_ty;
+        e.insert(e.end(), resultats.etiquettes_mfz.begin(), resultats.etiquettes_mfz.end());
+        return e;
+    }
 
     // The sliders in drawing order: the loads, then the shown section sliders.
     std::vector<widgets::Curseur*> _sliders() const;
@@ -95,8 +103,11 @@ protected:
 private:
     Resultats _calculer() const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
+    // A diagram's labels: its letter x, and its extreme's line label.
+    std::vector<Etiquette> _etiquettes(const gfx::Rect& T, const Courbe& c, double echelle, double extreme,
+                                       const std::string& label) const;
     void _draw_diagramme(gfx::Image& surface, const gfx::Rect& T, const Courbe& c, double echelle, double extreme,
-                         const std::string& label) const;
+                         const std::vector<Etiquette>& etiquettes) const;
     void _draw_moment_quadratique(gfx::Image& surface) const;
 };
 

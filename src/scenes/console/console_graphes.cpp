@@ -51,14 +51,21 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) const {
 
 // A diagram hanging below its axis: the cantilever's values are never positive.
 void Console::_draw_diagramme(gfx::Image& surface, const gfx::Rect& T, const Courbe& c, double echelle,
-                              double extreme, const std::string& label) const {
+                              double extreme, const std::vector<Etiquette>& etiquettes) const {
     Diagramme d(T, Diagramme::Zero::Haut, echelle, params.l_poutre);
     d.courbe(c, C_ZONE_BLEUE, C_COURBE);
     d.axes();
-    const DispositionConsole& D = disposition;
-    _draw_texte(surface, "x", {int(T.right() - D.lettre_x_droite), int(T.y + D.lettre_x_haut)}, font_axe);
-    d.ligne_extreme(extreme, label, Diagramme::Cote::Droite);
+    d.ligne_extreme(extreme);
     d.composer(surface);
+    draw_etiquettes(surface, etiquettes);
+}
+
+std::vector<Etiquette> Console::_etiquettes(const gfx::Rect& T, const Courbe& c, double echelle, double extreme,
+                                            const std::string& label) const {
+    const RepereDiagramme R(T, Diagramme::Zero::Haut, echelle, params.l_poutre);
+    const DispositionConsole& D = disposition;
+    const gfx::Point x{int(T.right() - D.lettre_x_droite), int(T.y + D.lettre_x_haut)};
+    return etiquettes_diagramme(R, {{c, C_ZONE_BLEUE, C_COURBE}}, "", x, {{extreme, label, Diagramme::Cote::Droite}});
 }
 
 }  // namespace scenes

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenes/commun/etiquettes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace scenes {
+
+namespace {
+
+double luminance(Couleur c) {
+    const auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// Whether the segment a-b enters the rectangle [x0, x1] × [y0, y1] (Liang–Barsky).
+bool coupe(gfx::PointF a, gfx::PointF b, double x0, double y0, double x1, double y1) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x - x0, x1 - a.x, a.y - y0, y1 - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Even-odd rule.
+bool dans(const std::vector<gfx::PointF>& poly, double x, double y) {
+    bool d = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > y) != (poly[j].y > y) &&
+            x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            d = !d;
+    return d;
+}
+
+Couleur par_dessus(Couleur dessous, Couleur c) {
+    const auto m = [a = c.a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
+    return {m(c.r, dessous.r), m(c.g, dessous.g), m(c.b, dessous.b)};
+}
+
+bool se_touchent(const gfx::Rect& a, const gfx::Rect& b, double ecart) {
+    return a.x < b.right() + ecart && b.x < a.right() + ecart && a.y < b.bottom() + ecart && b.y < a.bottom() + ecart;
+}
+
+}  // namespace
+
+double contraste(Couleur a, Couleur b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Couleur encre_lisible(Couleur teinte, Couleur fond) {
+    // Aim a little above the threshold: the edges of anti-aliased glyphs
+    // are lighter than their cores.
+    const double vise = CONTRASTE_MIN + 0.3;
+    for (int k = 100; k >= 0; --k) {
+        const Couleur c(teinte.r * k / 100, teinte.g * k / 100, teinte.b * k / 100);
+        if (contraste(c, fond) >= vise) return c;
+    }
+    return {0, 0, 0};
+}
+
+gfx::Font police_etiquette() { return gfx::Font{int(16 * core::u()), false}; }
+
+PoseEtiquettes::PoseEtiquettes(const gfx::Rect& zone, double ecart) : zone_(zone), ecart_(ecart) {}
+
+int PoseEtiquettes::eviter(std::vector<gfx::PointF> trait, double demi_largeur) {
+    traits_.push_back({std::move(trait), demi_largeur});
+    return int(traits_.size()) - 1;
+}
+
+void PoseEtiquettes::eviter(const gfx::Rect& marque) { marques_.push_back(marque); }
+
+void PoseEtiquettes::fond(std::vector<gfx::PointF> zone, Couleur couleur) {
+    if (zone.size() >= 3) zones_.push_back({std::move(zone), couleur});
+}
+
+Couleur PoseEtiquettes::fond_sous(const gfx::Rect& b) const {
+    Couleur sombre = panneau_;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 2; ++j) {
+            const double x = b.x + b.w * i / 4.0, y = b.y + b.h * j / 2.0;
+            Couleur c = panneau_;
+            for (const auto& [zone, couleur] : zones_)
+                if (dans(zone, x, y)) c = par_dessus(c, couleur);
+            if (contraste(c, {0, 0, 0}) < contraste(sombre, {0, 0, 0})) sombre = c;
+        }
+    return sombre;
+}
+
+void PoseEtiquettes::ajouter(const std::string& texte, const gfx::Rect& b, Couleur teinte) {
+    const Couleur f = fond_sous(b);
+    etiquettes.push_back({texte, b, encre_lisible(teinte, f), f});
+}
+
+void PoseEtiquettes::fixer(const std::string& texte, gfx::Point coin, Couleur teinte) {
+    const gfx::Point t = gfx::text_size(police_etiquette(), texte);
+    ajouter(texte, {coin.x, coin.y, t.x, t.y}, teinte);
+}
+
+int PoseEtiquettes::gene(const gfx::Rect& b, int sauf) const {
+    int n = 0;
+    // Outside the zone weighs most: the label would be cut or leave its graph.
+    if (b.x < zone_.x || b.y < zone_.y || b.right() > zone_.right() || b.bottom() > zone_.bottom()) n += 100;
+    for (const Etiquette& e : etiquettes) n += 10 * se_touchent(b, e.boite, ecart_);
+    for (const gfx::Rect& m : marques_) n += 10 * se_touchent(b, m, ecart_);
+    for (int i = 0; i < int(traits_.size()); ++i) {
+        if (i == sauf) continue;
+        const Trait& t = traits_[i];
+        const double e = t.demi_largeur + ecart_;
+        const double x0 = b.x - e, y0 = b.y - e, x1 = b.right() + e, y1 = b.bottom() + e;
+        for (std::size_t k = 1; k < t.points.size(); ++k)
+            if (coupe(t.points[k - 1], t.points[k], x0, y0, x1, y1)) {
+                n += 10;
+                break;
+            }
+    }
+    return n;
+}
+
+void PoseEtiquettes::poser(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte, int sauf) {
+    if (coins.empty()) return;
+    const gfx::Point t = gfx::text_size(police_etiquette(), texte);
+    gfx::Rect meilleure;
+    int moindre = -1;
+    for (const gfx::Point& c : coins) {
+        const gfx::Rect b(c.x, c.y, t.x, t.y);
+        const int g = gene(b, sauf);
+        if (moindre < 0 || g < moindre) {
+            meilleure = b;
+            moindre = g;
+        }
+        if (g == 0) break;
+    }
+    ajouter(texte, meilleure, teinte);
+}
+
+void draw_etiquettes(gfx::Image& surface, const std::vector<Etiquette>& etiquettes) {
+    const gfx::Font f = police_etiquette();
+    const int halo = std::max(1, int(std::lround(2 * core::u())));
+    for (const Etiquette& e : etiquettes)
+        gfx::draw_text_halo(surface, f, e.texte, e.boite.x, e.boite.y, e.encre, e.fond, halo);
+}
+
+}  // namespace scenes

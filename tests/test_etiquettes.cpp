@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every label of the graphs readable in front of a class, in a table of
+// states of each load case (the crowded ones, the extremes): no two labels
+// meet, no curve, axis or mark crosses one, and each reads at 4.5:1 at
+// least. The boxes come from the scene's layout; what lies in them, and the
+// contrast, are read from the drawn pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "banc_scene.h"
+#include "scenes/bi_encastree/bi_enc.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/console/console.h"
+#include "scenes/section/section.h"
+
+using namespace test;
+using scenes::Etiquette;
+
+namespace {
+
+core::Couleur couleur(gfx::Pixel p) { return {gfx::red(p), gfx::green(p), gfx::blue(p)}; }
+
+// Whether c lies on the blend of a and b (a glyph's anti-aliased edge on its halo).
+bool entre(core::Couleur c, core::Couleur a, core::Couleur b) {
+    const double d[3] = {double(b.r - a.r), double(b.g - a.g), double(b.b - a.b)};
+    const double v[3] = {double(c.r - a.r), double(c.g - a.g), double(c.b - a.b)};
+    const double n = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t = n > 0 ? std::clamp((v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / n, 0.0, 1.0) : 0;
+    double e = 0;
+    for (int i = 0; i < 3; ++i) e += (v[i] - t * d[i]) * (v[i] - t * d[i]);
+    return std::sqrt(e) <= 12;
+}
+
+// What the frame shows of a scene's labels: a failure per fault, named by state.
+void verifier(const std::vector<Etiquette>& etiquettes, const std::vector<gfx::Rect>& graphes,
+              const gfx::Image& surface, const std::string& etat) {
+    for (std::size_t i = 0; i < etiquettes.size(); ++i) {
+        const Etiquette& e = etiquettes[i];
+        const gfx::Rect& b = e.boite;
+        const std::string nom = etat + ", \"" + e.texte + "\"";
+        bool dedans = false;
+        for (const gfx::Rect& g : graphes)
+            dedans |= b.x >= g.x && b.y >= g.y && b.right() <= g.right() && b.bottom() <= g.bottom();
+        EXPECT_TRUE(dedans) << nom << " leaves its graph";
+        if (!dedans) continue;
+        for (std::size_t j = i + 1; j < etiquettes.size(); ++j) {
+            const gfx::Rect& c = etiquettes[j].boite;
+            EXPECT_FALSE(b.x < c.right() && c.x < b.right() && b.y < c.bottom() && c.y < b.bottom())
+                << nom << " meets \"" << etiquettes[j].texte << "\"";
+        }
+        // Every pixel is the text on its halo, or far enough from the ink
+        // to leave it readable; the text's darkest pixels read at 4.5:1.
+        int croises = 0;
+        double encre = 1;
+        for (int y = b.y; y < b.bottom(); ++y)
+            for (int x = b.x; x < b.right(); ++x) {
+                const core::Couleur p = couleur(surface.at(x, y));
+                encre = std::max(encre, scenes::contraste(p, e.fond));
+                if (!entre(p, e.encre, e.fond) && scenes::contraste(p, e.encre) < scenes::CONTRASTE_MIN) ++croises;
+            }
+        EXPECT_EQ(croises, 0) << nom << ": crossed by a stroke";
+        EXPECT_GE(encre, scenes::CONTRASTE_MIN) << nom;
+    }
+}
+
+template <class S, scenes::IdScene ID>
+class Etiquettes : public BancScene<S, ID> {
+protected:
+    using Reglage = std::function<void(S&)>;
+    void etats(const std::vector<std::pair<std::string, Reglage>>& table) {
+        for (const auto& [nom, regler] : table) {
+            S& s = this->scene;
+            regler(s);
+            this->frame();
+            this->frame();  // the positions follow a new length one frame later
+            verifier(s.etiquettes(), s.graphes(), this->surface, nom);
+        }
+    }
+};
+
+// The two-support scenes share their controls: a state sets them all.
+struct Charges {
+    double L, a1, F1, a2 = -1, F2 = 0, Q = -1;  // a2 < 0: load 2 off; Q < 0: distributed load off
+    bool option = false;
+};
+template <class S>
+void charger(S& s, const Charges& c) {
+    s.slider_longueur().valeur = c.L;
+    s.update();
+    s.slider_e1_pos->valeur = c.a1;
+    s.slider_e1_int->valeur = c.F1;
+    s.effort2_actif = c.a2 >= 0;
+    if (c.a2 >= 0) {
+        s.slider_e2_pos->valeur = c.a2;
+        s.slider_e2_int->valeur = c.F2;
+    }
+    s.effort_rep_actif = c.Q >= 0;
+    if (c.Q >= 0) s.slider_rep_int->valeur = c.Q;
+    s.option_actif = c.option;
+}
+
+// The crowded states of the audit, and the extremes, for both beams.
+const std::vector<std::pair<std::string, Charges>> CHARGES = {
+    {"default", {1000, 500, 2000}},
+    {"3900 N under the 4000 N graduation", {1000, 975, 4000}},
+    {"1470 N.m under 1500 N.m", {1200, 600, 4900}},
+    {"load 2 on the left support", {1000, 333, 5000, 0, 5000}},
+    {"load 2 on the right support", {1000, 333, 5000, 1000, 5000}},
+    {"loads at both supports", {1000, 0, 5000, 1000, 5000, 5000}},
+    {"loads at one place", {1000, 500, 5000, 500, 5000, 5000}},
+    {"every intensity at 0", {1000, 500, 0, 250, 0, 0, true}},
+    {"2000 N at 300, 1500 N at 950, option", {1000, 300, 2000, 950, 1500, -1, true}},
+    {"load 1 at 400 N, option", {1000, 500, 400, -1, 0, -1, true}},
+    {"L = 100, small loads", {100, 30, 50, 70, 100, 80}},
+    {"L = 100, small loads, option", {100, 20, 30, 90, 60, 40, true}},
+    {"L = 300, option", {300, 100, 1500, 250, 800, 600, true}},
+    {"all loads at 5000 N, option", {5000, 1000, 5000, 4000, 5000, 5000, true}},
+    {"longest beam, one load near the end", {5000, 4990, 5000, -1, 0, -1, true}},
+};
+
+template <class S>
+std::vector<std::pair<std::string, std::function<void(S&)>>> etats_deux_appuis() {
+    std::vector<std::pair<std::string, std::function<void(S&)>>> t;
+    for (const auto& [nom, c] : CHARGES) t.push_back({nom, [c = c](S& s) { charger(s, c); }});
+    return t;
+}
+
+using EtiquettesBiRot = Etiquettes<scenes::Bi_rot, scenes::IdScene::BiRot>;
+TEST_F(EtiquettesBiRot, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::Bi_rot>()); }
+
+using EtiquettesBiEnc = Etiquettes<scenes::Bi_enc, scenes::IdScene::BiEnc>;
+TEST_F(EtiquettesBiEnc, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::Bi_enc>()); }
+
+using EtiquettesConsole = Etiquettes<scenes::Console, scenes::IdScene::Console>;
+TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
+    const auto regler = [](double L, double a, double F) {
+        return [=](scenes::Console& s) {
+            s.slider_longueur->valeur = L;
+            s.update();
+            s.slider_position->valeur = a;
+            s.slider_intensite->valeur = F;
+        };
+    };
+    etats({{"default", regler(1000, 1000, 1000)},
+           {"load on the clamp", regler(1000, 0, 5000)},
+           {"no load", regler(1000, 500, 0)},
+           {"longest beam, largest load", regler(5000, 5000, 5000)},
+           {"shortest beam", regler(100, 100, 5000)},
+           {"load near the clamp", regler(5000, 10, 5000)}});
+}
+
+}  // namespace
