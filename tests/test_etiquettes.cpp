@@ -153,4 +153,28 @@ TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
            {"load near the clamp", regler(5000, 10, 5000)}});
 }
 
+using EtiquettesSection = Etiquettes<scenes::Section, scenes::IdScene::Section>;
+TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
+    const auto regler = [](double L, double x, double a, double T, double N, double H, double B) {
+        return [=](scenes::Section& s) {
+            s.slider_longueur->valeur = L;
+            s.update();
+            s.slider_position_x->valeur = x;
+            s.slider_et_pos->valeur = a;
+            s.slider_et_int->valeur = T;
+            s.slider_en_int->valeur = N;
+            s.slider_hauteur->valeur = H;
+            s.slider_largeur->valeur = B;
+        };
+    };
+    etats({{"default", regler(5000, 1000, 2500, 2000, 2500, 400, 200)},
+           {"tallest section, no stress beyond the force", regler(5000, 3000, 2500, 2000, 2500, 500, 100)},
+           {"tall section, 0 MPa", regler(1000, 1000, 500, 5000, 0, 475, 500)},
+           {"largest forces, smallest section", regler(5000, 0, 5000, 5000, 10000, 100, 100)},
+           {"largest forces, largest section", regler(5000, 0, 5000, 5000, 10000, 500, 500)},
+           {"every force at 0", regler(1000, 500, 500, 0, 0, 300, 300)},
+           {"section at the clamp, force at the clamp", regler(100, 0, 0, 5000, 10000, 100, 500)},
+           {"section at the force", regler(2000, 1000, 1000, 3000, 6500, 250, 150)}});
+}
+
 }  // namespace

@@ -133,3 +133,23 @@ TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+// The axial force's longest arrow, on the longest beam, stops short of the
+// x axis's arrow that shares its line.
+TEST_F(SectionScene, TheLongestAxialArrowStopsBeforeTheAxis) {
+    scene.slider_en_int->valeur = 10000;
+    frame();
+    const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
+    const int y = G.y + G.h / 2;
+    int vert = 0;
+    for (int x = G.x; x < G.right(); ++x) {
+        const gfx::Pixel p = surface.at(x, y);
+        if (gfx::green(p) > 120 && gfx::red(p) < 120 && gfx::blue(p) < 120) vert = x;
+    }
+    ASSERT_GT(vert, 0) << "the arrow is drawn";
+    EXPECT_LT(vert, G.right() - 50 - 2) << "it ends before the x axis's arrow";
+}
+
+}  // namespace

@@ -82,7 +82,8 @@ void Section::update() {
     _suivre_longueur({slider_position_x.get(), slider_et_pos.get()}, slider_longueur->valeur);
     resultats = {ms::sigma_f(params),     ms::sigma_N(params),     ms::tau(params),
                  slider_longueur->val_max, slider_et_int->val_max,  slider_en_int->val_max,
-                 slider_hauteur->val_max,  slider_largeur->val_max};
+                 slider_hauteur->val_max,  slider_largeur->val_max, {}};
+    resultats.etiquettes = _etiquettes_vues();
 }
 
 std::vector<widgets::Curseur*> Section::_sliders() const {
@@ -107,6 +108,7 @@ void Section::draw(gfx::Image& surface) const {
     _draw_zone(surface, disposition.rect_graphe_torseur_2);
     _draw_graphe_torseur_1(surface);
     _draw_graphe_torseur_2(surface);
+    draw_etiquettes(surface, resultats.etiquettes);
     _draw_legendes(surface);
 }
 
@@ -118,10 +120,10 @@ void Section::_draw_legendes(gfx::Image& surface) const {
     };
     _draw_texte_centre(surface, "Vue de coté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_label,
                        C_TEXTE_LEGER);
-    a_droite("Contrainte normale", d.haut_titre_cote);
+    a_droite(TITRE_COTE, d.haut_titre_cote);
     _draw_texte_centre(surface, "Vue de face", disposition.rect_graphe_torseur_2, d.haut_vue_face, _font_label,
                        C_TEXTE_LEGER);
-    a_droite("Contrainte de cisaillement", d.haut_titre_face);
+    a_droite(TITRE_FACE, d.haut_titre_face);
 }
 
 }  // namespace scenes

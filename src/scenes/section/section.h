@@ -43,6 +43,9 @@ public:
     static constexpr double PLANCHER_FACE = 1;  // MPa, front view's scale floor
     // The stress views' margins (screen pixels at 1536): left, bottom, top, right.
     static constexpr Marges MARGES_VUES{15, 25, 50, 25};
+    // The views' titles, in their top-right corners.
+    static constexpr const char* TITRE_COTE = "Contrainte normale";
+    static constexpr const char* TITRE_FACE = "Contrainte de cisaillement";
 
     explicit Section(const Contexte& contexte);
 
@@ -58,7 +61,9 @@ public:
     struct Resultats {
         double sigma_f = 0, sigma_N = 0, tau = 0;  // MPa
         double longueur_max = 1, et_max = 1, en_max = 1, hauteur_max = 1, largeur_max = 1;
+        std::vector<Etiquette> etiquettes;  // the stresses' values in the two views
     };
+    std::vector<Etiquette> etiquettes() const override { return resultats.etiquettes; }
 
     // The sliders in drawing order.
     std::vector<widgets::Curseur*> _sliders() const;
@@ -91,6 +96,9 @@ private:
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_graphe_torseur_1(gfx::Image& surface) const;
     void _draw_graphe_torseur_2(gfx::Image& surface) const;
+    // The values of the stresses, each beside its area, clear of the arrows,
+    // the section and the axes.
+    std::vector<Etiquette> _etiquettes_vues() const;
 };
 
 }  // namespace scenes
