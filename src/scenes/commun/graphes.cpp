@@ -223,8 +223,8 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
     }
     if (lettre_x) pose.fixer("x", *lettre_x, core::palette::TEXTE);
 
-    // Along its line from its side, above it, then under it, a stroke's
-    // breadth away from it: a curve may run along its own extreme.
+    // Along its line from its side, above or under it, a stroke's breadth
+    // away from it: a curve may run along its own extreme.
     for (std::size_t i = 0; i < lignes.size(); ++i) {
         const LigneExtreme& l = lignes[i];
         const gfx::Point t = gfx::text_size(f, l.label);
@@ -235,10 +235,11 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
         const double arrivee = l.cote == RepereDiagramme::Cote::Gauche ? droite : gauche;
         std::vector<gfx::Point> coins;
         constexpr int PAS = 16;
-        // Further from the line, row by row, only when nearer rows are taken.
+        // Near its side first, above or under its line; further from the
+        // line, row by row, only when nearer rows are taken.
         for (int rang = 0; rang < 3; ++rang)
-            for (const double haut : {y - t.y - 3 * u - rang * (t.y + 2 * u), y + 3 * u + rang * (t.y + 2 * u)})
-                for (int k = 0; k <= PAS; ++k)
+            for (int k = 0; k <= PAS; ++k)
+                for (const double haut : {y - t.y - 3 * u - rang * (t.y + 2 * u), y + 3 * u + rang * (t.y + 2 * u)})
                     coins.push_back({int(depart + (arrivee - depart) * k / PAS), int(std::floor(haut))});
         pose.poser(l.label, coins, core::palette::NIVEAU, traits[i]);
     }
