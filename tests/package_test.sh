@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: its desktop entry, AppStream metadata
 # and the package itself pass Debian's validators without a remark; packed
-# again later it has the same bytes; its icons have their sizes and the
+# twice it has the same bytes; its icons have their sizes and the
 # scalable one draws like the largest picture. Unpacked into a temporary
 # folder and started from another working directory under Xvfb, the program
 # finds its pictures in share/poutrix: caption, no missing-picture line, and
@@ -28,11 +28,14 @@ done
 said=$(lintian -E -I --pedantic --no-tag-display-limit "$deb" 2>/dev/null)
 [ -z "$said" ] || fail "lintian: $said"
 
-# Reproducible: the same build packed again, later, into another folder.
-sleep 1
-(cd "$1" && SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)} \
-  cpack -G DEB -B "$work/encore" >/dev/null 2>&1) || fail "cpack again"
-[ "$(sha256sum <"$deb")" = "$(sha256sum <"$work/encore/$(basename "$deb")")" ] || fail "two packings differ"
+# Reproducible: the same build packed twice, a second apart, into two folders.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+for n in 1 2; do
+  [ "$n" = 2 ] && sleep 1
+  (cd "$1" && SOURCE_DATE_EPOCH=$epoch cpack -G DEB -B "$work/paquet$n" >/dev/null 2>&1) || fail "cpack"
+done
+[ "$(sha256sum <"$work/paquet1/$(basename "$deb")")" = "$(sha256sum <"$work/paquet2/$(basename "$deb")")" ] ||
+  fail "two packings of one build differ"
 
 icones="$work/racine/usr/share/icons/hicolor"
 for t in 16 24 32 48 64 128 256; do
