@@ -15,6 +15,8 @@ int main(int, char**) {
     try {
         app::Platform platform;
         core::init_settings(platform.desktop_width(), platform.program_dir());
+        const int largeur = platform.largeur_initiale(core::settings().FENETRE_LARGEUR);
+        if (largeur != core::settings().FENETRE_LARGEUR) core::changer_largeur(largeur);
         const core::Settings& s = core::settings();
         platform.open_window(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR, core::TITRE_FENETRE);
 
@@ -23,7 +25,8 @@ int main(int, char**) {
         try {
             gfx::init_text();
             for (const scenes::EntreeCatalogue& e : scenes::catalogue())
-                manager.register_scene(e.cle, scenes::construire(e, manager), e.titre);
+                manager.register_scene(e.cle, scenes::construire(e, manager), e.titre,
+                                       [e](widgets::Navigator& n) { return scenes::construire(e, n); });
             widgets::drop_picture_cache();
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());

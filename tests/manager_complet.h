@@ -7,8 +7,11 @@
 
 namespace test {
 
+// Each scene with its title and its factory, as the program registers them.
 inline void enregistrer_catalogue(app::SceneManager& m) {
-    for (const scenes::EntreeCatalogue& e : scenes::catalogue()) m.register_scene(e.cle, scenes::construire(e, m), e.titre);
+    for (const scenes::EntreeCatalogue& e : scenes::catalogue())
+        m.register_scene(e.cle, scenes::construire(e, m), e.titre,
+                         [e](widgets::Navigator& n) { return scenes::construire(e, n); });
     m.go_to(scenes::cle_accueil());
 }
 

@@ -106,7 +106,7 @@ bool chevauche(const gfx::Rect& a, const gfx::Rect& b) {
 
 TEST(Dispositions, EverythingInsideTheWindowAndThePanelsApart) {
     for (const Cas& c : CAS)
-        for (int largeur : {1024, 1092, 1536, 2048, 3072}) {
+        for (int largeur : {500, 819, 1024, 1092, 1280, 1536, 1920, 2048, 3072, 3840}) {
             const core::Settings s = core::reglages(largeur);
             const Releve r = c.releve(s);
             for (const auto& [nom, rect] : r.tous()) {

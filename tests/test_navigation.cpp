@@ -230,30 +230,39 @@ namespace {
 
 // The frame presented in a window of another size, or full screen, keeps its
 // proportions, and the pointer lands on the frame's own pixels.
-TEST(Cadrage, WindowAndFullScreenKeepProportionsAndThePointerFollows) {
+// The picture is laid out at the window's largest 16:9 part and shown pixel
+// for pixel between bars; the pointer lands where it points. A frame larger
+// than the window (a window caught between two sizes) is shrunk.
+TEST(Cadrage, ThePictureFillsTheWindowsLargest16By9PartAndThePointerFollows) {
     struct Cas {
         const char* nom;
-        int fen_w, fen_h, w, h;
+        int fen_w, fen_h;
         app::Cadrage attendu;
         gfx::Point fenetre, logique;
     };
     for (const Cas c : {
-             Cas{"window", 1536, 864, 1536, 864, {1.0, 0, 0, 1536, 864}, {700, 300}, {700, 300}},
-             Cas{"narrow window", 768, 864, 1536, 864, {0.5, 0, 216, 768, 432}, {384, 432}, {768, 432}},
-             Cas{"wide window", 3072, 1000, 1536, 864, {1000 / 864.0, 647, 0, 1777, 1000}, {647, 0}, {0, 0}},
-             Cas{"full screen 1920x1080", 1920, 1080, 1536, 864, {1.25, 0, 0, 1920, 1080}, {1919, 1079}, {1535, 863}},
-             Cas{"full screen 3840x2160", 3840, 2160, 3072, 1728, {1.25, 0, 0, 3840, 2160}, {1920, 1080}, {1536, 864}},
-             Cas{"full screen 1920x1200", 1920, 1200, 1536, 864, {1.25, 0, 60, 1920, 1080}, {960, 60}, {768, 0}},
+             Cas{"first window at 1920", 1536, 864, {1.0, 0, 0, 1536, 864}, {700, 300}, {700, 300}},
+             Cas{"window resized to 1100 x 700", 1100, 700, {1.0, 0, 41, 1100, 618}, {550, 41}, {550, 0}},
+             Cas{"narrow window", 768, 864, {1.0, 0, 216, 768, 432}, {384, 647}, {384, 431}},
+             Cas{"full screen 1920 x 1080", 1920, 1080, {1.0, 0, 0, 1920, 1080}, {1919, 1079}, {1919, 1079}},
+             Cas{"full screen 1024 x 768", 1024, 768, {1.0, 0, 96, 1024, 576}, {1023, 671}, {1023, 575}},
+             Cas{"full screen 2560 x 1080", 2560, 1080, {1.0, 320, 0, 1920, 1080}, {320, 5}, {0, 5}},
+             Cas{"full screen 3840 x 2160", 3840, 2160, {1.0, 0, 0, 3840, 2160}, {1920, 1080}, {1920, 1080}},
+             Cas{"smallest window", 500, 300, {1.0, 0, 9, 500, 281}, {0, 9}, {0, 0}},
          }) {
-        const app::Cadrage k = app::cadrage(c.fen_w, c.fen_h, c.w, c.h);
-        EXPECT_DOUBLE_EQ(k.echelle, c.attendu.echelle) << c.nom;
+        const app::Taille t = app::taille_image(c.fen_w, c.fen_h);
+        EXPECT_EQ(t.w, c.attendu.w) << c.nom;
+        EXPECT_EQ(t.h, c.attendu.h) << c.nom;
+        const app::Cadrage k = app::cadrage(c.fen_w, c.fen_h, t.w, t.h);
+        EXPECT_DOUBLE_EQ(k.echelle, 1.0) << c.nom;
         EXPECT_EQ(k.x, c.attendu.x) << c.nom;
         EXPECT_EQ(k.y, c.attendu.y) << c.nom;
-        EXPECT_EQ(k.w, c.attendu.w) << c.nom;
-        EXPECT_EQ(k.h, c.attendu.h) << c.nom;
         EXPECT_EQ(k.vers_logique_x(c.fenetre.x), c.logique.x) << c.nom;
         EXPECT_EQ(k.vers_logique_y(c.fenetre.y), c.logique.y) << c.nom;
     }
+    const app::Cadrage k = app::cadrage(768, 432, 1536, 864);
+    EXPECT_DOUBLE_EQ(k.echelle, 0.5);
+    EXPECT_EQ(k.vers_logique_x(384), 768);
 }
 
 // F11 switches both ways; Escape leaves full screen, unless an entry is open

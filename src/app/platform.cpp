@@ -55,6 +55,14 @@ int Platform::desktop_width() const {
     return mode.w;
 }
 
+int Platform::largeur_initiale(int largeur) const {
+    // 16:9 and inside the desktop's usable part (panels and docks left out):
+    // on an ultra-wide screen the height decides.
+    SDL_Rect utile;
+    if (SDL_GetDisplayUsableBounds(0, &utile) != 0 || utile.w <= 0 || utile.h <= 0) return largeur;
+    return std::max(1, std::min({largeur, utile.w, utile.h * 16 / 9}));
+}
+
 std::string Platform::program_dir() const {
     char* p = SDL_GetBasePath();
     if (!p) return "";
@@ -92,26 +100,33 @@ void Platform::present(const gfx::Image& frame) {
                                                             SDL_PIXELFORMAT_RGB888);
     if (!image) return;
     const Cadrage cadre = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
-    if (fenetre->w == frame.width() && fenetre->h == frame.height()) {
-        SDL_BlitSurface(image, nullptr, fenetre, nullptr);
-    } else {
-        // Scaled to the window with its proportions kept, bars in the page colour.
-        SDL_Rect cible{cadre.x, cadre.y, cadre.w, cadre.h};
-        SDL_FillRect(fenetre, nullptr,
-                     SDL_MapRGB(fenetre->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
-                                Uint8(core::COULEUR_FOND.b)));
-        if (fenetre->format->format == SDL_PIXELFORMAT_RGB888)
-            SDL_SoftStretchLinear(image, nullptr, fenetre, &cible);
-        else
-            SDL_BlitScaled(image, nullptr, fenetre, &cible);
+    SDL_Rect cible{cadre.x, cadre.y, cadre.w, cadre.h};
+    if (cadre.x > 0 || cadre.y > 0 || cadre.w < fenetre->w || cadre.h < fenetre->h) {
+        // Bars in the page colour on the sides the picture leaves.
+        const Uint32 fond = SDL_MapRGB(fenetre->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
+                                       Uint8(core::COULEUR_FOND.b));
+        const SDL_Rect bandes[4] = {{0, 0, fenetre->w, cadre.y},
+                                    {0, cadre.y + cadre.h, fenetre->w, fenetre->h - cadre.y - cadre.h},
+                                    {0, cadre.y, cadre.x, cadre.h},
+                                    {cadre.x + cadre.w, cadre.y, fenetre->w - cadre.x - cadre.w, cadre.h}};
+        for (const SDL_Rect& b : bandes)
+            if (b.w > 0 && b.h > 0) SDL_FillRect(fenetre, &b, fond);
     }
+    if (cadre.echelle == 1)
+        SDL_BlitSurface(image, nullptr, fenetre, &cible);
+    else if (fenetre->format->format == SDL_PIXELFORMAT_RGB888)
+        // A window between two sizes: the last frame, scaled, until the next one.
+        SDL_SoftStretchLinear(image, nullptr, fenetre, &cible);
+    else
+        SDL_BlitScaled(image, nullptr, fenetre, &cible);
     SDL_FreeSurface(image);
     SDL_UpdateWindowSurface(window_);
 }
 
 Cadrage cadrage(int fen_w, int fen_h, int w, int h) {
     Cadrage c;
-    c.echelle = std::min(double(fen_w) / w, double(fen_h) / h);
+    // A frame that fits is shown pixel for pixel; only a larger one shrinks.
+    c.echelle = std::min({1.0, double(fen_w) / w, double(fen_h) / h});
     c.w = std::max(1, int(w * c.echelle));
     c.h = std::max(1, int(h * c.echelle));
     c.x = (fen_w - c.w) / 2;
@@ -131,6 +146,11 @@ CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool sais
 
 void Platform::plein_ecran(bool oui) {
     if (SDL_SetWindowFullscreen(window_, oui ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) plein_ecran_ = oui;
+}
+
+Taille taille_image(int fen_w, int fen_h) {
+    const int w = std::max(1, std::min(fen_w, fen_h * 16 / 9));
+    return {w, std::max(1, int(w * 9.0 / 16.0))};
 }
 
 void Platform::vers_logique(SDL_Event& e) const {
@@ -167,6 +187,16 @@ void Platform::run(SceneManager& manager, int fps) {
         in.ticks = SDL_GetTicks();
         in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
         if (!manager.dispatch(batch)) return;
+        // The picture follows the window: laid out again at its largest
+        // 16:9 part whenever that changes.
+        int fen_w = 0, fen_h = 0;
+        SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
+        const Taille t = taille_image(fen_w, fen_h);
+        if (fen_w > 0 && fen_h > 0 && (t.w != manager.surface.width() || t.h != manager.surface.height())) {
+            manager.redimensionner(t.w, t.h);
+            w_ = t.w;
+            h_ = t.h;
+        }
         in.ticks = SDL_GetTicks();
         // A still scene is neither drawn nor presented again: at rest the
         // program only waits for events.

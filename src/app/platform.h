@@ -18,8 +18,9 @@ struct PlatformError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Where a frame of w × h goes in a window of fen_w × fen_h: scaled with its
-// proportions kept and centred, bars on the two other sides.
+// Where a frame of w × h goes in a window of fen_w × fen_h: centred, pixel
+// for pixel when it fits (bars on the sides it leaves), else shrunk with its
+// proportions kept.
 struct Cadrage {
     double echelle = 1;
     int x = 0, y = 0, w = 0, h = 0;
@@ -28,6 +29,12 @@ struct Cadrage {
     int vers_logique_y(int v) const;
 };
 Cadrage cadrage(int fen_w, int fen_h, int w, int h);
+
+// The picture a window of fen_w × fen_h shows: its largest 16:9 part.
+struct Taille {
+    int w, h;
+};
+Taille taille_image(int fen_w, int fen_h);
 
 // What a key does to the window: F11 switches between the window and full
 // screen; Escape leaves full screen when no entry is open (an open entry
@@ -43,25 +50,30 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     int desktop_width() const;
+    // The first window's width for a wanted one: no wider than the desktop's
+    // usable part, and short enough at 16:9 to fit its height.
+    int largeur_initiale(int largeur) const;
     std::string program_dir() const;
-    // Window of the logical size, resizable, presented scaled with its proportions kept.
+    // A resizable window of that size; the picture is drawn at the window's
+    // own size (see run).
     void open_window(int w, int h, const char* title);
     // Copies the frame into the window's own surface (no GPU path: on the
     // machines and X servers the program meets, the plain copy is the fastest
-    // and loads no OpenGL driver), scaled and centred when the window has
-    // another size.
+    // and loads no OpenGL driver), centred between bars.
     void present(const gfx::Image& frame);
     // Mouse events in window pixels, turned into the frame's logical pixels
     // through the window's present size (full screen included).
     void vers_logique(SDL_Event& e) const;
-    // Desktop full screen (the frame scaled and centred), or the window again.
+    // Desktop full screen, or the window again; the picture is then laid out
+    // again at the new size.
     void plein_ecran(bool oui);
-    // Runs the frame loop until a quit request.
+    // Runs the frame loop until a quit request. The picture is laid out at
+    // the window's largest 16:9 part whenever the window's size changes.
     void run(SceneManager& manager, int fps);
 
 private:
     SDL_Window* window_ = nullptr;
-    int w_ = 0, h_ = 0;  // logical size
+    int w_ = 0, h_ = 0;  // the picture's size
     bool plein_ecran_ = false;
 };
 

@@ -5,13 +5,21 @@
 #include <stdexcept>
 
 #include "app/export_image.h"
+#include "core/config.h"
+#include "gfx/text.h"
+#include "widgets/illustration.h"
 #include "widgets/input_state.h"
 
 namespace app {
 
 void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene,
-                                  const std::string& titre) {
+                                  const std::string& titre, Fabrique fabrique) {
     titres[nom] = titre.empty() ? nom : titre;
+    if (fabrique)
+        fabriques_[nom] = std::move(fabrique);
+    else
+        fabriques_.erase(nom);
+    a_refaire_.erase(nom);
     auto& slot = scenes[nom];
     if (slot && slot.get() == surface_tenue_) surface_tenue_ = nullptr;  // its frame is no scene's now
     if (slot.get() == current) current = scene.get();
@@ -21,6 +29,7 @@ void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes
 void SceneManager::go_to(const std::string& nom) {
     auto it = scenes.find(nom);
     if (it == scenes.end()) throw SceneInconnue(nom);
+    refaire(nom);
     current = it->second.get();
     cle_courante = nom;
     frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
@@ -40,6 +49,27 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
         if (avant && current != avant) quitter(*avant);
     }
     return true;
+}
+
+void SceneManager::redimensionner(int w, int h) {
+    if (w == surface.width() && h == surface.height()) return;
+    core::changer_largeur(w);
+    gfx::vider_polices();
+    surface = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
+    surface_tenue_ = nullptr;
+    frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    for (const auto& [nom, f] : fabriques_) a_refaire_.insert(nom);
+    refaire(cle_courante);
+    widgets::drop_picture_cache();
+}
+
+void SceneManager::refaire(const std::string& nom) {
+    if (!a_refaire_.erase(nom)) return;
+    std::unique_ptr<scenes::Scene>& place = scenes.at(nom);
+    std::unique_ptr<scenes::Scene> neuve = fabriques_.at(nom)(*this);
+    neuve->restaurer(place->etat());
+    if (current == place.get()) current = neuve.get();
+    place = std::move(neuve);
 }
 
 void SceneManager::quitter(scenes::Scene& scene) {

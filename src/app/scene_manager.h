@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,9 +29,14 @@ class SceneManager : public widgets::Navigator {
 public:
     explicit SceneManager(gfx::Image& surface) : surface(surface) {}
 
+    // Builds a scene of one kind at the present layout.
+    using Fabrique = std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)>;
+
     // Registering a key again replaces the earlier scene. Its saved pictures
-    // are named after its title, or after its key when it has none.
-    void register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene, const std::string& titre = "");
+    // are named after its title, or after its key when it has none. With a
+    // factory, the scene is built again at each new size, its state kept.
+    void register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene, const std::string& titre = "",
+                        Fabrique fabrique = {});
     void go_to(const std::string& nom) override;
 
     // Hands one batch of events, oldest first, to the scene current at each
@@ -51,6 +58,12 @@ public:
     static constexpr int FRAMES_APRES_EVENEMENT = 2;
     static constexpr std::uint32_t DEMI_PERIODE_CURSEUR = 400;  // ms
 
+    // The picture becomes w × h (16:9), laid out at its own unit: the surface
+    // takes that size, fonts and pictures are made again at it, and the
+    // scene on show is built again at once with its state; the others are,
+    // with theirs, when they are next shown.
+    void redimensionner(int w, int h);
+
     // Whether the scene on show has a value entry open: keys go to it.
     bool saisie_ouverte() const { return current && current->saisie_ouverte(); }
 
@@ -69,6 +82,10 @@ public:
 private:
     // The scene left by a click of its menu: its drags end, its entries close.
     static void quitter(scenes::Scene& scene);
+    // Builds the scene again at the present layout when it was laid out at another.
+    void refaire(const std::string& nom);
+    std::map<std::string, Fabrique> fabriques_;
+    std::set<std::string> a_refaire_;
     int frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
     Annonce annonce_;

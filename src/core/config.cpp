@@ -51,6 +51,12 @@ void init_settings(int screen_width, const std::string& base_dir) {
 
 const Settings& settings() { return g_settings; }
 
+void changer_largeur(int largeur_image) {
+    const std::string dossier = g_settings.base_dir;
+    g_settings = reglages(largeur_image);
+    g_settings.base_dir = dossier;
+}
+
 std::string resource_path(const std::string& relative_path) {
     // "./x" names x in the base folder; the message of a missing file reads better without the dot.
     const bool point = relative_path.rfind("./", 0) == 0;

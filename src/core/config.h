@@ -47,6 +47,10 @@ void init_settings(int screen_width, const std::string& base_dir = "");
 
 const Settings& settings();
 
+// Lays everything out again for a picture of that width (16:9), the
+// resources' folder kept: the window changed size.
+void changer_largeur(int largeur_image);
+
 // Absolute path of a resource given as "./Logo_illustrations/<file>".
 std::string resource_path(const std::string& relative_path);
 

@@ -6,10 +6,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "gfx/resource_error.h"
 #include "gfx/sdl_bridge.h"
@@ -19,6 +22,9 @@ namespace {
 
 struct State {
     std::string files[2];  // regular, bold
+    // Their bytes, read once: every size opens from memory, so that FreeType
+    // never goes back to the disk for a glyph.
+    std::vector<unsigned char> fichiers_lus[2];
     bool synth_bold = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
     struct Entry {
@@ -94,7 +100,13 @@ TTF_Font* open(const Font& f) {
     const auto key = std::make_pair(std::max(f.size, 1), f.bold);
     auto it = s.fonts.find(key);
     if (it != s.fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(s.files[f.bold ? 1 : 0].c_str(), key.first);
+    std::vector<unsigned char>& o = s.fichiers_lus[f.bold ? 1 : 0];
+    if (o.empty()) {
+        std::ifstream in(s.files[f.bold ? 1 : 0], std::ios::binary);
+        o.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    SDL_RWops* rw = o.empty() ? nullptr : SDL_RWFromConstMem(o.data(), int(o.size()));
+    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, key.first) : nullptr;
     if (!font) throw ResourceError(std::string("Police illisible : ") + s.files[f.bold ? 1 : 0]);
     if (f.bold && s.synth_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     s.fonts[key] = font;
@@ -130,6 +142,15 @@ void init_text() {
     s.synth_bold = !bold_is_bold;
 }
 
+void vider_polices() {
+    State& s = st();
+    for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
+    s.fonts.clear();
+    s.cache.clear();
+    s.tailles.clear();
+    s.octets = 0;
+}
+
 void shutdown_text() {
     State& s = st();
     for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
@@ -140,6 +161,8 @@ void shutdown_text() {
     if (!s.files[0].empty()) FcFini();
     s.files[0].clear();
     s.files[1].clear();
+    s.fichiers_lus[0].clear();
+    s.fichiers_lus[1].clear();
 }
 
 

@@ -52,6 +52,10 @@ void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int 
 using TextObserver = std::function<void(const std::string& text, int x, int y)>;
 void set_text_observer(TextObserver observer);
 
+// Closes every opened size and drops every rendered text: the layout's
+// sizes changed, and the old ones will not be asked for again.
+void vider_polices();
+
 // Bytes of pixels the cache holds.
 std::size_t text_cache_bytes();
 

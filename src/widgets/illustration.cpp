@@ -11,17 +11,23 @@ namespace widgets {
 
 namespace {
 // Every scene's menu shows the same four pictures, and a scene built again
-// (tests, the fuzzer) asks for its own once more: each picture is decoded
-// and scaled once per path, size and unit, then copied, which costs a
-// memcpy instead of a decode and a smooth shrink.
+// (a new window size, tests, the fuzzer) asks for its own once more: each
+// picture is decoded once and kept, and scaled once per unit, then copied,
+// which costs a memcpy instead of a decode and a smooth shrink.
 using Cle = std::tuple<std::string, bool, double>;
 std::map<Cle, gfx::Image>& cache() {
     static std::map<Cle, gfx::Image> c;
     return c;
 }
+std::map<std::string, gfx::Image>& originaux() {
+    static std::map<std::string, gfx::Image> o;
+    return o;
+}
 
 gfx::Image charger(const std::string& path, bool scaled) {
-    gfx::Image img = gfx::load_png(path);
+    auto it = originaux().find(path);
+    if (it == originaux().end()) it = originaux().emplace(path, gfx::load_png(path)).first;
+    const gfx::Image& img = it->second;
     if (!scaled) return img;
     const double up = core::u();
     try {
@@ -44,5 +50,7 @@ gfx::Image load_picture(const std::string& path, bool scaled) {
 }
 
 void drop_picture_cache() { cache().clear(); }
+
+void drop_originals() { originaux().clear(); }
 
 }  // namespace widgets

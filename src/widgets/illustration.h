@@ -9,11 +9,14 @@ namespace widgets {
 // A required picture of Logo_illustrations, scaled smoothly by unit_pixel
 // (or at its own size). Throws gfx::ResourceError naming the file.
 gfx::Image load_illustration(const std::string& file, bool scaled = true);
-// The same for a picture at any path. Both decode and scale a picture once
-// per path and unit, and hand out copies.
+// The same for a picture at any path. Both decode a picture once per path
+// and scale it once per unit, and hand out copies.
 gfx::Image load_picture(const std::string& path, bool scaled = true);
-// Once every scene holds its pictures, the decoded copies are of no more
-// use: dropping them gives their memory back.
+// Once every scene holds its pictures, the scaled copies are of no more use
+// until the next size: dropping them gives their memory back. The decoded
+// originals stay, to be scaled to the next size.
 void drop_picture_cache();
+// The decoded originals too.
+void drop_originals();
 
 }  // namespace widgets

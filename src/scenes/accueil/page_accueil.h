@@ -17,6 +17,11 @@ public:
     void draw(gfx::Image& surface) const override;
     // Pointing at a tile or at "?" changes only that widget's look.
     std::optional<std::vector<gfx::Rect>> changements() override;
+    // Whether the information window is open.
+    EtatScene etat() override { return {{}, {fenetre_info.ouverte}, {}}; }
+    void restaurer(const EtatScene& e) override {
+        if (!e.interrupteurs.empty()) fenetre_info.ouverte = e.interrupteurs[0];
+    }
 
     gfx::Font _font_titre, _font_bouton_info;
     gfx::Image image_tuto;

@@ -21,6 +21,20 @@ struct Contexte {
     std::string cle;
 };
 
+// What a user has set in a scene, to carry into the same scene built again
+// at another size: its sliders (value, range, an open entry and its text),
+// its switches and its choices, each in the scene's own order.
+struct EtatScene {
+    struct Curseur {
+        double valeur, val_max;
+        bool saisie;
+        std::string texte;
+    };
+    std::vector<Curseur> curseurs;
+    std::vector<bool> interrupteurs;
+    std::vector<std::string> choix;
+};
+
 // What the scene manager asks of a scene, once per event and once per frame.
 // update() computes everything the frame shows; draw() only reads the scene.
 class Scene {
@@ -35,6 +49,10 @@ public:
     // The manager calls it once before each frame it draws; where the surface
     // still holds the scene's last frame, it then redraws only these parts.
     virtual std::optional<std::vector<gfx::Rect>> changements() { return std::nullopt; }
+
+    // Its state, and the same state given to a scene of its kind.
+    virtual EtatScene etat() { return {}; }
+    virtual void restaurer(const EtatScene&) {}
 
     // Whether one of its value entries is open: keys then go to it.
     virtual bool saisie_ouverte() const { return false; }

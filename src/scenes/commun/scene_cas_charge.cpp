@@ -30,6 +30,32 @@ bool SceneCasCharge::saisie_ouverte() const {
     return std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->_saisie_active; });
 }
 
+EtatScene SceneCasCharge::etat() {
+    EtatScene e;
+    for (const widgets::Curseur* s : _tous_curseurs())
+        e.curseurs.push_back({s->valeur, s->val_max, s->_saisie_active, s->_saisie_texte});
+    for (const bool* b : _interrupteurs()) e.interrupteurs.push_back(*b);
+    e.choix = _choix();
+    return e;
+}
+
+void SceneCasCharge::restaurer(const EtatScene& e) {
+    const std::vector<widgets::Curseur*> curseurs = _tous_curseurs();
+    for (std::size_t i = 0; i < std::min(curseurs.size(), e.curseurs.size()); ++i) {
+        widgets::Curseur& s = *curseurs[i];
+        const EtatScene::Curseur& c = e.curseurs[i];
+        s.val_max = c.val_max;
+        s.valeur = c.valeur;
+        if (c.saisie) {
+            s._ouvrir_popup();
+            s._saisie_texte = c.texte;
+        }
+    }
+    const std::vector<bool*> b = _interrupteurs();
+    for (std::size_t i = 0; i < std::min(b.size(), e.interrupteurs.size()); ++i) *b[i] = e.interrupteurs[i];
+    _choisir(e.choix);
+}
+
 void SceneCasCharge::_distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) const {
     widgets::distribuer_evenement(curseurs, e);
     for (widgets::Curseur* s : _tous_curseurs())

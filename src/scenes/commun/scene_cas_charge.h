@@ -61,9 +61,16 @@ public:
     int size_font_titre, size_little_font;
     gfx::Font _font_titre, _font_encart, font_axe;
 
+    EtatScene etat() override;
+    void restaurer(const EtatScene& e) override;
+
 protected:
     // Every slider of the scene, shown or not.
     virtual std::vector<widgets::Curseur*> _tous_curseurs() const = 0;
+    // Its switches and its choices (a shape, a material), for etat().
+    virtual std::vector<bool*> _interrupteurs() { return {}; }
+    virtual std::vector<std::string> _choix() const { return {}; }
+    virtual void _choisir(const std::vector<std::string>&) {}
     // The page colour, then the menu.
     void _draw_fond(gfx::Image& surface) const;
     // The scene's live sliders get each event through here (see

@@ -122,6 +122,11 @@ public:
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
+    std::vector<bool*> _interrupteurs() override { return {&effort2_actif, &effort_rep_actif, &option_actif}; }
+    std::vector<std::string> _choix() const override { return {section.forme()}; }
+    void _choisir(const std::vector<std::string>& c) override {
+        for (const std::string& n : c) section.choisir(n);
+    }
     // The scene's own results, from the record just filled: everything but
     // fleche and echelle_deformee.
     virtual void _calculer(Resultats& r) const = 0;

@@ -82,6 +82,12 @@ SectionControls::SectionControls(Variante v) : variante(v) {
 std::string SectionControls::forme() const { return SceneBase::_actif_groupe(_groupe_section); }
 std::string SectionControls::materiau() const { return SceneBase::_actif_groupe(_groupe_mat); }
 
+void SectionControls::choisir(const std::string& nom) {
+    for (const auto* boutons : {&boutons_section, &boutons_materiau})
+        for (const auto& b : *boutons)
+            if (b->nom == nom) b->_activer();
+}
+
 std::vector<widgets::Curseur*> SectionControls::_sliders_actifs() const {
     std::vector<widgets::Curseur*> out;
     auto it = _sliders_par_section.find(forme());

@@ -32,6 +32,8 @@ public:
     // Active shape key: the name of the group's active button.
     std::string forme() const;
     std::string materiau() const;
+    // Makes the shape, or the material, of that name the active one.
+    void choisir(const std::string& nom);
     std::vector<widgets::Curseur*> _sliders_actifs() const;
     widgets::Curseur& slider(const std::string& cle) const { return *_tous_sliders_section.at(cle); }
 

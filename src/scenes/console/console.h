@@ -99,6 +99,10 @@ public:
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
+    std::vector<std::string> _choix() const override { return {section.forme(), section.materiau()}; }
+    void _choisir(const std::vector<std::string>& c) override {
+        for (const std::string& n : c) section.choisir(n);
+    }
 
 private:
     Resultats _calculer() const;

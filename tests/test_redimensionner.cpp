@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A new window size lays the program out again at its own unit: the scene on
+// show is built again at once, the others when next shown, each with what
+// its user set; the pointer then lands on the controls of the new layout.
+#include <gtest/gtest.h>
+
+#include "core/config.h"
+#include "manager_complet.h"
+#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/console/console.h"
+#include "scenes/section/section.h"
+#include "support.h"
+
+using namespace test;
+
+namespace {
+
+class Redimensionner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_input(-1, -1, false, 100000);
+        enregistrer_catalogue(m);
+    }
+    void TearDown() override { core::changer_largeur(1536); }
+
+    gfx::Image surface{1536, 864};
+    app::SceneManager m{surface};
+};
+
+TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
+    m.go_to("consol");
+    auto* console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+    console->section.choisir("cercle_creux");
+    ASSERT_EQ(console->section.forme(), "cercle_creux");
+    console->section.choisir(console->section.boutons_materiau.back()->nom);
+    const std::string materiau = console->section.materiau();
+    m.go_to("bi_rot");
+    auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
+    taper_valeur(*b, *b->slider_e1_pos, "333");
+    b->effort2_actif = b->detail_actif = true;
+    const std::string forme = b->section.boutons_section.back()->nom;
+    b->section.choisir(forme);
+    ASSERT_EQ(b->section.forme(), forme);
+    b->slider_e1_int->_ouvrir_popup();
+    b->slider_e1_int->_saisie_texte = "42";
+    m.frame();
+
+    m.redimensionner(1920, 1080);
+    EXPECT_EQ(surface.width(), 1920);
+    EXPECT_DOUBLE_EQ(core::u(), 1.25);
+    auto* n = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
+    ASSERT_NE(n, b) << "built again at its new size";
+    EXPECT_EQ(m.current, n);
+    EXPECT_EQ(n->slider_e1_pos->valeur, 333);
+    EXPECT_TRUE(n->effort2_actif && n->detail_actif && !n->effort_rep_actif);
+    EXPECT_EQ(n->section.forme(), forme);
+    EXPECT_TRUE(n->slider_e1_int->_saisie_active);
+    EXPECT_EQ(n->slider_e1_int->_saisie_texte, "42") << "the text being typed";
+    EXPECT_NEAR(n->slider_e1_pos->pos.x, 440 * 1.25, 1) << "laid out at the new unit";
+
+    // Another scene is built again when shown, with its own state.
+    m.go_to("consol");
+    auto* c = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+    ASSERT_NE(c, console);
+    EXPECT_EQ(c->section.forme(), "cercle_creux");
+    EXPECT_EQ(c->section.materiau(), materiau);
+    EXPECT_EQ(c->disposition.rect_graphe_deforme, scenes::disposition_console(core::settings()).rect_graphe_deforme);
+}
+
+// After a size change the pointer lands on the control under it: a press on
+// a slider's handle in the new layout takes that slider, dragged to the right.
+TEST_F(Redimensionner, ThePointerLandsOnTheNewLayout) {
+    m.go_to("bi_rot");
+    for (const auto& [w, h] : {std::pair{1100, 618}, std::pair{3840, 2160}, std::pair{819, 460}}) {
+        m.redimensionner(w, h);
+        m.frame();
+        auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
+        widgets::Curseur& s = *b->slider_e1_pos;
+        const int x = int(s.pos.x + s.largeur * 0.9), y = int(s._rail_y());
+        widgets::input().ticks += 1000;
+        m.dispatch({press(x, y), release(x, y)});
+        EXPECT_NEAR(s.valeur, 0.9 * s.val_max, s.val_max / s.largeur + 1) << w;
+        EXPECT_EQ(surface.width(), w);
+    }
+}
+
+}  // namespace
