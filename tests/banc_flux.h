@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform.h"
 #include "app/scene_manager.h"
 #include "core/config.h"
 #include "evenements.h"
@@ -51,17 +52,24 @@ public:
     int largeur() const { return surface_.width(); }
     int hauteur() const { return surface_.height(); }
     const app::SceneManager& manager() const { return *m_; }
-    // The scenes that have been current at the end of a frame.
-    const std::set<const scenes::Scene*>& scenes_vues() const { return vues_; }
+    // The keys of the scenes that have been current at the end of a frame.
+    const std::set<std::string>& scenes_vues() const { return vues_; }
 
     // One batch and its frame. Returns what broke, or "" when all holds;
     // `quitte` tells whether the manager asked to quit.
     std::string lot(const std::vector<SDL_Event>& evenements, std::uint32_t delai, bool& quitte) {
         widgets::input().ticks += delai;
         quitte = !m_->dispatch(evenements);
+        // A new window size, as the frame loop takes it: after the batch.
+        for (auto it = evenements.rbegin(); it != evenements.rend(); ++it)
+            if (it->type == SDL_WINDOWEVENT && it->window.event == SDL_WINDOWEVENT_RESIZED) {
+                const app::Taille t = app::taille_image(it->window.data1, it->window.data2);
+                m_->redimensionner(t.w, t.h);
+                break;
+            }
         textes_.clear();
         m_->frame();
-        vues_.insert(m_->current);
+        vues_.insert(m_->cle_courante);
         return ecart();
     }
 
@@ -113,6 +121,16 @@ private:
     std::string ecart() {
         out_.str("");
         out_.clear();
+        // The scenes built again at a new size are new objects.
+        console_ = scene_de<scenes::Console>(*m_, scenes::IdScene::Console);
+        bi_rot_ = scene_de<scenes::Bi_rot>(*m_, scenes::IdScene::BiRot);
+        bi_enc_ = scene_de<scenes::Bi_enc>(*m_, scenes::IdScene::BiEnc);
+        section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
+        // The labels stay inside the picture.
+        for (const scenes::Etiquette& e : m_->current->etiquettes())
+            verifie(e.boite.x >= 0 && e.boite.y >= 0 && e.boite.right() <= surface_.width() &&
+                        e.boite.bottom() <= surface_.height(),
+                    "label \"" + e.texte + "\" outside the picture");
         // The following update brings every position within the beam.
         m_->current->update();
         if (m_->current == console_) {
@@ -157,7 +175,7 @@ private:
     scenes::Bi_enc* bi_enc_;
     scenes::Section* section_;
     std::vector<std::string> textes_;
-    std::set<const scenes::Scene*> vues_;
+    std::set<std::string> vues_;
 };
 
 }  // namespace test

@@ -3,7 +3,8 @@
 // Turns bytes into batches of input events, as a room of students could
 // produce them: presses and releases of any button anywhere (outside the
 // window too), drags, motion, the wheel, keys with and without Ctrl, typed
-// text of any characters, window events, and clicks on the menu's tiles.
+// text of any characters, window events (new sizes among them), and clicks
+// on the menu's tiles.
 // The random-stream test feeds it seeded random bytes, the fuzzer its inputs.
 #include <SDL_events.h>
 
@@ -75,13 +76,21 @@ private:
                 break;
             }
             case 9: {
-                static const Uint8 fenetre[] = {SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_FOCUS_LOST,
-                                                SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_LEAVE,
-                                                SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED};
+                static const Uint8 fenetre[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                                                SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_MINIMIZED,
+                                                SDL_WINDOWEVENT_RESTORED};
                 e.type = SDL_WINDOWEVENT;
-                e.window.event = fenetre[octet() % 6];
-                e.window.data1 = entier(5000);
-                e.window.data2 = entier(5000);
+                // Now and then a new size, from the smallest window to a large
+                // one: the picture is laid out again at it.
+                if (octet() % 8 == 0) {
+                    e.window.event = SDL_WINDOWEVENT_RESIZED;
+                    e.window.data1 = 320 + entier(1400);
+                    e.window.data2 = 200 + entier(900);
+                } else {
+                    e.window.event = fenetre[octet() % 5];
+                    e.window.data1 = entier(5000);
+                    e.window.data2 = entier(5000);
+                }
                 break;
             }
             default: {  // a click on the menu's column: now and then a scene changes
