@@ -5,6 +5,8 @@
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> floor_ms=<ms> ratio=<frame/floor>
 // and the plain reference pipeline against the heaviest case:
 //   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
+// and a new window size (3840 × 2160) against a plain frame at that size:
+//   bench size-change/<scene>/3840 relayout_and_frame_ms=<ms> frame_ms=<ms> ratio=<...>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -99,6 +101,34 @@ void accueil_entiere(benchmark::State& state, double u) {
     }
 }
 
+// A new window size: the scene on show laid out again at 3840 × 2160 (fonts,
+// pictures, the scene built again with its state) and its first frame there;
+// between two iterations, untimed, the window goes back to 1920 × 1080.
+// Beside it, a plain frame at 3840 × 2160.
+void changement_de_taille(benchmark::State& state, const Cas& c, bool changer) {
+    bench::setup(1.25);
+    widgets::input().mouse_x = widgets::input().mouse_y = -1;
+    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    app::SceneManager manager(surface);
+    const scenes::CasDessine d = c.dessin;
+    manager.register_scene(c.nom, d.construire(manager), "", [d](widgets::Navigator& n) { return d.construire(n); });
+    manager.go_to(c.nom);
+    manager.redimensionner(3840, 2160);
+    manager.frame();
+    for (auto _ : state) {
+        if (changer) {
+            state.PauseTiming();
+            manager.redimensionner(1920, 1080);
+            manager.frame();
+            state.ResumeTiming();
+            manager.redimensionner(3840, 2160);
+        }
+        manager.frame();
+        gfx::end_text_frame();
+        benchmark::ClobberMemory();
+    }
+}
+
 void floor(benchmark::State& state, const Cas& c, double u) {
     bench::setup(u);
     SansNavigation nav;
@@ -146,6 +176,10 @@ int main(int argc, char** argv) {
                                      [u](benchmark::State& s) { accueil_entiere(s, u); })
             ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
     const Cas& lourd = cas().back();
+    benchmark::RegisterBenchmark("taille/3840", [&lourd](benchmark::State& s) { changement_de_taille(s, lourd, true); })
+        ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("frame/3840", [&lourd](benchmark::State& s) { changement_de_taille(s, lourd, false); })
+        ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, true); })
         ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
@@ -170,6 +204,10 @@ int main(int argc, char** argv) {
             std::printf("bench %s/u%d frame_ms=%.3f floor_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, p->second,
                         f->second / p->second);
         }
+    const auto t = releve.temps.find("taille/3840"), f = releve.temps.find("frame/3840");
+    if (t != releve.temps.end() && f != releve.temps.end())
+        std::printf("bench size-change/%s/3840 relayout_and_frame_ms=%.3f frame_ms=%.3f ratio=%.1f\n", lourd.nom.c_str(),
+                    t->second, f->second, t->second / f->second);
     const auto r = releve.temps.find("reference/u1"), h = releve.temps.find(cle("frame", lourd.nom, 1));
     if (r != releve.temps.end() && h != releve.temps.end())
         std::printf("bench reference/u1 frame_ms=%.3f ratio=%.1f\n", r->second, r->second / h->second);
