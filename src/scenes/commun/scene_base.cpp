@@ -42,8 +42,9 @@ gfx::Rect SceneBase::_zone_toggle(const gfx::Rect& carre, gfx::Point titre, cons
     return {x, y, std::max(carre.right(), titre.x + t.x) - x, std::max(carre.bottom(), titre.y + t.y) - y};
 }
 
-void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte) const {
-    const gfx::Image tourne = gfx::rotate90_ccw(gfx::render_text(_font_label, texte, C_TEXTE_LEGER));
+void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte,
+                                       std::optional<gfx::Font> font) const {
+    const gfx::Image tourne = gfx::rotate90_ccw(gfx::render_text(font.value_or(_font_label), texte, C_TEXTE_LEGER));
     gfx::blit(surface, tourne, pos.x, pos.y - tourne.height() / 2);
 }
 

@@ -44,7 +44,8 @@ public:
     static gfx::Rect _zone_toggle(const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
                                   const gfx::Font& font);
     // Reads bottom to top, its left edge at pos.x, centred on pos.y.
-    void _draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte) const;
+    void _draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte,
+                                std::optional<gfx::Font> font = std::nullopt) const;
     static std::string _actif_groupe(const widgets::Groupe& groupe);
 
     // The scene's small-label font, default of _draw_texte.

@@ -10,8 +10,13 @@ namespace scenes {
 
 PolicesCasCharge polices_cas_charge(double u) {
     const int titre = int(20 * u), petite = int(13 * u);
-    return {titre, petite, gfx::Font{titre, true}, gfx::Font{petite, false}, gfx::Font{int(17 * u), true},
-            gfx::Font{int(16 * u), false}};
+    return {titre,
+            petite,
+            gfx::Font{titre, true},
+            gfx::Font{petite, false},
+            gfx::Font{int(17 * u), true},
+            gfx::Font{int(16 * u), false},
+            gfx::Font{std::max(petite, 12), false}};
 }
 
 SceneCasCharge::SceneCasCharge(const Contexte& c)
@@ -23,6 +28,7 @@ SceneCasCharge::SceneCasCharge(const Contexte& c)
     _font_label = p.label;
     _font_encart = p.encart;
     font_axe = p.axe;
+    _font_legende = p.legende;
 }
 
 bool SceneCasCharge::saisie_ouverte() const {
@@ -103,11 +109,17 @@ void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTo
     _draw_texte_centre(surface, "Diagramme des efforts intérieurs", p.titre, p.titre.y, _font_titre);
     _draw_zone(surface, p.graphe_1);
     _draw_zone(surface, p.graphe_2);
-    _draw_legende_vertical(surface, p.legende_1, "Effort tranchant");
-    _draw_legende_vertical(surface, p.legende_2, "Moment fléchissant");
+    // A legend wider than its place left of the graphs stands further left.
+    const int large = gfx::line_height(_font_legende);
+    const auto legende = [&](gfx::Point pos, const gfx::Rect& graphe, const char* texte) {
+        pos.x = std::min(pos.x, graphe.x - large - 1);
+        _draw_legende_vertical(surface, pos, texte, _font_legende);
+    };
+    legende(p.legende_1, p.graphe_1, "Effort tranchant");
+    legende(p.legende_2, p.graphe_2, "Moment fléchissant");
     const std::string abscisse = "Abscisse curviligne";
-    _draw_texte(surface, abscisse, {p.legende_bas.x - gfx::text_size(_font_label, abscisse).x / 2, p.legende_bas.y},
-                _font_label, C_TEXTE_LEGER);
+    _draw_texte(surface, abscisse, {p.legende_bas.x - gfx::text_size(_font_legende, abscisse).x / 2, p.legende_bas.y},
+                _font_legende, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

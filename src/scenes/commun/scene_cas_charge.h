@@ -19,6 +19,9 @@ namespace scenes {
 struct PolicesCasCharge {
     int size_font_titre, size_little_font;
     gfx::Font titre, label, encart, axe;
+    // The diagrams' axis titles: the small labels' size, but never under
+    // 12 px, so that a projected picture of a small screen still reads.
+    gfx::Font legende;
 };
 PolicesCasCharge polices_cas_charge(double u);
 
@@ -59,7 +62,7 @@ public:
 
     widgets::Menu menu;
     int size_font_titre, size_little_font;
-    gfx::Font _font_titre, _font_encart, font_axe;
+    gfx::Font _font_titre, _font_encart, font_axe, _font_legende;
 
     EtatScene etat() override;
     void restaurer(const EtatScene& e) override;
