@@ -152,12 +152,8 @@ void vider_polices() {
 }
 
 void shutdown_text() {
+    vider_polices();
     State& s = st();
-    for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
-    s.fonts.clear();
-    s.cache.clear();
-    s.tailles.clear();
-    s.octets = 0;
     if (!s.files[0].empty()) FcFini();
     s.files[0].clear();
     s.files[1].clear();
