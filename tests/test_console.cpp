@@ -48,7 +48,7 @@ TEST_F(ConsoleScene, TextsAtStart) {
     EXPECT_EQ(texte("Aire de la section : "), "Aire de la section : 5000 mm²");
     EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 98.12 kg");
     EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³");
-    EXPECT_EQ(texte("E = "), "E = 210.0 GPa");
+    EXPECT_EQ(texte("E = "), "E = 210.0 GPa   Re = 235 MPa");
     for (const char* t : {"Moment quadratique", "Formule :", "Section de la poutre", "Paramètres section",
                           "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
                           "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
@@ -61,7 +61,7 @@ TEST_F(ConsoleScene, TextsAtStart) {
 TEST_F(ConsoleScene, AluminiumChangesModulusDensityAndMassButNotStress) {
     click(*scene.section.boutons_materiau[1]);
     frame();
-    EXPECT_EQ(texte("E = "), "E = 69.0 GPa");
+    EXPECT_EQ(texte("E = "), "E = 69.0 GPa   Re = 240 MPa");
     EXPECT_EQ(texte("avec ρ = "), "avec ρ = 2700 kg/m³");
     EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 33.75 kg");
     EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
@@ -308,7 +308,7 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     frame();
     frame();
     const std::string sigma = texte("Sigma max: "), fleche = texte("Flèche : ");
-    EXPECT_EQ(sigma, "Sigma max: 5.093e+04 MPa");
+    EXPECT_EQ(sigma, "Sigma max: 5.093e+04 MPa > Re");
     EXPECT_EQ(fleche, "Flèche : 7.07e+06 mm");  // F·L³/(3EI), 7 km: the model is linear
 
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
@@ -329,6 +329,29 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
               scene.disposition.encart_contrainte.rect);
     EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_fleche, "Flèche : 2.98 mm"),
               scene.disposition.encart_fleche.rect);
+}
+
+// A stress beyond the material's elastic limit turns its box red and says
+// so; just under the limit the box keeps its colour.
+TEST_F(ConsoleScene, StressBeyondTheElasticLimitTurnsItsBoxRed) {
+    struct Cas {
+        std::size_t materiau;  // Acier, Aluminium, Chêne, Titane
+        double F;              // on the beam as at start
+        bool au_dela;
+    };
+    const auto fond = [&] {
+        const gfx::Rect& r = scene.disposition.encart_contrainte.rect;
+        return surface.at(r.x + 3, r.centery());
+    };
+    for (const Cas c : {Cas{2, 0, false}, Cas{2, 5000, true}, Cas{0, 5000, false}}) {
+        click(*scene.section.boutons_materiau[c.materiau]);
+        scene.slider_intensite->valeur = c.F;
+        frame();
+        const double Re = scene.resultats.materiau.Re;
+        ASSERT_EQ(scene.resultats.sigma > Re, c.au_dela) << scene.resultats.sigma << " against " << Re;
+        EXPECT_EQ(texte("Sigma max: ").find("> Re") != std::string::npos, c.au_dela);
+        EXPECT_EQ(fond() == gfx::pack(scenes::Console::C_FOND_ALERTE), c.au_dela) << c.materiau;
+    }
 }
 
 TEST_F(ConsoleScene, NoTextEverShowsMinusZeroNanOrInf) {

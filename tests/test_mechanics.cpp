@@ -52,8 +52,8 @@ TEST(Sections, OuterFibreAndMaterials) {
     EXPECT_EQ(fibre_extreme("I", d), 50);
     EXPECT_EQ(fibre_extreme("cercle_creux", d), 30);
     const auto m = propri_mat();
-    EXPECT_EQ(m.at("Acier"), (Materiau{210000, 7850}));
-    EXPECT_EQ(m.at("Chêne"), (Materiau{12000, 750}));
+    EXPECT_EQ(m.at("Acier"), (Materiau{210000, 7850, 235}));
+    EXPECT_EQ(m.at("Chêne"), (Materiau{12000, 750, 30}));
     EXPECT_EQ(noms_materiaux(), (std::vector<std::string>{"Acier", "Aluminium", "Chêne", "Titane"}));
 }
 

@@ -31,6 +31,7 @@ inline constexpr Couleur BOUTON_INFO{200, 200, 210};
 inline constexpr Couleur BOUTON_ACTIF{197, 196, 236};
 inline constexpr Couleur BORDURE_ACTIVE{43, 36, 189};
 inline constexpr Couleur FOND_ENCART{235, 225, 205};
+inline constexpr Couleur FOND_ALERTE{190, 30, 30};  // a stress beyond the elastic limit
 inline constexpr Couleur FOND_PARAMS{190, 190, 195};
 inline constexpr Couleur FOND_SAISIE{250, 250, 248};
 inline constexpr Couleur ERREUR_SAISIE{200, 60, 60};

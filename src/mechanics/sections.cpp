@@ -34,7 +34,10 @@ double fibre_extreme(const std::string& forme, const Dimensions& d) {
 }
 
 std::map<std::string, Materiau> propri_mat() {
-    return {{"Acier", {210000, 7850}}, {"Aluminium", {69000, 2700}}, {"Chêne", {12000, 750}}, {"Titane", {115000, 4500}}};
+    return {{"Acier", {210000, 7850, RE_ACIER_S235}},
+            {"Aluminium", {69000, 2700, 240}},
+            {"Chêne", {12000, 750, 30}},
+            {"Titane", {115000, 4500, 275}}};
 }
 
 const std::vector<std::string>& noms_materiaux() {

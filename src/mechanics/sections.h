@@ -35,13 +35,18 @@ std::map<std::string, FormuleSection> formule_section();
 double fibre_extreme(const std::string& forme, const Dimensions& d);
 
 // Young's modulus in MPa and density in kg/m³.
+// Young's modulus E (MPa), density rho (kg/m³), elastic limit Re (MPa):
+// steel S235 (EN 10025-2), aluminium 6061-T6 (EN 755-2), oak of class D30
+// (EN 338, bending strength), titanium grade 2 (ASTM B265).
 struct Materiau {
-    double E = 0, rho = 0;
+    double E = 0, rho = 0, Re = 0;
     bool operator==(const Materiau&) const = default;
 };
 
 // Material name -> its properties; names in the order of the buttons.
 std::map<std::string, Materiau> propri_mat();
+// The two-support beams are of steel S235.
+inline constexpr double RE_ACIER_S235 = 235;
 const std::vector<std::string>& noms_materiaux();
 
 }  // namespace mechanics

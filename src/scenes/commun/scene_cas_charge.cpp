@@ -81,7 +81,7 @@ void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
 }
 
 gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
-                                       Couleur couleur) const {
+                                       Couleur couleur, Couleur fond) const {
     const gfx::Point taille = gfx::text_size(_font_encart, texte);
     gfx::Rect r = e.rect;
     const int besoin = taille.x + 2 * e.marge_x;
@@ -89,15 +89,19 @@ gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, con
         if (e.ancrage == Ancrage::Droite) r.x = r.right() - besoin;
         r.w = besoin;
     }
-    _draw_zone(surface, r, C_FOND_ENCART, int(5 * core::u()));
+    _draw_zone(surface, r, fond, int(5 * core::u()));
     const int y = e.marge_y ? r.y + *e.marge_y : r.centery() - taille.y / 2;
     _draw_texte(surface, texte, {r.x + e.marge_x, y}, _font_encart, couleur);
     return r;
 }
 
 void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche,
-                                     double sigma, double valeur_fleche, Couleur couleur) const {
-    _draw_encart(surface, contrainte, "Sigma max: " + gfx::generale(gfx::arrondi(sigma, 4), 4) + " MPa", couleur);
+                                     double sigma, double valeur_fleche, double Re, Couleur couleur) const {
+    const std::string s = "Sigma max: " + gfx::generale(gfx::arrondi(sigma, 4), 4) + " MPa";
+    if (std::abs(sigma) > Re)
+        _draw_encart(surface, contrainte, s + " > Re", core::palette::BLANC, C_FOND_ALERTE);
+    else
+        _draw_encart(surface, contrainte, s, couleur);
     // Two decimals; a loaded beam whose deflection would read 0 shows its
     // three significant digits instead.
     std::string f = gfx::generale(gfx::arrondi(valeur_fleche, 2), 3);

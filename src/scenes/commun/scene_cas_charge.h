@@ -47,10 +47,13 @@ public:
     // Draws the box, widened on the side away from its anchor to hold its
     // text, and the text; returns the box drawn.
     gfx::Rect _draw_encart(gfx::Image& surface, const Encart& encart, const std::string& texte,
-                           Couleur couleur = C_TEXTE) const;
-    // The two result boxes of a beam: its largest bending stress and its largest deflection.
+                           Couleur couleur = C_TEXTE, Couleur fond = C_FOND_ENCART) const;
+    // The two result boxes of a beam: its largest bending stress and its
+    // largest deflection. A stress beyond the material's elastic limit Re
+    // turns its box red and says "> Re".
     void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
-                         double valeur_fleche, Couleur couleur = C_TEXTE) const;
+                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE) const;
+    static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
 
     // The internal-forces panel: its title band, the two diagrams' white
     // panels and the three legends (the diagrams themselves are the scene's).

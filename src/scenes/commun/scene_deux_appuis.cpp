@@ -68,6 +68,7 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     d.haut_valeurs_mm = int(P.bottom() - 2 * M);
     d.haut_igz = int(d.rect_igz_pos.y + 2 * M);
     d.haut_valeur_igz = int(d.rect_igz_pos.y + 5 * M);
+    d.haut_materiau = int(d.rect_igz_pos.y + 8.5 * M);
     d.lettre_x_1 = {int(T1.right() - 1.7 * M), int(T1.centery() - 1.5 * M)};
     d.lettre_x_2_bas = {int(T2.right() - 1.7 * M), int(T2.bottom() - 3.5 * M)};
     d.lettre_x_2_milieu = {int(T2.right() - 1.7 * M), int(T2.centery() - 1.5 * M)};
@@ -195,10 +196,11 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
     _draw_zone(surface, disposition.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
     const Resultats& r = resultats;
-    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche);
+    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche,
+                    mechanics::RE_ACIER_S235);
     if (r.comparaison)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
-                        r.comparaison->sigma, r.comparaison->fleche, C_COURBE_COMPA);
+                        r.comparaison->sigma, r.comparaison->fleche, mechanics::RE_ACIER_S235, C_COURBE_COMPA);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
     _draw_diagramme(surface, disposition.torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty);
@@ -240,6 +242,8 @@ void SceneDeuxAppuis::_draw_params(gfx::Image& surface) const {
     const std::string valeur = gfx::generale(params.Igz, 5);
     _draw_texte_centre(surface, std::string(" ").append(valeur).append(" mm⁴"), disposition.rect_igz_pos,
                        d.haut_valeur_igz, _font_encart);
+    _draw_texte_centre(surface, "Acier S235 : Re = " + gfx::fixe(mechanics::RE_ACIER_S235, 0) + " MPa",
+                       disposition.rect_igz_pos, d.haut_materiau, _font_label);
 }
 
 SceneDeuxAppuis::Repere SceneDeuxAppuis::_repere_deforme() const {

@@ -44,7 +44,7 @@ struct DispositionDeuxAppuis {
     double cote_bouton;
     // Top-left corners of the loads' titles and of the third toggle's label.
     gfx::Point titre_e1, titre_e2, titre_rep, titre_option;
-    int centre_params, haut_titre_params, haut_valeurs_mm, haut_igz, haut_valeur_igz;
+    int centre_params, haut_titre_params, haut_valeurs_mm, haut_igz, haut_valeur_igz, haut_materiau;
     // The letter x at the end of each diagram's horizontal axis, the
     // moment's for a zero line at the bottom and in the middle.
     gfx::Point lettre_x_1, lettre_x_2_bas, lettre_x_2_milieu;

@@ -170,7 +170,7 @@ void Console::draw(gfx::Image& surface) const {
 
     _draw_zone(surface, disposition.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
-    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche);
+    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, r.materiau.Re);
 
     _draw_moment_quadratique(surface);
 
@@ -184,7 +184,8 @@ void Console::draw(gfx::Image& surface) const {
     _draw_texte_centre(surface, "Paramètres section", P, d.haut_titre_params, _font_titre);
     section.draw_sliders(surface);
     _draw_texte_centre(surface, "Valeurs en mm", P, d.haut_valeurs_mm, _font_label, C_TEXTE_LEGER);
-    const std::string module = "E = " + gfx::fixe(r.materiau.E / 1000, 1) + " GPa";
+    const std::string module =
+        "E = " + gfx::fixe(r.materiau.E / 1000, 1) + " GPa   Re = " + gfx::fixe(r.materiau.Re, 0) + " MPa";
     _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
