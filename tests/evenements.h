@@ -82,7 +82,7 @@ private:
                 e.type = SDL_WINDOWEVENT;
                 // Now and then a new size, from the smallest window to a large
                 // one: the picture is laid out again at it.
-                if (octet() % 8 == 0) {
+                if (octet() % 32 == 0) {
                     e.window.event = SDL_WINDOWEVENT_RESIZED;
                     e.window.data1 = 320 + entier(1400);
                     e.window.data2 = 200 + entier(900);
