@@ -115,7 +115,10 @@ TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
     }
 }
 
-TEST_F(BiEncScene, ADeepComparisonLeavesTheGraphWhileTheClampedBeamStaysInIt) {
+// The scale fits the deeper of the two beams: the comparison's red curve
+// reaches 45 % of the graph's height below the axis, no further, and the
+// graph says how much the lines are enlarged.
+TEST_F(BiEncScene, ADeepComparisonStaysInTheGraph) {
     // 5000 N at mid-span of a 5000 mm tube: the pinned-pinned deflection is
     // four times the clamped one, which already fills the scale.
     click(scene.section.boutons_section[2]->_rect());
@@ -136,9 +139,13 @@ TEST_F(BiEncScene, ADeepComparisonLeavesTheGraphWhileTheClampedBeamStaysInIt) {
         return -1;
     };
     const double ox = G.x + 1.5 * Bi_enc::MARGE_G, P = G.w - 3 * Bi_enc::MARGE_G;
-    // Near the clamp the red curve is still inside, at mid-span beyond the bottom.
-    EXPECT_GT(rouge_dans(int(ox + 0.05 * P)), G.y + G.h / 2);
-    EXPECT_EQ(rouge_dans(int(ox + 0.5 * P)), -1);
+    // At mid-span the red curve is inside, at 45 % of the height below the axis.
+    EXPECT_NEAR(rouge_dans(int(ox + 0.5 * P)), G.y + G.h / 2 + 0.45 * G.h, 4);
+    EXPECT_DOUBLE_EQ(scene.resultats.echelle_deformee, scene.resultats.comparaison->fleche);
+    // The drawn deflection against the beam's own scale: A·L / (dm·P).
+    const double facteur = 0.45 * G.h * 5000 / (scene.resultats.echelle_deformee * P);
+    EXPECT_NEAR(scene.resultats.amplification, facteur, facteur * 0.01);
+    EXPECT_NE(texte(scenes::SceneCasCharge::texte_amplification(scene.resultats.amplification)), nullptr);
 }
 
 }  // namespace

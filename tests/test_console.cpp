@@ -425,3 +425,16 @@ TEST(ConsoleScale, TheFrameKeepsItsProportionsAtTwiceTheLayoutUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The enlargement of the elastic line, written for a class: three
+// significant digits, the thousands apart.
+TEST(Amplification, ThreeSignificantDigitsAndThousandsApart) {
+    for (const auto& [facteur, texte] : {std::pair{0.5, "déformée × 0.5"}, std::pair{12.34, "déformée × 12.3"},
+                                         std::pair{999.4, "déformée × 999"}, std::pair{1249.0, "déformée × 1 250"},
+                                         std::pair{1234567.0, "déformée × 1 230 000"}})
+        EXPECT_EQ(scenes::SceneCasCharge::texte_amplification(facteur), texte) << facteur;
+}
+
+}  // namespace

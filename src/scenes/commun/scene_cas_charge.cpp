@@ -109,6 +109,28 @@ void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrain
     _draw_encart(surface, fleche, "Flèche : " + f + " mm", couleur);
 }
 
+std::string SceneCasCharge::texte_amplification(double facteur) {
+    // Three significant digits; from 1000 up, whole, its thousands apart.
+    if (!(facteur > 0) || !std::isfinite(facteur)) return "déformée × 1";
+    if (facteur < 1000) return "déformée × " + gfx::generale(facteur, 3);
+    const double p = std::pow(10.0, std::floor(std::log10(facteur)) - 2);
+    const std::string chiffres = gfx::fixe(std::round(facteur / p) * p, 0);
+    std::string groupes;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0) groupes += ' ';
+        groupes += chiffres[i];
+    }
+    return "déformée × " + groupes;
+}
+
+Etiquette SceneCasCharge::_etiquette_amplification(const gfx::Rect& G, double facteur) const {
+    PoseEtiquettes pose(G, 0);
+    const std::string t = texte_amplification(facteur);
+    const int h = gfx::text_size(police_etiquette(), t).y;
+    pose.fixer(t, {int(G.x + core::marge()), int(G.bottom() - core::marge() / 2 - h)}, C_TEXTE_LEGER);
+    return pose.etiquettes.front();
+}
+
 void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const {
     _draw_texte_centre(surface, "Diagramme des efforts intérieurs", p.titre, p.titre.y, _font_titre);
     _draw_zone(surface, p.graphe_1);

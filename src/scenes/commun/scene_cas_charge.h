@@ -54,6 +54,10 @@ public:
     void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
                          double valeur_fleche, double Re, Couleur couleur = C_TEXTE) const;
     static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
+    // How much the elastic line is enlarged against the beam's own scale,
+    // in the deformed-shape graph's bottom-left corner: "déformée × 1 250".
+    Etiquette _etiquette_amplification(const gfx::Rect& graphe, double facteur) const;
+    static std::string texte_amplification(double facteur);
 
     // The internal-forces panel: its title band, the two diagrams' white
     // panels and the three legends (the diagrams themselves are the scene's).

@@ -129,6 +129,12 @@ void SceneDeuxAppuis::update() {
     _calculer(r);
     r.fleche = r.deformee[mechanics::indice_extreme(r.deformee)];
     r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    // The comparison's deeper beam on a scale that keeps both in the graph.
+    if (r.comparaison) r.echelle_deformee = std::max(r.echelle_deformee, std::abs(r.comparaison->fleche));
+    const Repere rep = _repere_deforme();
+    r.amplification = 0.45 * _hr(disposition.rect_graphe_deforme.h) * std::max(c.l_poutre, 1.0) /
+                      (r.echelle_deformee * rep.P);
+    r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     const DispositionDeuxAppuis& d = disposition;
     const Diagramme::Zero zero_m = description_.zero_moment;
     _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
@@ -149,6 +155,7 @@ void SceneDeuxAppuis::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramm
 std::vector<Etiquette> SceneDeuxAppuis::etiquettes() const {
     std::vector<Etiquette> e = resultats.ty.etiquettes;
     e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
+    e.push_back(resultats.echelle);
     return e;
 }
 
@@ -259,7 +266,7 @@ void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
     const double dm = resultats.echelle_deformee;
     _draw_poutre_chargee(img, r);
     // What lies under the beam's own deflection: the loads' shares, or the
-    // comparison's beam on the same scale (what leaves the graph is not drawn).
+    // comparison's beam on the same scale, which keeps both in the graph.
     for (const DeformeeTracee& t : resultats.deformees_dessous) {
         const std::vector<gfx::Point> pts = _points_deformee(r, t.v, dm);
         if (t.repere) _draw_repere(img, r, t.v, pts, *t.repere);
@@ -273,6 +280,7 @@ void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
     axe_repere_y(img, r.ox, r.oy);
     graphe.composer();
     _draw_appuis(surface);
+    draw_etiquettes(surface, {resultats.echelle});
 }
 
 void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {

@@ -99,6 +99,8 @@ public:
         std::vector<double> deformee;  // the beam's own, 1001 samples
         std::vector<DeformeeTracee> deformees_dessous;
         double echelle_deformee = def_plancher;  // the deflection drawn at 45 % of the graph's height
+        double amplification = 1;  // of the elastic line against the beam's own scale
+        Etiquette echelle;         // which says it
         double fleche = 0, Mfz_max = 0, sigma = 0;
         // The comparison's beam: its signed moment extreme, its deflection
         // and its stress, shown in boxes of their own.

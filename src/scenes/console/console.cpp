@@ -159,6 +159,9 @@ Console::Resultats Console::_calculer() const {
     r.etiquettes_mfz = _etiquettes(disposition.torseurs.graphe_2, r.Mfz, r.echelle_mfz, -r.M_enc,
                                    gfx::fixe(-r.M_enc / 1000, 0) + " N.m");
     r.longueur_max = slider_longueur->val_max;
+    const ReperesDeforme g = _reperes_deforme(r.longueur_max);
+    r.amplification = (g.plot_h / 2.0 / r.echelle_fleche) / (g.px_beam / std::max(params.l_poutre, 1.0));
+    r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.part_intensite = params.intensite / slider_intensite->val_max;
     return r;
 }

@@ -72,11 +72,14 @@ public:
         std::vector<Etiquette> etiquettes_ty, etiquettes_mfz;  // each diagram's letter x and extreme
         // The longest beam, drawn across the graph; the load as a part of its range.
         double longueur_max = 1, part_intensite = 0;
+        double amplification = 1;  // of the elastic line against the beam's own scale
+        Etiquette echelle;         // which says it
     };
 
     std::vector<Etiquette> etiquettes() const override {
         std::vector<Etiquette> e = resultats.etiquettes_ty;
         e.insert(e.end(), resultats.etiquettes_mfz.begin(), resultats.etiquettes_mfz.end());
+        e.push_back(resultats.echelle);
         return e;
     }
 
@@ -106,6 +109,12 @@ protected:
 
 private:
     Resultats _calculer() const;
+    // The deformed-shape graph's frame (HR): the plot's height, the clamped
+    // end, the beam's drawn length.
+    struct ReperesDeforme {
+        int plot_h, o_x, o_y, px_beam;
+    };
+    ReperesDeforme _reperes_deforme(double longueur_max) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
     // A diagram's labels: its letter x, and its extreme's line label.
     std::vector<Etiquette> _etiquettes(const gfx::Rect& T, const Courbe& c, double echelle, double extreme,

@@ -18,10 +18,8 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) const {
     gfx::Image& hr_img = graphe.img();
 
     const double u = core::u();
-    const int plot_h = _hr(G.h - (m.b + m.h) * u);
-    const int o_x = hr_u(m.g), o_y = _hr(G.h / 2);
-    const int px_max = _hr(G.w - 3 * m.g * u);
-    const int px_beam = std::max(hr_u(30), int(px_max * params.l_poutre / r.longueur_max));
+    const ReperesDeforme g = _reperes_deforme(r.longueur_max);
+    const int plot_h = g.plot_h, o_x = g.o_x, o_y = g.o_y, px_beam = g.px_beam;
     _ligne(hr_img, {o_x, o_y}, {o_x + px_beam, o_y}, core::palette::NOIR, hr_u(6));
 
     const double r_pos = std::min(params.position / params.l_poutre, 1.0);
@@ -47,6 +45,19 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) const {
     // The clamp's right edge meets the beam's clamped end, centred on its axis.
     gfx::blit(surface, _img_encastrement, G.x + int(m.g * u) - _img_encastrement.width(),
               G.y + G.h / 2 - _img_encastrement.height() / 2);
+    draw_etiquettes(surface, {r.echelle});
+}
+
+Console::ReperesDeforme Console::_reperes_deforme(double longueur_max) const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const Marges m = MARGES_DEFORME;
+    const double u = core::u();
+    ReperesDeforme g;
+    g.plot_h = _hr(G.h - (m.b + m.h) * u);
+    g.o_x = hr_u(m.g);
+    g.o_y = _hr(G.h / 2);
+    g.px_beam = std::max(hr_u(30), int(_hr(G.w - 3 * m.g * u) * params.l_poutre / longueur_max));
+    return g;
 }
 
 // A diagram hanging below its axis: the cantilever's values are never positive.
