@@ -17,11 +17,13 @@ namespace {
 
 class BiEncScene : public BancScene<Bi_enc, scenes::IdScene::BiEnc> {
 protected:
-    // Every text of the moment diagram (they alone end in " N.m"), sorted.
+    // Every text of the moment diagram (the texts in " N.m" but the clamps'
+    // moments, "M_A = …"), sorted.
     std::vector<std::string> moments() const {
         std::vector<std::string> v;
         for (const Texte& x : textes)
-            if (x.t.size() > 4 && x.t.compare(x.t.size() - 4, 4, " N.m") == 0) v.push_back(x.t);
+            if (x.t.size() > 4 && x.t.compare(x.t.size() - 4, 4, " N.m") == 0 && x.t.rfind("M_", 0) != 0)
+                v.push_back(x.t);
         std::sort(v.begin(), v.end());
         return v;
     }

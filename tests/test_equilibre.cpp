@@ -13,6 +13,7 @@
 #include "mechanics/bi_enc_model.h"
 #include "mechanics/bi_rot_model.h"
 #include "mechanics/console_model.h"
+#include "mechanics/reactions.h"
 
 using namespace mechanics;
 
@@ -88,6 +89,31 @@ TEST_P(Equilibre, TheEndsBalanceTheLoadsAndTheirMoments) {
             EXPECT_NEAR(-dM, m.efforts(e, x).Ty, 1e-6 * (1 + charge)) << m.nom << " x = " << x;
         }
     }
+}
+
+// The supports' reactions hold the beam: the forces balance the loads, and
+// the moments about the left support vanish, loads on the supports included.
+TEST(Reactions, BalanceTheLoadsAndTheirMoments) {
+    for (const auto formules : {bi_rot::formule_Ty_Mfz, bi_enc::formule_Ty_Mfz}) {
+        for (const Etat& e : ETATS) {
+            ParamsPoutre p;
+            p.charges = {e.L, e.a1, e.F1, e.a2, e.F2, e.F2, e.Q, e.Q};
+            const Reactions r = reactions(zones(formules(p), Morceau::Total), p.charges);
+            const double charge = e.F1 + e.F2 + e.Q, tol = 1e-9 * (1 + charge * e.L);
+            EXPECT_NEAR(r.R_A + r.R_B, charge, tol) << "L = " << e.L << " a1 = " << e.a1;
+            EXPECT_NEAR(r.M_A + r.M_B + r.R_B * e.L - e.F1 * e.a1 - e.F2 * e.a2 - e.Q * e.L / 2, 0, tol)
+                << "L = " << e.L << " a1 = " << e.a1;
+        }
+    }
+    // Textbook values: a central load on a pinned beam, on a clamped one.
+    ParamsPoutre p;
+    p.charges = {1000, 500, 2000, 250, 0, 0, 0, 0};
+    const Reactions pin = reactions(zones(bi_rot::formule_Ty_Mfz(p), Morceau::Total), p.charges);
+    EXPECT_NEAR(pin.R_A, 1000, 1e-9);
+    EXPECT_NEAR(pin.M_A, 0, 1e-6);
+    const Reactions enc = reactions(zones(bi_enc::formule_Ty_Mfz(p), Morceau::Total), p.charges);
+    EXPECT_NEAR(enc.M_A, 2000 * 1000 / 8.0, 1e-6) << "F·L/8, counterclockwise at the left clamp";
+    EXPECT_NEAR(enc.M_B, -2000 * 1000 / 8.0, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modeles, Equilibre, ::testing::ValuesIn(MODELES),

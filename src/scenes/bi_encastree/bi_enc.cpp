@@ -12,7 +12,7 @@ namespace scenes {
 namespace palette = core::palette;
 
 Bi_enc::Bi_enc(const Contexte& c)
-    : SceneDeuxAppuis(c, {"Comparaison bi-rotulé", Y_PLANCHER_TY, Y_PLANCHER_MFZ, Diagramme::Zero::Milieu}) {
+    : SceneDeuxAppuis(c, {"Comparaison bi-rotulé", Y_PLANCHER_TY, Y_PLANCHER_MFZ, Diagramme::Zero::Milieu, true}) {
     _img_enc = widgets::load_illustration("encastrement.png");
     _img_enc_flip = gfx::flip(_img_enc, gfx::Flip::Both);
     // The same loads on a pinned-pinned beam: that beam's own formulas.
@@ -46,6 +46,8 @@ void Bi_enc::_calculer(Resultats& r) const {
     const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
     const double mfz_pos = *std::max_element(k.Mfz.y.begin(), k.Mfz.y.end());
     r.Mfz_max = std::abs(mfz);
+    r.reactions = mechanics::reactions(formule_Ty_Mfz, params.charges);
+    if (comp_actif) r.reactions_compa = mechanics::reactions(formule_Ty_Mfz_bi_rot, params.charges);
     r.sigma = mechanics::contrainte_max(r.Mfz_max, forme, params.dims, params.Igz);
     if (comp_actif) {
         std::vector<double>& v = k.deformee_bi_rot.total;

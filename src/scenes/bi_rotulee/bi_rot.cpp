@@ -10,7 +10,7 @@ namespace scenes {
 namespace palette = core::palette;
 
 Bi_rot::Bi_rot(const Contexte& c)
-    : SceneDeuxAppuis(c, {"Détail des efforts", Y_PLANCHER_TY, Y_PLANCHER_MFZ, Diagramme::Zero::Bas}) {
+    : SceneDeuxAppuis(c, {"Détail des efforts", Y_PLANCHER_TY, Y_PLANCHER_MFZ, Diagramme::Zero::Bas, false}) {
     _img_pivot = widgets::load_illustration("pivot.png");
     _img_gliss = widgets::load_illustration("lineaire.png");
     formule_Ty_Mfz = mechanics::bi_rot::formule_Ty_Mfz(params);
@@ -59,6 +59,7 @@ void Bi_rot::_calculer(Resultats& r) const {
     const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
     const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
     r.Mfz_max = std::abs(mfz);
+    r.reactions = mechanics::reactions(zones_total, params.charges);
     r.sigma = mechanics::contrainte_max(r.Mfz_max, section.forme(), params.dims, params.Igz);
 
     r.ty.echelle = echelle_plancher(Y_PLANCHER_TY, ty);

@@ -37,6 +37,7 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     d.rect_toggle_e2 = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + pas, 18 * u, 18 * u);
     d.rect_toggle_rep = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 2 * pas, 18 * u, 18 * u);
     d.rect_option = gfx::Rect::of(G.right() - 2 * Ls - 8 * M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
+    d.rect_toggle_reactions = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
     const gfx::Rect P = d.rect_params = gfx::Rect::of(d.zone_x, H - 180 * u - 2 * M, W - d.zone_x - 2 * M, 180 * u);
 
     const double x_pos = G.right() - 2 * Ls - 8 * M, x_int = G.right() - Ls - 5 * M;
@@ -63,6 +64,7 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     d.titre_e2 = {x_label, int(d.bas_graphe + 7.5 * M)};
     d.titre_rep = {x_label, int(d.bas_graphe + M + 2 * pas)};
     d.titre_option = {d.rect_option.right() + demi_M, int(d.bas_graphe + M + 3 * pas)};
+    d.titre_reactions = {x_label, int(d.bas_graphe + M + 3 * pas)};
     d.centre_params = int(P.x + Ls + 2 * M);
     d.haut_titre_params = int(P.y + M);
     d.haut_valeurs_mm = int(P.bottom() - 2 * M);
@@ -135,6 +137,7 @@ void SceneDeuxAppuis::update() {
     r.amplification = 0.45 * _hr(disposition.rect_graphe_deforme.h) * std::max(c.l_poutre, 1.0) /
                       (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
+    if (reactions_actif) r.dessin_reactions = _dessin_reactions(r);
     const DispositionDeuxAppuis& d = disposition;
     const Diagramme::Zero zero_m = description_.zero_moment;
     _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
@@ -156,6 +159,7 @@ std::vector<Etiquette> SceneDeuxAppuis::etiquettes() const {
     std::vector<Etiquette> e = resultats.ty.etiquettes;
     e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
     e.push_back(resultats.echelle);
+    e.insert(e.end(), resultats.dessin_reactions.etiquettes.begin(), resultats.dessin_reactions.etiquettes.end());
     return e;
 }
 
@@ -187,6 +191,8 @@ void SceneDeuxAppuis::handle_event(const SDL_Event& e) {
             effort2_actif = !effort2_actif;
         if (_zone_toggle(d.rect_toggle_rep, d.titre_rep, "Effort reparti", _font_titre).contains(x, y))
             effort_rep_actif = !effort_rep_actif;
+        if (_zone_toggle(d.rect_toggle_reactions, d.titre_reactions, "Réactions", _font_titre).contains(x, y))
+            reactions_actif = !reactions_actif;
         if (description_.nom_option &&
             _zone_toggle(d.rect_option, d.titre_option, description_.nom_option, _font_titre).contains(x, y))
             option_actif = !option_actif;
@@ -233,6 +239,9 @@ void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     _draw_texte(surface, "Effort reparti", d.titre_rep, _font_titre, gris(effort_rep_actif));
     slider_rep_int->draw(surface);
 
+    _draw_toggle(surface, disposition.rect_toggle_reactions, reactions_actif);
+    _draw_texte(surface, "Réactions", d.titre_reactions, _font_titre, gris(reactions_actif));
+
     if (!description_.nom_option) return;
     _draw_toggle(surface, disposition.rect_option, option_actif);
     _draw_texte(surface, description_.nom_option, d.titre_option, _font_titre, gris(option_actif));
@@ -278,9 +287,11 @@ void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
     _draw_repere(img, r, v, pts, palette::GRIS_REPERE);
     axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
     axe_repere_y(img, r.ox, r.oy);
+    draw_fleches_reactions(img, G, resultats.dessin_reactions);
     graphe.composer();
     _draw_appuis(surface);
     draw_etiquettes(surface, {resultats.echelle});
+    draw_etiquettes(surface, resultats.dessin_reactions.etiquettes);
 }
 
 void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
@@ -293,6 +304,50 @@ void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) con
     };
     fleche_en(c.position_effort_1, resultats.part_e1, palette::CHARGE_1);
     if (effort2_actif) fleche_en(c.position_effort_2, resultats.part_e2, palette::CHARGE_2);
+}
+
+DessinReactions SceneDeuxAppuis::_dessin_reactions(const Resultats& r) const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const DispositionDeuxAppuis& d = disposition;
+    const double u = core::u();
+    const Repere rep = _repere_deforme();
+    const auto ecran_x = [&](int hr) { return G.x + double(hr) / SCALE_AA; };
+    const double axe = G.y + double(rep.oy) / SCALE_AA, xa = ecran_x(rep.ox), xb = ecran_x(rep.ox + rep.P);
+    const mechanics::Chargement& c = params.charges;
+    const double L = std::max(c.l_poutre, 1.0);
+    Encombrement deja;
+    // The value boxes (widened for long values), the supports' pictures, the
+    // axes' arrows, the loads' arrows and band, the beam and its deflection.
+    for (const Encart* e : {&d.encart_contrainte, &d.encart_fleche, &d.encart_contrainte_compa, &d.encart_fleche_compa}) {
+        if (!r.comparaison && (e == &d.encart_contrainte_compa || e == &d.encart_fleche_compa)) continue;
+        gfx::Rect b = e->rect;
+        if (e->ancrage == Ancrage::Droite) b.x -= int(60 * u);
+        b.w += int(60 * u);
+        deja.zones.push_back(b);
+    }
+    for (const double x : {xa, xb}) deja.zones.push_back(gfx::Rect::of(x - 36 * u, axe - 62 * u, 72 * u, 124 * u));
+    deja.zones.push_back(gfx::Rect::of(xa - 8 * u, axe - 92 * u, 30 * u, 46 * u));
+    deja.zones.push_back(gfx::Rect::of(G.right() - 54 * u, axe - 10 * u, 54 * u, 28 * u));
+    const double haut_charges = effort_rep_actif ? bande_repartie(r.part_rep).hauteur / double(SCALE_AA) : 0;
+    deja.zones.push_back(gfx::Rect::of(xa, axe - std::max(haut_charges, 4 * u), xb - xa, std::max(haut_charges, 4 * u)));
+    for (const auto& [a, part, actif] : {std::tuple{c.position_effort_1, r.part_e1, true},
+                                          std::tuple{c.position_effort_2, r.part_e2, effort2_actif}}) {
+        if (!actif) continue;
+        const FlecheCharge f = fleche_charge(part, core::palette::CHARGE_1);
+        const double x = xa + (xb - xa) * std::min(a / L, 1.0), h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
+        deja.zones.push_back(gfx::Rect::of(x - 10 * u, axe - h, 20 * u, h));
+    }
+    std::vector<gfx::PointF> ligne;
+    for (const gfx::Point& p : _points_deformee(rep, r.deformee, r.echelle_deformee))
+        ligne.push_back({G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA});
+    deja.traits.push_back(std::move(ligne));
+
+    const mechanics::Reactions& k = r.reactions;
+    const auto moment = [&](double M) { return description_.encastree ? std::optional<double>(M) : std::nullopt; };
+    std::vector<Appui> appuis{{xa, "A", k.R_A, moment(k.M_A)}, {xb, "B", k.R_B, moment(k.M_B)}};
+    std::vector<Appui> autres;
+    if (r.reactions_compa) autres = {{xa, "A", r.reactions_compa->R_A, {}}, {xb, "B", r.reactions_compa->R_B, {}}};
+    return dessiner_reactions(G, axe, appuis, autres, C_COURBE_COMPA, deja);
 }
 
 std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const std::vector<double>& v,

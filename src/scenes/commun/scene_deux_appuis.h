@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "mechanics/deux_appuis.h"
+#include "mechanics/reactions.h"
+#include "scenes/commun/dessin_reactions.h"
 #include "scenes/commun/graphes.h"
 #include "scenes/commun/scene_cas_charge.h"
 #include "scenes/commun/section_controls.h"
@@ -27,13 +29,15 @@ struct DescriptionDeuxAppuis {
     double plancher_ty;      // N, the shear diagram's scale floor
     double plancher_mfz;     // N·mm, the moment diagram's
     Diagramme::Zero zero_moment;
+    bool encastree;  // clamped at both ends: the supports hold moments too
 };
 
 // Where everything of a two-support scene stands, for one set of settings.
 struct DispositionDeuxAppuis {
     double Ls;  // slider width
     int zone_x, bas_graphe;
-    gfx::Rect rect_graphe_deforme, rect_toggle_e2, rect_toggle_rep, rect_option, rect_params, rect_igz_pos;
+    gfx::Rect rect_graphe_deforme, rect_toggle_e2, rect_toggle_rep, rect_option, rect_toggle_reactions, rect_params,
+        rect_igz_pos;
     SceneCasCharge::Encart encart_contrainte, encart_fleche;
     // The comparison's boxes, under the first two.
     SceneCasCharge::Encart encart_contrainte_compa, encart_fleche_compa;
@@ -43,7 +47,7 @@ struct DispositionDeuxAppuis {
     std::vector<gfx::PointF> boutons_section;
     double cote_bouton;
     // Top-left corners of the loads' titles and of the third toggle's label.
-    gfx::Point titre_e1, titre_e2, titre_rep, titre_option;
+    gfx::Point titre_e1, titre_e2, titre_rep, titre_option, titre_reactions;
     int centre_params, haut_titre_params, haut_valeurs_mm, haut_igz, haut_valeur_igz, haut_materiau;
     // The letter x at the end of each diagram's horizontal axis, the
     // moment's for a zero line at the bottom and in the middle.
@@ -108,6 +112,12 @@ public:
         TraceDiagramme ty, mfz;
         // Each load's intensity as a part of its slider's range: its arrow's look.
         double part_e1 = 0, part_e2 = 0, part_rep = 0;
+        // The supports' reactions, and the comparison beam's; drawn while
+        // "Réactions" is on: arrows (and the clamps' curved arrows) on the
+        // frame, their values placed clear of the beam, loads and boxes.
+        mechanics::Reactions reactions;
+        std::optional<mechanics::Reactions> reactions_compa;
+        DessinReactions dessin_reactions;
     };
 
     DispositionDeuxAppuis disposition;
@@ -119,12 +129,14 @@ public:
 
     mechanics::ParamsPoutre params;
     std::map<std::string, mechanics::FormuleSection> formule_section;
-    bool effort2_actif = false, effort_rep_actif = false, option_actif = false;
+    bool effort2_actif = false, effort_rep_actif = false, option_actif = false, reactions_actif = true;
     Resultats resultats;
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
-    std::vector<bool*> _interrupteurs() override { return {&effort2_actif, &effort_rep_actif, &option_actif}; }
+    std::vector<bool*> _interrupteurs() override {
+        return {&effort2_actif, &effort_rep_actif, &option_actif, &reactions_actif};
+    }
     std::vector<std::string> _choix() const override { return {section.forme()}; }
     void _choisir(const std::vector<std::string>& c) override {
         for (const std::string& n : c) section.choisir(n);
@@ -158,6 +170,8 @@ private:
     void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
     // The deflection samples as HR points: a deflection of dm lies at 45 % of the graph's height.
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
+    // The reactions' arrows and values, clear of what the graph shows.
+    DessinReactions _dessin_reactions(const Resultats& r) const;
     // A deflection's marker: dashes from the axis down to its curve's deepest
     // point (no deeper than the graph), under its first largest sample.
     void _draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenes/commun/dessin_reactions.h"
+
+#include <cmath>
+
+#include "gfx/number_format.h"
+#include "scenes/commun/graphes.h"
+
+namespace scenes {
+
+namespace {
+std::string newtons(double v) { return gfx::fixe(std::abs(v), 0) + " N"; }
+std::string newtons_metres(double v) { return gfx::fixe(std::abs(v) / 1000, 0) + " N.m"; }
+}  // namespace
+
+DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::vector<Appui>& appuis,
+                                   const std::vector<Appui>& autres, Couleur teinte_autre, const Encombrement& deja) {
+    const double u = core::u();
+    const Couleur teinte = core::palette::REACTION;
+    DessinReactions d;
+    PoseEtiquettes pose(gfx::Rect(G.x + 2, G.y + 2, G.w - 4, G.h - 4), 2 * u);
+    for (const gfx::Rect& z : deja.zones) pose.eviter(z);
+    for (const auto& t : deja.traits) pose.eviter(t, u);
+    // Under each support, clear of its picture: an arrow 40 long, its tip
+    // at the support when the force pushes up, away from it when it pulls.
+    const double haut = axe_y + 70 * u, bas = haut + 40 * u;
+    const double rayon = 48 * u;
+    for (const Appui& a : appuis) {
+        const bool monte = a.R >= 0;
+        d.fleches.push_back({{a.x, monte ? bas : haut}, {a.x, monte ? haut : bas}, teinte});
+        pose.eviter(gfx::Rect::of(a.x - 8 * u, haut - 2 * u, 16 * u, 44 * u));
+        if (a.M) {
+            // Round the clamp on its outer side, from below to above the beam.
+            const bool gauche = a.x < G.x + G.w / 2.0;
+            const double d1 = gauche ? 2.1 : -1.05, d2 = gauche ? 4.2 : 1.05;  // radians
+            const bool anti = *a.M >= 0;
+            d.arcs.push_back({{a.x, axe_y}, rayon, anti ? d1 : d2, anti ? d2 : d1, teinte});
+            pose.eviter(gfx::Rect::of(a.x - rayon - 4 * u, axe_y - rayon - 4 * u, 2 * rayon + 8 * u, 2 * rayon + 8 * u));
+        }
+    }
+    const gfx::Font f = police_etiquette();
+    const auto placer = [&](const std::string& texte, const Appui& a, double y, Couleur c, bool dessous) {
+        const gfx::Point t = gfx::text_size(f, texte);
+        const bool gauche = a.x < G.x + G.w / 2.0;
+        const double dedans = gauche ? a.x + 10 * u : a.x - 10 * u - t.x;  // toward the span
+        const double dehors = gauche ? a.x - 10 * u - t.x : a.x + 10 * u;
+        // Beside the support toward the span, further in by steps, or on its
+        // outer side; then a row further from the beam.
+        std::vector<gfx::Point> coins;
+        for (int rang = 0; rang < 4; ++rang) {
+            const double yy = y + (dessous ? 1 : -1) * rang * (t.y + 2 * u);
+            for (int k = 0; k <= 6; ++k) coins.push_back({int(dedans + (gauche ? 1 : -1) * k * 40 * u), int(yy)});
+            coins.push_back({int(dehors), int(yy)});
+        }
+        pose.poser(texte, coins, c);
+    };
+    const double y_force = (haut + bas) / 2 - gfx::text_size(f, "R").y / 2.0;
+    for (const Appui& a : appuis) {
+        placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte, true);
+        if (a.M) placer("M_" + a.lettre + " = " + newtons_metres(*a.M), a, axe_y - rayon - 6 * u - gfx::text_size(f, "M").y, teinte, false);
+    }
+    for (const Appui& a : autres) {
+        placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte_autre, true);
+    }
+    d.etiquettes = pose.etiquettes;
+    return d;
+}
+
+void draw_fleches_reactions(gfx::Image& hr, const gfx::Rect& G, const DessinReactions& d) {
+    const auto h = [&G](gfx::PointF p) { return gfx::PointF{(p.x - G.x) * SCALE_AA, (p.y - G.y) * SCALE_AA}; };
+    const int ep = hr_u(3), tete = hr_u(6);
+    for (const DessinReactions::Fleche& f : d.fleches) {
+        const gfx::PointF q = h(f.queue), p = h(f.pointe);
+        const double sens = p.y < q.y ? 1 : -1;  // the head's base lies behind the tip
+        gfx::fill_polygon(hr, std::vector<gfx::PointF>{p, {p.x - tete, p.y + sens * 2 * tete}, {p.x + tete, p.y + sens * 2 * tete}},
+                          f.couleur);
+        _ligne(hr, {int(q.x), int(q.y)}, {int(p.x), int(p.y + sens * 2 * tete)}, f.couleur, ep);
+    }
+    for (const DessinReactions::Arc& a : d.arcs) {
+        const gfx::PointF c = h(a.centre);
+        const double r = a.rayon * SCALE_AA;
+        std::vector<gfx::Point> pts;
+        const int n = 24;
+        for (int i = 0; i <= n; ++i) {
+            const double t = a.debut + (a.fin - a.debut) * i / n;
+            pts.push_back({int(c.x + r * std::cos(t)), int(c.y - r * std::sin(t))});
+        }
+        // The head at the end, along the arc's direction there.
+        const double sens = a.fin > a.debut ? 1 : -1;
+        const double t = a.fin, tx = -std::sin(t) * sens, ty = -std::cos(t) * sens;  // tangent, y down
+        const gfx::PointF bout{c.x + r * std::cos(t), c.y - r * std::sin(t)};
+        const gfx::PointF base{bout.x - 2 * tete * tx, bout.y - 2 * tete * ty};
+        _courbe_arrondie(hr, pts, a.couleur, ep);
+        gfx::fill_polygon(hr, std::vector<gfx::PointF>{{bout.x + tete * tx, bout.y + tete * ty},
+                                                       {base.x - tete * ty, base.y + tete * tx},
+                                                       {base.x + tete * ty, base.y - tete * tx}},
+                          a.couleur);
+    }
+}
+
+}  // namespace scenes
