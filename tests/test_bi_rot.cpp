@@ -227,6 +227,19 @@ TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
     }
 }
 
+// The supports' reactions, under the supports, while "Réactions" is on.
+TEST_F(BiRotScene, ReactionsShowUntilSwitchedOff) {
+    scene.slider_e1_pos->valeur = 250;  // 2000 N at a quarter of the 1000 mm beam
+    frame();
+    EXPECT_NE(texte("R_A = 1500 N"), nullptr);
+    EXPECT_NE(texte("R_B = 500 N"), nullptr);
+    EXPECT_EQ(texte("M_A = 0 N.m"), nullptr) << "a pin holds no moment";
+    click(gfx::Rect(scene.disposition.titre_reactions.x + 4, scene.disposition.titre_reactions.y + 4, 1, 1));
+    frame();
+    EXPECT_FALSE(scene.reactions_actif);
+    EXPECT_EQ(texte("R_A = 1500 N"), nullptr);
+}
+
 // Detail mode with every load on: the shear diagram's areas stack load 1
 // (red), loads 1 and 2 (green), all three (blue).
 TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {

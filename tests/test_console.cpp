@@ -47,8 +47,8 @@ TEST_F(ConsoleScene, TextsAtStart) {
     EXPECT_EQ(texte("Valeur numérique : "), "Valeur numérique : 4.167e+06 mm⁴");
     EXPECT_EQ(texte("Aire de la section : "), "Aire de la section : 5000 mm²");
     EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 98.12 kg");
-    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³");
-    EXPECT_EQ(texte("E = "), "E = 210.0 GPa   Re = 235 MPa");
+    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³ et Re = 235 MPa");
+    EXPECT_EQ(texte("E = "), "E = 210.0 GPa");
     for (const char* t : {"Moment quadratique", "Formule :", "Section de la poutre", "Paramètres section",
                           "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
                           "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
@@ -61,8 +61,8 @@ TEST_F(ConsoleScene, TextsAtStart) {
 TEST_F(ConsoleScene, AluminiumChangesModulusDensityAndMassButNotStress) {
     click(*scene.section.boutons_materiau[1]);
     frame();
-    EXPECT_EQ(texte("E = "), "E = 69.0 GPa   Re = 240 MPa");
-    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 2700 kg/m³");
+    EXPECT_EQ(texte("E = "), "E = 69.0 GPa");
+    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 2700 kg/m³ et Re = 240 MPa");
     EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 33.75 kg");
     EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
     EXPECT_EQ(texte("Flèche : "), "Flèche : 9.06 mm");
@@ -329,6 +329,21 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
               scene.disposition.encart_contrainte.rect);
     EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_fleche, "Flèche : 2.98 mm"),
               scene.disposition.encart_fleche.rect);
+}
+
+// The clamp holds the load: its force F and its moment F·a.
+TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
+    scene.slider_position->valeur = 2000;
+    scene.slider_intensite->valeur = 400;
+    frame();
+    EXPECT_TRUE(montre("R_A = 400 N"));
+    EXPECT_TRUE(montre("M_A = 800 N.m"));
+    const gfx::Rect& r = scene.disposition.rect_toggle_reactions;
+    widgets::input().ticks += 1000;
+    scene.handle_event(press(r.centerx(), r.centery()));
+    scene.handle_event(release(r.centerx(), r.centery()));
+    frame();
+    EXPECT_FALSE(montre("R_A = 400 N"));
 }
 
 // A stress beyond the material's elastic limit turns its box red and says

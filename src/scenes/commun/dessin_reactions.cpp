@@ -30,9 +30,12 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
         d.fleches.push_back({{a.x, monte ? bas : haut}, {a.x, monte ? haut : bas}, teinte});
         pose.eviter(gfx::Rect::of(a.x - 8 * u, haut - 2 * u, 16 * u, 44 * u));
         if (a.M) {
-            // Round the clamp on its outer side, from below to above the beam.
+            // Round the clamp on its outer side, from below to above the beam;
+            // on the span's side when the graph's edge is too near.
             const bool gauche = a.x < G.x + G.w / 2.0;
-            const double d1 = gauche ? 2.1 : -1.05, d2 = gauche ? 4.2 : 1.05;  // radians
+            const bool dehors = gauche ? a.x - rayon > G.x + 4 * u : a.x + rayon < G.right() - 4 * u;
+            const bool a_gauche = gauche == dehors;  // the arc stands left of the support
+            const double d1 = a_gauche ? 2.1 : -1.05, d2 = a_gauche ? 4.2 : 1.05;  // radians
             const bool anti = *a.M >= 0;
             d.arcs.push_back({{a.x, axe_y}, rayon, anti ? d1 : d2, anti ? d2 : d1, teinte});
             pose.eviter(gfx::Rect::of(a.x - rayon - 4 * u, axe_y - rayon - 4 * u, 2 * rayon + 8 * u, 2 * rayon + 8 * u));

@@ -72,6 +72,9 @@ DispositionConsole disposition_console(const core::Settings& s) {
     d.x_lignes = int(Q.x + M);
     for (int i = 0; i < 3; ++i) d.y_lignes[i] = int(Q.y + 10 * M + 4 * i * M);
     d.rho = {int(Q.x + 3 * M), int(Q.y + 21 * M)};
+    d.rect_toggle_reactions = gfx::Rect::of(zone_x + 2 * M, bas_graphe + 4.5 * M, 18 * u, 18 * u);
+    d.titre_reactions = {int(zone_x + 2 * M + 18 * u + M / 2), int(bas_graphe + 4.5 * M + 9 * u) -
+                                                                  gfx::text_size(polices.titre, "Réactions").y / 2};
     d.lettre_x_droite = 1.7 * M;
     d.lettre_x_haut = 0.5 * M;
     return d;
@@ -130,6 +133,10 @@ std::vector<widgets::Curseur*> Console::_tous_curseurs() const {
 
 void Console::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+        _zone_toggle(disposition.rect_toggle_reactions, disposition.titre_reactions, "Réactions", _font_titre)
+            .contains(e.button.x, e.button.y))
+        reactions_actif = !reactions_actif;
     // The buttons first: a new shape's sliders take the event that chose it.
     section.handle_boutons(e);
     _distribuer(_sliders(), e);
@@ -163,6 +170,7 @@ Console::Resultats Console::_calculer() const {
     r.amplification = (g.plot_h / 2.0 / r.echelle_fleche) / (g.px_beam / std::max(params.l_poutre, 1.0));
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.part_intensite = params.intensite / slider_intensite->val_max;
+    if (reactions_actif) r.reactions = _dessin_reactions(r);
     return r;
 }
 
@@ -178,6 +186,8 @@ void Console::draw(gfx::Image& surface) const {
     _draw_moment_quadratique(surface);
 
     for (auto* s : {slider_longueur.get(), slider_position.get(), slider_intensite.get()}) s->draw(surface);
+    _draw_toggle(surface, d.rect_toggle_reactions, reactions_actif);
+    _draw_texte(surface, "Réactions", d.titre_reactions, _font_titre, reactions_actif ? C_TEXTE : core::palette::GRIS_CADRE);
 
     _draw_texte_centre(surface, "Section de la poutre", disposition.rect_section, d.haut_titre_section, _font_titre);
     section.draw_boutons(surface);
@@ -187,8 +197,7 @@ void Console::draw(gfx::Image& surface) const {
     _draw_texte_centre(surface, "Paramètres section", P, d.haut_titre_params, _font_titre);
     section.draw_sliders(surface);
     _draw_texte_centre(surface, "Valeurs en mm", P, d.haut_valeurs_mm, _font_label, C_TEXTE_LEGER);
-    const std::string module =
-        "E = " + gfx::fixe(r.materiau.E / 1000, 1) + " GPa   Re = " + gfx::fixe(r.materiau.Re, 0) + " MPa";
+    const std::string module = "E = " + gfx::fixe(r.materiau.E / 1000, 1) + " GPa";
     _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
@@ -214,7 +223,9 @@ void Console::_draw_moment_quadratique(gfx::Image& surface) const {
         "Masse de la poutre : " + gfx::generale(r.masse, 4) + " kg",
     };
     for (int i = 0; i < 3; ++i) _draw_texte(surface, lignes[i], {d.x_lignes, d.y_lignes[i]}, _font_titre);
-    _draw_texte(surface, "avec ρ = " + gfx::fixe(r.materiau.rho, 0) + " kg/m³", d.rho, _font_label, C_TEXTE_LEGER);
+    _draw_texte(surface,
+                "avec ρ = " + gfx::fixe(r.materiau.rho, 0) + " kg/m³ et Re = " + gfx::fixe(r.materiau.Re, 0) + " MPa",
+                d.rho, _font_label, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

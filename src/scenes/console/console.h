@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "mechanics/console_model.h"
+#include "scenes/commun/dessin_reactions.h"
 #include "scenes/commun/graphes.h"
 #include "scenes/commun/scene_cas_charge.h"
 #include "scenes/commun/section_controls.h"
@@ -26,6 +27,9 @@ struct DispositionConsole {
     std::vector<gfx::PointF> boutons_section, boutons_materiau;
     gfx::PointF taille_materiau;
     int haut_titre_section, haut_titre_params, haut_valeurs_mm, bas_module;
+    // The "Réactions" toggle under the load's sliders, and its title.
+    gfx::Rect rect_toggle_reactions;
+    gfx::Point titre_reactions;
     // The second-moment panel: "Formule :", the gap to its picture, the
     // three lines of values and the density under them.
     gfx::Point formule;
@@ -74,12 +78,14 @@ public:
         double longueur_max = 1, part_intensite = 0;
         double amplification = 1;  // of the elastic line against the beam's own scale
         Etiquette echelle;         // which says it
+        DessinReactions reactions;  // the clamp's force and moment, while shown
     };
 
     std::vector<Etiquette> etiquettes() const override {
         std::vector<Etiquette> e = resultats.etiquettes_ty;
         e.insert(e.end(), resultats.etiquettes_mfz.begin(), resultats.etiquettes_mfz.end());
         e.push_back(resultats.echelle);
+        e.insert(e.end(), resultats.reactions.etiquettes.begin(), resultats.reactions.etiquettes.end());
         return e;
     }
 
@@ -99,10 +105,12 @@ public:
 
     mechanics::ParamsConsole params;
     Resultats resultats;
+    bool reactions_actif = true;
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
     std::vector<std::string> _choix() const override { return {section.forme(), section.materiau()}; }
+    std::vector<bool*> _interrupteurs() override { return {&reactions_actif}; }
     void _choisir(const std::vector<std::string>& c) override {
         for (const std::string& n : c) section.choisir(n);
     }
@@ -115,6 +123,7 @@ private:
         int plot_h, o_x, o_y, px_beam;
     };
     ReperesDeforme _reperes_deforme(double longueur_max) const;
+    DessinReactions _dessin_reactions(const Resultats& r) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
     // A diagram's labels: its letter x, and its extreme's line label.
     std::vector<Etiquette> _etiquettes(const gfx::Rect& T, const Courbe& c, double echelle, double extreme,

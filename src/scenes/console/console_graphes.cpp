@@ -40,12 +40,42 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) const {
 
     axe_repere_x(hr_img, _hr(G.w - 50 * u), o_y);
     axe_repere_y(hr_img, o_x, o_y);
+    draw_fleches_reactions(hr_img, G, r.reactions);
     graphe.composer();
 
     // The clamp's right edge meets the beam's clamped end, centred on its axis.
     gfx::blit(surface, _img_encastrement, G.x + int(m.g * u) - _img_encastrement.width(),
               G.y + G.h / 2 - _img_encastrement.height() / 2);
     draw_etiquettes(surface, {r.echelle});
+    draw_etiquettes(surface, r.reactions.etiquettes);
+}
+
+DessinReactions Console::_dessin_reactions(const Resultats& r) const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const double u = core::u();
+    const ReperesDeforme g = _reperes_deforme(r.longueur_max);
+    const auto ecran = [&G](gfx::Point p) { return gfx::PointF{G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA}; };
+    const gfx::PointF o = ecran({g.o_x, g.o_y});
+    Encombrement deja;
+    deja.zones.push_back(disposition.encart_contrainte.rect);
+    deja.zones.push_back(gfx::Rect::of(disposition.encart_fleche.rect.x - 60 * u, disposition.encart_fleche.rect.y,
+                                       disposition.encart_fleche.rect.w + 60 * u, disposition.encart_fleche.rect.h));
+    deja.zones.push_back(gfx::Rect::of(o.x - 36 * u, o.y - 62 * u, 40 * u, 124 * u));  // the clamp
+    deja.zones.push_back(gfx::Rect::of(o.x - 8 * u, o.y - 92 * u, 30 * u, 46 * u));     // the y axis
+    const FlecheCharge f = fleche_charge(r.part_intensite, core::palette::CHARGE_1);
+    const double x_charge = o.x + g.px_beam / double(SCALE_AA) * std::min(params.position / params.l_poutre, 1.0);
+    const double h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
+    deja.zones.push_back(gfx::Rect::of(x_charge - 10 * u, o.y - h, 20 * u, h));
+    std::vector<gfx::PointF> ligne;
+    for (std::size_t i = 0; i < r.deflexions.size(); ++i) {
+        const double t = double(i) / (r.deflexions.size() - 1);
+        ligne.push_back(ecran({g.o_x + int(t * g.px_beam),
+                               g.o_y + int(std::floor(r.deflexions[i] / r.echelle_fleche * g.plot_h / 2))}));
+    }
+    deja.traits.push_back(std::move(ligne));
+    // The clamp holds the load: F upward, and F·a counterclockwise.
+    const Appui a{o.x, "A", params.intensite, mechanics::console::moment_encastrement(params)};
+    return dessiner_reactions(G, o.y, {a}, {}, C_COURBE, deja);
 }
 
 Console::ReperesDeforme Console::_reperes_deforme(double longueur_max) const {
