@@ -142,7 +142,7 @@ TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
             s.slider_longueur->valeur = L;
             s.update();
             s.slider_position->valeur = a;
-            s.slider_intensite->valeur = F;
+            s.slider_intensite->valeur = std::min(F, s.slider_intensite->val_max);
         };
     };
     etats({{"default", regler(1000, 1000, 1000)},

@@ -46,6 +46,8 @@ void Bi_enc::_calculer(Resultats& r) const {
     const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
     const double mfz_pos = *std::max_element(k.Mfz.y.begin(), k.Mfz.y.end());
     r.Mfz_max = std::abs(mfz);
+    if (const int i = mechanics::indice_extreme(k.Mfz.y); k.Mfz.y[std::size_t(i)] != 0)
+        r.mfz.maximum = PointMarque{k.Mfz.x[std::size_t(i)], k.Mfz.y[std::size_t(i)]};
     r.reactions = mechanics::reactions(formule_Ty_Mfz, params.charges);
     if (comp_actif) r.reactions_compa = mechanics::reactions(formule_Ty_Mfz_bi_rot, params.charges);
     r.sigma = mechanics::contrainte_max(r.Mfz_max, forme, params.dims, params.Igz);

@@ -59,6 +59,8 @@ void Bi_rot::_calculer(Resultats& r) const {
     const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];
     const double mfz = k.Mfz.y[mechanics::indice_extreme(k.Mfz.y)];
     r.Mfz_max = std::abs(mfz);
+    if (const int i = mechanics::indice_extreme(k.Mfz.y); k.Mfz.y[std::size_t(i)] != 0)
+        r.mfz.maximum = PointMarque{k.Mfz.x[std::size_t(i)], k.Mfz.y[std::size_t(i)]};
     r.reactions = mechanics::reactions(zones_total, params.charges);
     r.sigma = mechanics::contrainte_max(r.Mfz_max, section.forme(), params.dims, params.Igz);
 

@@ -14,7 +14,8 @@ std::string newtons_metres(double v) { return gfx::fixe(std::abs(v) / 1000, 0) +
 }  // namespace
 
 DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::vector<Appui>& appuis,
-                                   const std::vector<Appui>& autres, Couleur teinte_autre, const Encombrement& deja) {
+                                   const std::vector<Appui>& autres, Couleur teinte_autre, const Encombrement& deja,
+                                   std::optional<FlecheMaximale> maximum) {
     const double u = core::u();
     const Couleur teinte = core::palette::REACTION;
     DessinReactions d;
@@ -65,11 +66,34 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     for (const Appui& a : autres) {
         placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte_autre, true);
     }
+    if (maximum) {
+        const gfx::PointF p = maximum->point;
+        d.point_maximum = p;
+        const std::string texte = texte_abscisse(maximum->x);
+        const gfx::Point t = gfx::text_size(f, texte);
+        const double e = 6 * u;
+        pose.eviter(gfx::Rect::of(p.x - 6 * u, p.y - 6 * u, 12 * u, 12 * u));
+        std::vector<gfx::Point> coins;
+        for (int rang = 0; rang < 3; ++rang) {
+            const double dy = rang * (t.y + 2 * u);
+            for (const gfx::PointF c : {gfx::PointF{p.x + e, p.y + e + dy}, gfx::PointF{p.x - e - t.x, p.y + e + dy},
+                                        gfx::PointF{p.x + e, p.y - t.y - e - dy}, gfx::PointF{p.x - e - t.x, p.y - t.y - e - dy},
+                                        gfx::PointF{p.x - t.x / 2.0, p.y + e + dy}})
+                coins.push_back({int(c.x), int(c.y)});
+            // Further right, past what crowds a short beam.
+            for (int k = 1; k <= 6; ++k) {
+                coins.push_back({int(p.x + e + k * 30 * u), int(p.y + e + dy)});
+                coins.push_back({int(p.x + e + k * 30 * u), int(p.y - t.y - e - dy)});
+            }
+        }
+        pose.poser(texte, coins, core::palette::TEXTE);
+    }
     d.etiquettes = pose.etiquettes;
     return d;
 }
 
 void draw_fleches_reactions(gfx::Image& hr, const gfx::Rect& G, const DessinReactions& d) {
+    if (d.point_maximum) draw_point_marque(hr, G, *d.point_maximum);
     const auto h = [&G](gfx::PointF p) { return gfx::PointF{(p.x - G.x) * SCALE_AA, (p.y - G.y) * SCALE_AA}; };
     const int ep = hr_u(3), tete = hr_u(6);
     for (const DessinReactions::Fleche& f : d.fleches) {

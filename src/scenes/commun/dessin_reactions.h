@@ -40,14 +40,23 @@ struct DessinReactions {
     };
     std::vector<Fleche> fleches;
     std::vector<Arc> arcs;  // the arrowhead at `fin`
+    std::optional<gfx::PointF> point_maximum;
     std::vector<Etiquette> etiquettes;
 };
 
+// The largest deflection's point on the elastic line (frame) and its abscissa (mm).
+struct FlecheMaximale {
+    gfx::PointF point;
+    double x;
+};
+
 // The beam's reactions in the reactions' colour; those of a beam compared
-// with it (values only, its arrows being the same supports) in `teinte_autre`.
+// with it (values only, its arrows being the same supports) in
+// `teinte_autre`; and the abscissa of the largest deflection beside its
+// point, placed with them.
 DessinReactions dessiner_reactions(const gfx::Rect& graphe, double axe_y, const std::vector<Appui>& appuis,
                                    const std::vector<Appui>& autres, Couleur teinte_autre,
-                                   const Encombrement& deja);
+                                   const Encombrement& deja, std::optional<FlecheMaximale> maximum);
 
 // The arrows, on the graph's HR image (origin at the graph's corner).
 void draw_fleches_reactions(gfx::Image& hr, const gfx::Rect& graphe, const DessinReactions& d);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/number_format.h"
 #include "gfx/text.h"
 
 namespace scenes {
@@ -183,9 +184,26 @@ std::vector<Point> RepereDiagramme::points(const Courbe& c) const {
     return pts;
 }
 
+std::string texte_abscisse(double x) { return "x = " + gfx::fixe(x, 0) + " mm"; }
+
+namespace {
+// A ring round the point, the curve still seen through it.
+void anneau(gfx::Image& hr, double cx, double cy) {
+    std::vector<Point> pts;
+    const double r = hr_u(5);
+    for (int i = 0; i <= 32; ++i)
+        pts.push_back({int(cx + r * std::cos(i * M_PI / 16)), int(cy + r * std::sin(i * M_PI / 16))});
+    gfx::draw_polyline(hr, pts, palette::TEXTE, hr_u(1.5));
+}
+}  // namespace
+
+void draw_point_marque(gfx::Image& hr, const gfx::Rect& rect, gfx::PointF p) {
+    anneau(hr, (p.x - rect.x) * SCALE_AA, (p.y - rect.y) * SCALE_AA);
+}
+
 std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std::vector<CourbeTracee>& courbes,
                                             const std::string& graduation, std::optional<gfx::Point> lettre_x,
-                                            const std::vector<LigneExtreme>& lignes) {
+                                            const std::vector<LigneExtreme>& lignes, std::optional<PointMarque> maximum) {
     const double u = core::u();
     const auto ecran = [&R](Point p) { return R.vers_ecran(p); };
     PoseEtiquettes pose(gfx::Rect(R.rect.x + 2, R.rect.y + 2, R.rect.w - 4, R.rect.h - 4), 1.5 * u);
@@ -211,6 +229,11 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
         traits.push_back(pose.eviter({ecran({R.plot_x, y}), ecran({R.plot_x + R.plot_w, y})}, hr_u(1) / 8.0));
     }
 
+    // The marked point's ring.
+    if (maximum) {
+        const PointF p = ecran(R.vers_pixel(maximum->x, maximum->y));
+        pose.eviter(gfx::Rect::of(p.x - 6 * u, p.y - 6 * u, 12 * u, 12 * u));
+    }
     const gfx::Font f = police_etiquette();
     if (!graduation.empty()) {
         // Beside its tick, or further right at its height when a curve
@@ -243,6 +266,29 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
                     coins.push_back({int(depart + (arrivee - depart) * k / PAS), int(std::floor(haut))});
         pose.poser(l.label, coins, core::palette::NIVEAU, traits[i]);
     }
+    // The marked point's abscissa beside it: right, left, above or under.
+    if (maximum) {
+        const PointF p = ecran(R.vers_pixel(maximum->x, maximum->y));
+        const std::string texte = texte_abscisse(maximum->x);
+        const gfx::Point t = gfx::text_size(f, texte);
+        const double e = 6 * u;
+        std::vector<gfx::Point> coins;
+        for (int rang = 0; rang < 3; ++rang) {
+            const double d = rang * (t.y + 2 * u);
+            for (const PointF c : {PointF{p.x + e, p.y - t.y - e - d}, PointF{p.x + e, p.y + e + d},
+                                   PointF{p.x - e - t.x, p.y - t.y - e - d}, PointF{p.x - e - t.x, p.y + e + d},
+                                   PointF{p.x - t.x / 2.0, p.y - t.y - e - d}, PointF{p.x - t.x / 2.0, p.y + e + d}})
+                coins.push_back({int(c.x), int(c.y)});
+            // Further along the curve's side, for a point at an end of the plot.
+            for (int k = 1; k <= 4; ++k)
+                for (const double s : {1.0, -1.0}) {
+                    const double x = s > 0 ? p.x + e + k * 30 * u : p.x - e - t.x - k * 30 * u;
+                    coins.push_back({int(x), int(p.y - t.y - e - d)});
+                    coins.push_back({int(x), int(p.y + e + d)});
+                }
+        }
+        pose.poser(texte, coins, core::palette::TEXTE);
+    }
     return pose.etiquettes;
 }
 
@@ -267,6 +313,11 @@ void Diagramme::graduation() {
 void Diagramme::ligne_extreme(double valeur) {
     const int y = vers_pixel(0, valeur).y;
     _pointilles(img(), {plot_x, y}, {plot_x + plot_w, y}, hr_u(8), hr_u(6), palette::NIVEAU, hr_u(1));
+}
+
+void Diagramme::point(const PointMarque& p) {
+    const Point q = vers_pixel(p.x, p.y);
+    anneau(img(), q.x, q.y);
 }
 
 void Diagramme::composer(gfx::Image& surface) {

@@ -175,9 +175,18 @@ struct CourbeTracee {
     Courbe courbe;
     Couleur zone, trait;
 };
+// A marked point of a curve, its abscissa written beside it ("x = 500 mm").
+struct PointMarque {
+    double x, y;  // mm, and the diagram's unit
+};
 std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& repere, const std::vector<CourbeTracee>& courbes,
                                             const std::string& graduation, std::optional<gfx::Point> lettre_x,
-                                            const std::vector<LigneExtreme>& lignes);
+                                            const std::vector<LigneExtreme>& lignes,
+                                            std::optional<PointMarque> maximum = std::nullopt);
+// The text beside a marked point.
+std::string texte_abscisse(double x);
+// The dot on the HR image of a graph whose frame rectangle is `rect`.
+void draw_point_marque(gfx::Image& hr, const gfx::Rect& rect, gfx::PointF ecran);
 
 // An internal-force diagram being drawn on its HR image.
 class Diagramme : public RepereDiagramme {
@@ -195,6 +204,8 @@ public:
     void graduation();
     // A dashed line across the plot at the height of valeur.
     void ligne_extreme(double valeur);
+    // The dot of a marked point.
+    void point(const PointMarque& p);
     void composer(gfx::Image& surface);
 
     gfx::Image& img() { return hr_.img(); }

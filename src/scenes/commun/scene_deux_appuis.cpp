@@ -137,7 +137,7 @@ void SceneDeuxAppuis::update() {
     r.amplification = 0.45 * _hr(disposition.rect_graphe_deforme.h) * std::max(c.l_poutre, 1.0) /
                       (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
-    if (reactions_actif) r.dessin_reactions = _dessin_reactions(r);
+    r.dessin_reactions = _dessin_reactions(r);
     const DispositionDeuxAppuis& d = disposition;
     const Diagramme::Zero zero_m = description_.zero_moment;
     _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
@@ -152,7 +152,7 @@ void SceneDeuxAppuis::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramm
     // A line whose label reads as the graduation is the top of the scale.
     std::erase_if(t.lignes, [&](const LigneExtreme& l) { return l.label == graduation; });
     const RepereDiagramme R(rect, zero, t.echelle, params.charges.l_poutre);
-    t.etiquettes = etiquettes_diagramme(R, t.courbes, graduation, lettre_x, t.lignes);
+    t.etiquettes = etiquettes_diagramme(R, t.courbes, graduation, lettre_x, t.lignes, t.maximum);
 }
 
 std::vector<Etiquette> SceneDeuxAppuis::etiquettes() const {
@@ -347,7 +347,16 @@ DessinReactions SceneDeuxAppuis::_dessin_reactions(const Resultats& r) const {
     std::vector<Appui> appuis{{xa, "A", k.R_A, moment(k.M_A)}, {xb, "B", k.R_B, moment(k.M_B)}};
     std::vector<Appui> autres;
     if (r.reactions_compa) autres = {{xa, "A", r.reactions_compa->R_A, {}}, {xb, "B", r.reactions_compa->R_B, {}}};
-    return dessiner_reactions(G, axe, appuis, autres, C_COURBE_COMPA, deja);
+    if (!reactions_actif) appuis.clear(), autres.clear();
+    // The largest deflection's point, where the beam bends at all.
+    std::optional<FlecheMaximale> maximum;
+    const int i = mechanics::indice_max(r.deformee);
+    if (r.deformee[std::size_t(i)] > 0) {
+        const gfx::Point p = _points_deformee(rep, {r.deformee[std::size_t(i)]}, r.echelle_deformee)[0];
+        const double s = double(i) / (r.deformee.size() - 1);
+        maximum = FlecheMaximale{{G.x + (rep.ox + s * rep.P) / SCALE_AA, G.y + double(p.y) / SCALE_AA}, s * L};
+    }
+    return dessiner_reactions(G, axe, appuis, autres, C_COURBE_COMPA, deja, maximum);
 }
 
 std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const std::vector<double>& v,
@@ -376,6 +385,7 @@ void SceneDeuxAppuis::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect
     d.axes();
     d.graduation();
     for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur);
+    if (t.maximum) d.point(*t.maximum);
     d.composer(surface);
     draw_etiquettes(surface, t.etiquettes);
 }

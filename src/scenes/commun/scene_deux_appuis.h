@@ -83,6 +83,7 @@ public:
         std::vector<CourbeTracee> courbes;
         double echelle = 1;
         std::vector<LigneExtreme> lignes;
+        std::optional<PointMarque> maximum;  // the largest magnitude's point, marked
         std::vector<Etiquette> etiquettes;
     };
     // A deflection drawn under the beam's own: a load's share, or the

@@ -170,7 +170,7 @@ Console::Resultats Console::_calculer() const {
     r.amplification = (g.plot_h / 2.0 / r.echelle_fleche) / (g.px_beam / std::max(params.l_poutre, 1.0));
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.part_intensite = params.intensite / slider_intensite->val_max;
-    if (reactions_actif) r.reactions = _dessin_reactions(r);
+    r.reactions = _dessin_reactions(r);
     return r;
 }
 

@@ -66,16 +66,19 @@ DessinReactions Console::_dessin_reactions(const Resultats& r) const {
     const double x_charge = o.x + g.px_beam / double(SCALE_AA) * std::min(params.position / params.l_poutre, 1.0);
     const double h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
     deja.zones.push_back(gfx::Rect::of(x_charge - 10 * u, o.y - h, 20 * u, h));
-    std::vector<gfx::PointF> ligne;
-    for (std::size_t i = 0; i < r.deflexions.size(); ++i) {
+    const auto r_points = [&](std::size_t i) {
         const double t = double(i) / (r.deflexions.size() - 1);
-        ligne.push_back(ecran({g.o_x + int(t * g.px_beam),
-                               g.o_y + int(std::floor(r.deflexions[i] / r.echelle_fleche * g.plot_h / 2))}));
-    }
+        return ecran({g.o_x + int(t * g.px_beam), g.o_y + int(std::floor(r.deflexions[i] / r.echelle_fleche * g.plot_h / 2))});
+    };
+    std::vector<gfx::PointF> ligne;
+    for (std::size_t i = 0; i < r.deflexions.size(); ++i) ligne.push_back(r_points(i));
     deja.traits.push_back(std::move(ligne));
     // The clamp holds the load: F upward, and F·a counterclockwise.
-    const Appui a{o.x, "A", params.intensite, mechanics::console::moment_encastrement(params)};
-    return dessiner_reactions(G, o.y, {a}, {}, C_COURBE, deja);
+    std::vector<Appui> appuis;
+    if (reactions_actif) appuis.push_back({o.x, "A", params.intensite, mechanics::console::moment_encastrement(params)});
+    std::optional<FlecheMaximale> maximum;
+    if (r.fleche > 0) maximum = FlecheMaximale{r_points(r.i_max), double(r.i_max) / (r.deflexions.size() - 1) * params.l_poutre};
+    return dessiner_reactions(G, o.y, appuis, {}, C_COURBE, deja, maximum);
 }
 
 Console::ReperesDeforme Console::_reperes_deforme(double longueur_max) const {
@@ -97,6 +100,7 @@ void Console::_draw_diagramme(gfx::Image& surface, const gfx::Rect& T, const Cou
     d.courbe(c, C_ZONE_BLEUE, C_COURBE);
     d.axes();
     d.ligne_extreme(extreme);
+    if (extreme != 0) d.point({0, extreme});
     d.composer(surface);
     draw_etiquettes(surface, etiquettes);
 }
@@ -106,7 +110,11 @@ std::vector<Etiquette> Console::_etiquettes(const gfx::Rect& T, const Courbe& c,
     const RepereDiagramme R(T, Diagramme::Zero::Haut, echelle, params.l_poutre);
     const DispositionConsole& D = disposition;
     const gfx::Point x{int(T.right() - D.lettre_x_droite), int(T.y + D.lettre_x_haut)};
-    return etiquettes_diagramme(R, {{c, C_ZONE_BLEUE, C_COURBE}}, "", x, {{extreme, label, Diagramme::Cote::Droite}});
+    // The largest magnitude is at the clamp, for the shear as for the moment.
+    std::optional<PointMarque> maximum;
+    if (extreme != 0) maximum = PointMarque{0, extreme};
+    return etiquettes_diagramme(R, {{c, C_ZONE_BLEUE, C_COURBE}}, "", x, {{extreme, label, Diagramme::Cote::Droite}},
+                                maximum);
 }
 
 }  // namespace scenes
