@@ -47,6 +47,7 @@ inline constexpr Couleur ZONE_BLEUE{173, 216, 230, 120};
 inline constexpr Couleur ZONE_ROUGE{239, 188, 188, 120};
 inline constexpr Couleur NIVEAU{150, 150, 200};      // dashed extreme lines and their labels
 inline constexpr Couleur CHARGE_1{212, 0, 0};        // point load (1)
+inline constexpr Couleur CHARGE_1_COMPA{215, 110, 0}; // load 1's arrow beside the comparison's red
 inline constexpr Couleur CHARGE_2{12, 171, 0};       // second point load, axial force
 inline constexpr Couleur CHARGE_REPARTIE{21, 0, 170};
 inline constexpr Couleur REACTION{0, 125, 130};      // the supports' reactions

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/number_format.h"
 #include "mechanics/bi_rot_model.h"
 #include "widgets/illustration.h"
 
@@ -84,6 +85,15 @@ void Bi_enc::_calculer(Resultats& r) const {
     if (comp_actif && r.comparaison->Mfz_max < Y_PLANCHER_MFZ)
         r.mfz.lignes.push_back(_ligne_moment(r.comparaison->Mfz_max, Diagramme::Cote::Droite, 3));
     if (mfz < 0) r.mfz.lignes.push_back(_ligne_moment(mfz, Diagramme::Cote::Droite, 3));
+}
+
+SceneDeuxAppuis::Legende Bi_enc::_legende() const {
+    Legende l{{{C_COURBE, "Bi-Encastrée"}, {C_COURBE_COMPA, "Bi-Rotulée"}}, ""};
+    const Resultats& r = resultats;
+    if (!r.comparaison) return l;
+    const auto rapport = [](double a, double b) { return b != 0 ? gfx::fixe(a / b, 2) : std::string("–"); };
+    l.remarque = "σ × " + rapport(r.comparaison->sigma, r.sigma) + "   flèche × " + rapport(r.comparaison->fleche, r.fleche);
+    return l;
 }
 
 void Bi_enc::_draw_appuis(gfx::Image& surface) const {

@@ -31,6 +31,12 @@ public:
 protected:
     void _calculer(Resultats& r) const override;
     void _draw_appuis(gfx::Image& surface) const override;
+    // The two beams in their colours, and how much more the pinned one
+    // bears: its stress and its deflection over the clamped beam's.
+    Legende _legende() const override;
+    Couleur _couleur_effort_1() const override {
+        return comp_actif ? core::palette::CHARGE_1_COMPA : core::palette::CHARGE_1;
+    }
 };
 
 }  // namespace scenes

@@ -32,6 +32,13 @@ public:
 protected:
     void _calculer(Resultats& r) const override;
     void _draw_appuis(gfx::Image& surface) const override;
+    // The stack's colours: load 1, then what load 2 and the distributed load add.
+    Legende _legende() const override {
+        Legende l{{{core::palette::CHARGE_1, "Effort 1"}}, ""};
+        if (effort2_actif) l.couleurs.push_back({core::palette::CHARGE_2, "+ Effort 2"});
+        if (effort_rep_actif) l.couleurs.push_back({core::palette::COURBE, "+ Effort réparti"});
+        return l;
+    }
 
 private:
     // Outside detail mode, the total. In detail mode the curves stack: load 1

@@ -245,6 +245,22 @@ void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     if (!description_.nom_option) return;
     _draw_toggle(surface, disposition.rect_option, option_actif);
     _draw_texte(surface, description_.nom_option, d.titre_option, _font_titre, gris(option_actif));
+    if (!option_actif) return;
+    // The legend after the toggle's title, on its line.
+    const double u = core::u();
+    const int h = gfx::text_size(_font_titre, description_.nom_option).y, cote = int(12 * u);
+    int x = d.titre_option.x + gfx::text_size(_font_titre, description_.nom_option).x + int(3 * core::marge());
+    const int centre = d.titre_option.y + h / 2;
+    const Legende l = _legende();
+    for (const auto& [couleur, nom] : l.couleurs) {
+        gfx::fill_rounded_rect(surface, gfx::Rect(x, centre - cote / 2, cote, cote), couleur, int(2 * u));
+        x += cote + int(4 * u);
+        const gfx::Point t = gfx::text_size(_font_label, nom);
+        _draw_texte(surface, nom, {x, centre - t.y / 2});
+        x += t.x + int(12 * u);
+    }
+    if (!l.remarque.empty())
+        _draw_texte(surface, l.remarque, {x, centre - gfx::text_size(_font_label, l.remarque).y / 2});
 }
 
 void SceneDeuxAppuis::_draw_params(gfx::Image& surface) const {
@@ -302,7 +318,7 @@ void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) con
     const auto fleche_en = [&](double a, double part, Couleur teinte) {
         draw_fleche_bas(img, r.ox + int(r.P * std::min(a / L, 1.0)), pointe_charge(r.oy), fleche_charge(part, teinte));
     };
-    fleche_en(c.position_effort_1, resultats.part_e1, palette::CHARGE_1);
+    fleche_en(c.position_effort_1, resultats.part_e1, _couleur_effort_1());
     if (effort2_actif) fleche_en(c.position_effort_2, resultats.part_e2, palette::CHARGE_2);
 }
 

@@ -147,6 +147,15 @@ protected:
     virtual void _calculer(Resultats& r) const = 0;
     // The supports' pictures at the beam's ends.
     virtual void _draw_appuis(gfx::Image& surface) const = 0;
+    // What the third toggle's colours mean, shown beside it while it is on:
+    // a swatch and its name each, then a remark (a ratio) in plain text.
+    struct Legende {
+        std::vector<std::pair<Couleur, std::string>> couleurs;
+        std::string remarque;
+    };
+    virtual Legende _legende() const { return {}; }
+    // Load 1's arrow: the comparison's red is not the load's.
+    virtual Couleur _couleur_effort_1() const { return core::palette::CHARGE_1; }
 
     // The 201 samples of a zone table along the beam.
     Courbe _courbe(const mechanics::TableFormules& t, mechanics::Indice i) const;
