@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/number_format.h"
 #include "gfx/text.h"
 #include "scenes/bi_rotulee/bi_rot.h"
 #include "banc_scene.h"
@@ -238,6 +239,51 @@ TEST_F(BiRotScene, ReactionsShowUntilSwitchedOff) {
     frame();
     EXPECT_FALSE(scene.reactions_actif);
     EXPECT_EQ(texte("R_A = 1500 N"), nullptr);
+}
+
+// The readout's values come from the formulas at the exact abscissa: at a
+// support, at the load (both sides of the shear), between two samples.
+TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
+    frame();  // 2000 N at 500 of 1000 mm, rect_creux 100 × 200 × 10
+    const mechanics::Chargement& c = scene.params.charges;
+    struct Cas {
+        double x;
+        const char *ty, *mfz;
+    };
+    for (const Cas k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m"},
+                        Cas{123.4, "Ty = -1000 N", "Mfz = 123 N.m"}, Cas{1000, "Ty = 1000 N", "Mfz = 0 N.m"}}) {
+        const std::vector<scenes::LigneLecture> l = scene._valeurs(k.x);
+        ASSERT_GE(l.size(), 4u);
+        EXPECT_EQ(l[1].texte, k.ty) << k.x;
+        EXPECT_EQ(l[2].texte, k.mfz) << k.x;
+        const double v = mechanics::deformee(scene.formule_def, c, k.x).total;
+        EXPECT_EQ(l[3].texte, "Flèche = " + gfx::generale(v, 3) + " mm") << k.x;
+    }
+    // F·x·(3L² − 4x²)/(48EI) before the central load: the model is the textbook's.
+    const double EI = scene.params.E * scene.params.Igz, x = 123.4;
+    EXPECT_NEAR(mechanics::deformee(scene.formule_def, c, x).total, 2000 * x * (3e6 - 4 * x * x) / (48 * EI), 1e-12);
+}
+
+// Over a graph the pointer gets a guide in each graph and a readout beside
+// it, inside the picture and off the guide; away from the graphs, nothing.
+TEST_F(BiRotScene, ThePointerOverAGraphGetsAReadout) {
+    const gfx::Rect& T = scene.disposition.torseurs.graphe_2;
+    for (const int x : {T.x + 40, T.right() - 8}) {
+        set_input(x, T.centery(), false, 100000);
+        frame();
+        ASSERT_TRUE(scene.resultats.lecture) << x;
+        const scenes::Lecture& l = *scene.resultats.lecture;
+        EXPECT_EQ(l.guides.size(), 3u);
+        EXPECT_GE(l.boite.x, 0);
+        EXPECT_LE(l.boite.right(), surface.width());
+        for (const gfx::Rect& g : l.guides)
+            EXPECT_FALSE(g.x >= l.boite.x && g.x < l.boite.right() && g.y < l.boite.bottom() && l.boite.y < g.bottom())
+                << "the readout lies over a guide";
+        EXPECT_NE(texte(l.lignes[0].texte), nullptr);
+    }
+    set_input(5, 5, false, 100000);
+    frame();
+    EXPECT_FALSE(scene.resultats.lecture);
 }
 
 // Detail mode with every load on: the shear diagram's areas stack load 1

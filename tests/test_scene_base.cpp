@@ -133,9 +133,10 @@ TEST(Diagramme, ExtremeLabelsTakeTheFirstFreePlaceOnTheirLines) {
     const auto milieu = rect.x + rect.w / 2;
     for (const auto cote : {Diagramme::Cote::Gauche, Diagramme::Cote::Droite}) {
         const std::vector<Etiquette> e = etiquettes_diagramme(R, {}, "4000 N", std::nullopt, {{-1000, "-1000 N", cote}});
-        ASSERT_EQ(e.size(), 2u);
+        ASSERT_EQ(e.size(), 5u) << "the graduation, 0, L/2, L and the extreme";
         EXPECT_EQ(e[0].texte, "4000 N");
-        const gfx::Rect& b = e[1].boite;
+        EXPECT_EQ(e[3].texte, "1000 mm");
+        const gfx::Rect& b = e[4].boite;
         EXPECT_LE(b.bottom(), ligne_y(-1000));
         EXPECT_GT(b.bottom(), ligne_y(-1000) - 5) << "just above its line";
         EXPECT_EQ(b.x < milieu, cote == Diagramme::Cote::Gauche);
@@ -146,7 +147,7 @@ TEST(Diagramme, ExtremeLabelsTakeTheFirstFreePlaceOnTheirLines) {
     const std::vector<Etiquette> e = etiquettes_diagramme(
         R, {c}, "4000 N", std::nullopt,
         {{3900, "3900 N", Diagramme::Cote::Gauche}, {3800, "3800 N", Diagramme::Cote::Gauche}});
-    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e.size(), 6u);
     for (std::size_t i = 0; i < e.size(); ++i)
         for (std::size_t j = i + 1; j < e.size(); ++j) {
             const gfx::Rect &a = e[i].boite, &b = e[j].boite;

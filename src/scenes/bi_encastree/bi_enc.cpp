@@ -96,6 +96,23 @@ SceneDeuxAppuis::Legende Bi_enc::_legende() const {
     return l;
 }
 
+std::vector<LigneLecture> Bi_enc::_valeurs(double x) const {
+    const mechanics::Chargement& c = params.charges;
+    const auto en = [&](const mechanics::TableFormules& t) {
+        return mechanics::efforts_en(t, x, c.position_effort_1, c.position_effort_2);
+    };
+    std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + " mm"},
+                                {_texte_ty(formule_Ty_Mfz, x)},
+                                {"Mfz = " + gfx::fixe(en(formule_Ty_Mfz).Mfz / 1000, 0) + " N.m"},
+                                {"Flèche = " + gfx::generale(mechanics::deformee(formule_def, c, x).total, 3) + " mm"}};
+    if (!comp_actif) return l;
+    l.push_back({"Bi-rotulée : " + _texte_ty(formule_Ty_Mfz_bi_rot, x), C_COURBE_COMPA});
+    l.push_back({"Mfz = " + gfx::fixe(en(formule_Ty_Mfz_bi_rot).Mfz / 1000, 0) + " N.m, flèche = " +
+                     gfx::generale(mechanics::deformee(formule_def_bi_rot, c, x).total, 3) + " mm",
+                 C_COURBE_COMPA});
+    return l;
+}
+
 void Bi_enc::_draw_appuis(gfx::Image& surface) const {
     // The clamps meet the beam's ends, centred on its axis; the right one is turned a half turn.
     const gfx::Rect& G = disposition.rect_graphe_deforme;

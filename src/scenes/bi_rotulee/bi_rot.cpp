@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/bi_rotulee/bi_rot.h"
 
+#include "gfx/number_format.h"
+
 #include <cmath>
 
 #include "widgets/illustration.h"
@@ -72,6 +74,30 @@ void Bi_rot::_calculer(Resultats& r) const {
     r.mfz.courbes = _courbes(std::move(k.Mfz), std::move(k.Mfz_12), std::move(k.Mfz_1), palette::ZONE_ROSE);
     // Above the floor the graduation already reads the extreme.
     if (std::abs(mfz) < Y_PLANCHER_MFZ && mfz > 0) r.mfz.lignes.push_back(_ligne_moment(mfz, Diagramme::Cote::Gauche));
+}
+
+std::vector<LigneLecture> Bi_rot::_valeurs(double x) const {
+    const mechanics::Chargement& c = params.charges;
+    const auto en = [&](const mechanics::TableFormules& t) {
+        return mechanics::efforts_en(t, x, c.position_effort_1, c.position_effort_2);
+    };
+    const mechanics::Deformee v = mechanics::deformee(formule_def, c, x);
+    std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + " mm"},
+                                {_texte_ty(zones_total, x)},
+                                {"Mfz = " + gfx::fixe(en(zones_total).Mfz / 1000, 0) + " N.m"},
+                                {"Flèche = " + gfx::generale(v.total, 3) + " mm"}};
+    if (!detail_actif) return l;
+    // Each load's share: load 1 alone, what load 2 adds, what the distributed load adds.
+    const mechanics::Efforts e1 = en(zones_effort_1), e12 = en(zones_efforts_12), t = en(zones_total);
+    const auto part = [](const char* nom, double Ty, double Mfz, double f) {
+        return std::string(nom) + " : " + gfx::fixe(Ty, 0) + " N, " + gfx::fixe(Mfz / 1000, 0) + " N.m, " +
+               gfx::generale(f, 3) + " mm";
+    };
+    l.push_back({part("Effort 1", e1.Ty, e1.Mfz, v.effort_1), palette::CHARGE_1});
+    if (effort2_actif) l.push_back({part("Effort 2", e12.Ty - e1.Ty, e12.Mfz - e1.Mfz, v.effort_2), palette::CHARGE_2});
+    if (effort_rep_actif)
+        l.push_back({part("Réparti", t.Ty - e12.Ty, t.Mfz - e12.Mfz, v.repartie), palette::CHARGE_REPARTIE});
+    return l;
 }
 
 void Bi_rot::_draw_appuis(gfx::Image& surface) const {

@@ -14,6 +14,7 @@ public:
     static constexpr double Y_PLANCHER_MFZ = 1'500'000;  // N·mm
 
     explicit Bi_rot(const Contexte& contexte);
+    std::vector<LigneLecture> _valeurs(double x) const override;
 
     // What a frame samples from the record.
     struct Courbes {

@@ -246,6 +246,20 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
     }
     if (lettre_x) pose.fixer("x", *lettre_x, core::palette::TEXTE);
 
+    // The abscissae along the axis: 0 after the vertical axis, L/2 and L
+    // centred on their places, under the axis or, where that is taken, above.
+    const double L = R.l_poutre();
+    for (const double x : {0.0, L / 2, L}) {
+        const std::string texte = gfx::fixe(x, 0) + (x == L ? " mm" : "");
+        const gfx::Point t = gfx::text_size(f, texte);
+        const PointF p = ecran(R.vers_pixel(x, 0));
+        const double gauche = x == 0 ? p.x + 4 * u : x == L ? p.x - t.x : p.x - t.x / 2.0;
+        std::vector<gfx::Point> coins;
+        for (int rang = 0; rang < 3; ++rang)
+            for (const double y : {p.y + 3 * u + rang * (t.y + 2 * u), p.y - t.y - 3 * u - rang * (t.y + 2 * u)})
+                for (int k = 0; k <= 4; ++k) coins.push_back({int(gauche + (x == L ? -1 : 1) * k * 20 * u), int(y)});
+        pose.poser(texte, coins, core::palette::GRIS_LEGER);
+    }
     // Along its line from its side, above or under it, a stroke's breadth
     // away from it: a curve may run along its own extreme.
     for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -304,7 +318,12 @@ void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
     _courbe_arrondie(img(), pts, trait, hr_u(2));
 }
 
-void Diagramme::axes() { _draw_axes(img(), plot_x, plot_y, plot_w, plot_h, axe_y, int(MARGE_FLECHE * core::u())); }
+void Diagramme::axes() {
+    _draw_axes(img(), plot_x, plot_y, plot_w, plot_h, axe_y, int(MARGE_FLECHE * core::u()));
+    // A tick at mid-span, as at the end.
+    const int x = plot_x + plot_w / 2, demi = hr_u(4);
+    gfx::draw_line(img(), {x, axe_y - demi}, {x, axe_y + demi}, palette::NOIR, hr_u(2));
+}
 
 void Diagramme::graduation() {
     gfx::draw_line(img(), {plot_x - hr_u(4), plot_y}, {plot_x + hr_u(4), plot_y}, palette::NOIR, hr_u(2));

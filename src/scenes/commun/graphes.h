@@ -150,6 +150,7 @@ public:
 
     gfx::Rect rect;
     int plot_x, plot_y, plot_w, plot_h, axe_y;
+    double l_poutre() const { return l_poutre_; }
 
 protected:
     Zero zero_;
@@ -179,6 +180,7 @@ struct CourbeTracee {
 struct PointMarque {
     double x, y;  // mm, and the diagram's unit
 };
+// The abscissae 0, L/2 and L (mm) are written along the horizontal axis.
 std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& repere, const std::vector<CourbeTracee>& courbes,
                                             const std::string& graduation, std::optional<gfx::Point> lettre_x,
                                             const std::vector<LigneExtreme>& lignes,

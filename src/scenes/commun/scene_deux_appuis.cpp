@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/number_format.h"
+#include "widgets/input_state.h"
 
 namespace scenes {
 
@@ -138,6 +139,7 @@ void SceneDeuxAppuis::update() {
                       (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.dessin_reactions = _dessin_reactions(r);
+    r.lecture = _lecture();
     const DispositionDeuxAppuis& d = disposition;
     const Diagramme::Zero zero_m = description_.zero_moment;
     _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
@@ -220,6 +222,7 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
     _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.zero_moment, r.mfz);
     _draw_commandes(surface);
     _draw_params(surface);
+    if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
 void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
@@ -320,6 +323,33 @@ void SceneDeuxAppuis::_draw_poutre_chargee(gfx::Image& img, const Repere& r) con
     };
     fleche_en(c.position_effort_1, resultats.part_e1, _couleur_effort_1());
     if (effort2_actif) fleche_en(c.position_effort_2, resultats.part_e2, palette::CHARGE_2);
+}
+
+std::string SceneDeuxAppuis::_texte_ty(const mechanics::TableFormules& t, double x) const {
+    const mechanics::Chargement& c = params.charges;
+    const double a1 = c.position_effort_1, a2 = c.position_effort_2, h = 1e-7 * std::max(c.l_poutre, 1.0);
+    const double gauche = mechanics::efforts_en(t, x - h, a1, a2).Ty, droite = mechanics::efforts_en(t, x + h, a1, a2).Ty;
+    if (std::abs(gauche - droite) < 0.5) return "Ty = " + gfx::fixe(mechanics::efforts_en(t, x, a1, a2).Ty, 0) + " N";
+    const std::string d = gfx::fixe(droite, 0);
+    return "Ty = " + gfx::fixe(gauche, 0) + " / " + (droite > 0 ? "+" : "") + d + " N";
+}
+
+std::optional<Lecture> SceneDeuxAppuis::_lecture() const {
+    const widgets::InputState& in = widgets::input();
+    const DispositionDeuxAppuis& d = disposition;
+    const gfx::Rect& G = d.rect_graphe_deforme;
+    const mechanics::Chargement& c = params.charges;
+    const double L = std::max(c.l_poutre, 1.0);
+    const Repere rep = _repere_deforme();
+    const RepereDiagramme T1(d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, L);
+    const RepereDiagramme T2(d.torseurs.graphe_2, description_.zero_moment, 1, L);
+    std::vector<AxeLecture> axes{{G, G.x + rep.ox / double(SCALE_AA), rep.P / double(SCALE_AA), G.y + 4, G.bottom() - 4}};
+    for (const RepereDiagramme* T : {&T1, &T2})
+        axes.push_back({T->rect, T->vers_ecran({T->plot_x, 0}).x, T->plot_w / double(SCALE_AA),
+                        int(T->vers_ecran({0, T->plot_y}).y), int(T->vers_ecran({0, T->plot_y + T->plot_h}).y)});
+    std::vector<double> charges{c.position_effort_1};
+    if (effort2_actif) charges.push_back(c.position_effort_2);
+    return lire(axes, L, charges, in.mouse_x, in.mouse_y, [this](double x) { return _valeurs(x); });
 }
 
 DessinReactions SceneDeuxAppuis::_dessin_reactions(const Resultats& r) const {

@@ -15,6 +15,7 @@
 #include "mechanics/deux_appuis.h"
 #include "mechanics/reactions.h"
 #include "scenes/commun/dessin_reactions.h"
+#include "scenes/commun/lecture.h"
 #include "scenes/commun/graphes.h"
 #include "scenes/commun/scene_cas_charge.h"
 #include "scenes/commun/section_controls.h"
@@ -68,6 +69,10 @@ public:
     void update() override;
     void draw(gfx::Image& surface) const override;
     std::vector<Etiquette> etiquettes() const override;
+    // The lines of the readout at abscissa x (mm): x, the shear (both sides
+    // at a point load), the moment and the deflection, then the scene's own
+    // (the comparison's beam, each load's share), from the formulas at x.
+    virtual std::vector<LigneLecture> _valeurs(double x) const = 0;
     std::vector<gfx::Rect> graphes() const override {
         return {disposition.rect_graphe_deforme, disposition.torseurs.graphe_1, disposition.torseurs.graphe_2};
     }
@@ -119,6 +124,8 @@ public:
         mechanics::Reactions reactions;
         std::optional<mechanics::Reactions> reactions_compa;
         DessinReactions dessin_reactions;
+        // The values at the pointer's abscissa while it is over a graph.
+        std::optional<Lecture> lecture;
     };
 
     DispositionDeuxAppuis disposition;
@@ -154,6 +161,8 @@ protected:
         std::string remarque;
     };
     virtual Legende _legende() const { return {}; }
+    // The shear at x, written with both sides where a point load stands.
+    std::string _texte_ty(const mechanics::TableFormules& t, double x) const;
     // Load 1's arrow: the comparison's red is not the load's.
     virtual Couleur _couleur_effort_1() const { return core::palette::CHARGE_1; }
 
@@ -182,6 +191,9 @@ private:
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
     // The reactions' arrows and values, clear of what the graph shows.
     DessinReactions _dessin_reactions(const Resultats& r) const;
+    // The pointer's abscissa on the beam when it is over one of the three
+    // graphs, and the readout there.
+    std::optional<Lecture> _lecture() const;
     // A deflection's marker: dashes from the axis down to its curve's deepest
     // point (no deeper than the graph), under its first largest sample.
     void _draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/number_format.h"
+#include "widgets/input_state.h"
 #include "widgets/illustration.h"
 
 namespace scenes {
@@ -144,6 +145,16 @@ void Console::handle_event(const SDL_Event& e) {
     section.handle_ratio_dimensions(e);
 }
 
+std::vector<LigneLecture> Console::_valeurs(double x) const {
+    const double h = 1e-7 * std::max(params.l_poutre, 1.0);
+    const double gauche = mc::effort_tranchant(params, x - h), droite = mc::effort_tranchant(params, x + h);
+    std::string ty = "Ty = " + gfx::fixe(mc::effort_tranchant(params, x), 0) + " N";
+    if (std::abs(gauche - droite) >= 0.5 && x > 0 && x < params.l_poutre)
+        ty = "Ty = " + gfx::fixe(gauche, 0) + " / " + gfx::fixe(droite, 0) + " N";
+    return {{"x = " + gfx::fixe(x, 0) + " mm"}, {ty},
+            {"Mfz = " + gfx::fixe(mc::moment_flechissant(params, x) / 1000, 0) + " N.m"}};
+}
+
 Console::Resultats Console::_calculer() const {
     Resultats r;
     const std::string forme = section.forme();
@@ -171,6 +182,22 @@ Console::Resultats Console::_calculer() const {
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.part_intensite = params.intensite / slider_intensite->val_max;
     r.reactions = _dessin_reactions(r);
+    // The pointer's reading, over the deformed shape or either diagram.
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    std::vector<AxeLecture> axes{
+        {G, G.x + g.o_x / double(SCALE_AA), g.px_beam / double(SCALE_AA), G.y + 4, G.bottom() - 4}};
+    for (const gfx::Rect* T : {&disposition.torseurs.graphe_1, &disposition.torseurs.graphe_2}) {
+        const RepereDiagramme R(*T, Diagramme::Zero::Haut, 1, params.l_poutre);
+        axes.push_back({*T, R.vers_ecran({R.plot_x, 0}).x, R.plot_w / double(SCALE_AA),
+                        int(R.vers_ecran({0, R.plot_y}).y), int(R.vers_ecran({0, R.plot_y + R.plot_h}).y)});
+    }
+    const widgets::InputState& in = widgets::input();
+    r.lecture = lire(axes, std::max(params.l_poutre, 1.0), {params.position}, in.mouse_x, in.mouse_y,
+                     [this, EI = r.materiau.E * r.section.Igz](double x) {
+                         std::vector<LigneLecture> l = _valeurs(x);
+                         l.push_back({"Flèche = " + gfx::generale(mc::deflexion(params, EI, x), 3) + " mm"});
+                         return l;
+                     });
     return r;
 }
 
@@ -205,6 +232,7 @@ void Console::draw(gfx::Image& surface) const {
     _draw_diagramme(surface, disposition.torseurs.graphe_2, r.Mfz, r.echelle_mfz, -r.M_enc, r.etiquettes_mfz);
 
     section.draw_materiaux(surface);
+    if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
 void Console::_draw_moment_quadratique(gfx::Image& surface) const {

@@ -9,6 +9,7 @@
 #include "mechanics/console_model.h"
 #include "scenes/commun/dessin_reactions.h"
 #include "scenes/commun/graphes.h"
+#include "scenes/commun/lecture.h"
 #include "scenes/commun/scene_cas_charge.h"
 #include "scenes/commun/section_controls.h"
 #include "widgets/curseur.h"
@@ -79,8 +80,11 @@ public:
         double amplification = 1;  // of the elastic line against the beam's own scale
         Etiquette echelle;         // which says it
         DessinReactions reactions;  // the clamp's force and moment, while shown
+        std::optional<Lecture> lecture;  // the values at the pointer's abscissa
     };
 
+    // The readout's lines at abscissa x (mm), from the formulas at x.
+    std::vector<LigneLecture> _valeurs(double x) const;
     std::vector<Etiquette> etiquettes() const override {
         std::vector<Etiquette> e = resultats.etiquettes_ty;
         e.insert(e.end(), resultats.etiquettes_mfz.begin(), resultats.etiquettes_mfz.end());
