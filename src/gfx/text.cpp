@@ -246,24 +246,42 @@ void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y,
 void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c, Couleur halo,
                     int rayon) {
     if (text.empty()) return;
-    const Image& glyphes = render_text(f, text, c);
-    // The glyphs' coverage spread by rayon pixels: the largest within a disc.
-    const int r = std::max(0, rayon), w = glyphes.width() + 2 * r, h = glyphes.height() + 2 * r;
-    Image fond(w, h);
-    for (int yy = 0; yy < h; ++yy)
-        for (int xx = 0; xx < w; ++xx) {
-            int a = 0;
-            for (int dy = -r; dy <= r && a < 255; ++dy)
-                for (int dx = -r; dx <= r; ++dx) {
-                    const int gx = xx - r + dx, gy = yy - r + dy;
-                    if (dx * dx + dy * dy > r * r + r || gx < 0 || gy < 0 || gx >= glyphes.width() ||
-                        gy >= glyphes.height())
-                        continue;
-                    a = std::max(a, alpha(glyphes.at(gx, gy)));
-                }
-            if (a) fond.at(xx, yy) = pack(halo.r, halo.g, halo.b, a * halo.a / 255);
-        }
-    blit(dst, fond, x - r, y - r);
+    const int r = std::max(0, rayon);
+    // The halo is kept with the texts, under its own key: a label drawn
+    // again each frame spreads its glyphs once.
+    State& s = st();
+    std::string key = cache_key(f, text, c);
+    key.insert(0, 1, '\x01');
+    key += char(halo.r);
+    key += char(halo.g);
+    key += char(halo.b);
+    key += char(halo.a);
+    key += char(r);
+    auto it = s.cache.find(key);
+    if (it == s.cache.end()) {
+        const Image& glyphes = render_text(f, text, c);
+        // The glyphs' coverage spread by r pixels: the largest within a disc.
+        const int w = glyphes.width() + 2 * r, h = glyphes.height() + 2 * r;
+        Image fond(w, h);
+        for (int yy = 0; yy < h; ++yy)
+            for (int xx = 0; xx < w; ++xx) {
+                int a = 0;
+                for (int dy = -r; dy <= r && a < 255; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        const int gx = xx - r + dx, gy = yy - r + dy;
+                        if (dx * dx + dy * dy > r * r + r || gx < 0 || gy < 0 || gx >= glyphes.width() ||
+                            gy >= glyphes.height())
+                            continue;
+                        a = std::max(a, alpha(glyphes.at(gx, gy)));
+                    }
+                if (a) fond.at(xx, yy) = pack(halo.r, halo.g, halo.b, a * halo.a / 255);
+            }
+        s.octets += octets(fond);
+        limiter(s);
+        it = s.cache.emplace(key, State::Entry{std::move(fond), s.frame}).first;
+    }
+    it->second.last_used = s.frame;
+    blit(dst, it->second.img, x - r, y - r);
     draw_text(dst, f, text, x, y, c);
 }
 
