@@ -2,6 +2,7 @@
 #include "scenes/commun/etiquettes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace scenes {
@@ -77,15 +78,27 @@ gfx::Font police_etiquette() { return gfx::Font{int(16 * core::u()), false}; }
 
 PoseEtiquettes::PoseEtiquettes(const gfx::Rect& zone, double ecart) : zone_(zone), ecart_(ecart) {}
 
+namespace {
+// The bounds of a list of points: x0, y0, x1, y1.
+std::array<double, 4> bornes(const std::vector<gfx::PointF>& pts) {
+    std::array<double, 4> b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const gfx::PointF& p : pts) b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+    return b;
+}
+}  // namespace
+
 int PoseEtiquettes::eviter(std::vector<gfx::PointF> trait, double demi_largeur) {
-    traits_.push_back({std::move(trait), demi_largeur});
+    const auto b = bornes(trait);
+    traits_.push_back({std::move(trait), demi_largeur, b[0], b[1], b[2], b[3]});
     return int(traits_.size()) - 1;
 }
 
 void PoseEtiquettes::eviter(const gfx::Rect& marque) { marques_.push_back(marque); }
 
 void PoseEtiquettes::fond(std::vector<gfx::PointF> zone, Couleur couleur) {
-    if (zone.size() >= 3) zones_.push_back({std::move(zone), couleur});
+    if (zone.size() < 3) return;
+    const auto b = bornes(zone);
+    zones_.push_back({std::move(zone), couleur, b[0], b[1], b[2], b[3]});
 }
 
 Couleur PoseEtiquettes::fond_sous(const gfx::Rect& b) const {
@@ -94,8 +107,8 @@ Couleur PoseEtiquettes::fond_sous(const gfx::Rect& b) const {
         for (int j = 0; j <= 2; ++j) {
             const double x = b.x + b.w * i / 4.0, y = b.y + b.h * j / 2.0;
             Couleur c = panneau_;
-            for (const auto& [zone, couleur] : zones_)
-                if (dans(zone, x, y)) c = par_dessus(c, couleur);
+            for (const Zone& z : zones_)
+                if (x >= z.x0 && x <= z.x1 && y >= z.y0 && y <= z.y1 && dans(z.points, x, y)) c = par_dessus(c, z.couleur);
             if (contraste(c, {0, 0, 0}) < contraste(sombre, {0, 0, 0})) sombre = c;
         }
     return sombre;
@@ -122,6 +135,7 @@ int PoseEtiquettes::gene(const gfx::Rect& b, int sauf) const {
         const Trait& t = traits_[i];
         const double e = t.demi_largeur + ecart_;
         const double x0 = b.x - e, y0 = b.y - e, x1 = b.right() + e, y1 = b.bottom() + e;
+        if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
         for (std::size_t k = 1; k < t.points.size(); ++k)
             if (coupe(t.points[k - 1], t.points[k], x0, y0, x1, y1)) {
                 n += 10;

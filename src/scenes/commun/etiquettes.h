@@ -63,6 +63,7 @@ private:
     struct Trait {
         std::vector<gfx::PointF> points;
         double demi_largeur;
+        double x0, y0, x1, y1;  // the points' bounds, for a quick miss
     };
     // How much a label in box b meets: 0 when nothing.
     int gene(const gfx::Rect& b, int sauf) const;
@@ -74,7 +75,12 @@ private:
     double ecart_;
     std::vector<Trait> traits_;
     std::vector<gfx::Rect> marques_;
-    std::vector<std::pair<std::vector<gfx::PointF>, Couleur>> zones_;
+    struct Zone {
+        std::vector<gfx::PointF> points;
+        Couleur couleur;
+        double x0, y0, x1, y1;
+    };
+    std::vector<Zone> zones_;
     Couleur panneau_ = core::palette::BLANC;
 };
 
