@@ -159,6 +159,10 @@ void PoseEtiquettes::poser(const std::string& texte, const std::vector<gfx::Poin
         }
         if (g == 0) break;
     }
+    // Crowded or tiny graphs may offer no place inside: the label is brought
+    // in rather than left across the graph's edge or beyond the picture.
+    meilleure.x = std::max(zone_.x, std::min(meilleure.x, zone_.right() - meilleure.w));
+    meilleure.y = std::max(zone_.y, std::min(meilleure.y, zone_.bottom() - meilleure.h));
     ajouter(texte, meilleure, teinte);
 }
 
