@@ -142,6 +142,16 @@ void draw_fleche_bas(gfx::Image& surf, int x, int y_b, const FlecheCharge& f) {
     _ligne(surf, {x, y_b - f.longueur}, {x, y_b - t}, f.couleur, f.largeur);
 }
 
+gfx::Rect zone_fleche_bas(double x, double axe_y, const FlecheCharge& f) {
+    const double u = core::u(), h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
+    return gfx::Rect::of(x - 10 * u, axe_y - h, 20 * u, h);
+}
+
+gfx::Rect zone_repere_y(double ox, double oy) {
+    const double u = core::u();
+    return gfx::Rect::of(ox - 8 * u, oy - 92 * u, 30 * u, 46 * u);
+}
+
 void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
     const int t = f.tete, bout = x + f.longueur;
     gfx::fill_polygon(surf, std::vector<PointF>{{double(bout), y - 1.2 * t}, {double(bout), y + 1.2 * t}, {double(bout + 2 * t), double(y)}},
@@ -175,6 +185,11 @@ Point RepereDiagramme::vers_pixel(double x, double y) const {
     // infinity; one-sided ones span the whole plot and truncate.
     if (zero_ == Zero::Milieu) return {px, axe_y - int(std::floor(y / echelle_ * plot_h / 2))};
     return {px, axe_y - int(y / echelle_ * plot_h)};
+}
+
+AxeLecture axe_lecture(const RepereDiagramme& r) {
+    return {r.rect, r.vers_ecran({r.plot_x, 0}).x, r.plot_w / double(SCALE_AA), int(r.vers_ecran({0, r.plot_y}).y),
+            int(r.vers_ecran({0, r.plot_y + r.plot_h}).y)};
 }
 
 std::vector<Point> RepereDiagramme::points(const Courbe& c) const {

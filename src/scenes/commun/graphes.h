@@ -14,6 +14,7 @@
 #include "gfx/supersample.h"
 #include "mechanics/courbe.h"
 #include "scenes/commun/etiquettes.h"
+#include "scenes/commun/lecture.h"
 
 namespace scenes {
 
@@ -84,6 +85,9 @@ void _draw_axes(gfx::Image& surf, int plot_x, int plot_y, int plot_w, int plot_h
 void axe_repere_x(gfx::Image& surf, int origine_x, int origine_y);
 void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y);  // starts hr(50) above the origin
 void axe_repere_z(gfx::Image& surf, int origine_x, int origine_y);
+// Where axe_repere_y's arrow and letter stand, on the frame, for an origin
+// (ox, oy) on the frame.
+gfx::Rect zone_repere_y(double ox, double oy);
 // A tick across a vertical axis, its label "<valeur> <unite>" right of the axis.
 void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::string& valeur, const std::string& unite,
                         double grad_taille, Couleur couleur = core::palette::NOIR);
@@ -116,6 +120,9 @@ FlecheCharge fleche_charge(double ratio, Couleur teinte);
 // Where an arrow pointing down onto the beam has its tip: a little above the axis.
 int pointe_charge(int axe_y);
 void draw_fleche_bas(gfx::Image& surf, int x, int y_pointe, const FlecheCharge& f);
+// Where an arrow pointing down onto the beam at (x, axe_y) stands, on the
+// frame, head and a little room included: what labels keep off.
+gfx::Rect zone_fleche_bas(double x, double axe_y, const FlecheCharge& f);
 // Pointing right, starting at (x, y): the axial force.
 void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f);
 
@@ -156,6 +163,10 @@ protected:
     Zero zero_;
     double echelle_, l_poutre_;
 };
+
+// The diagram as the readout under the pointer sees it: its plot's span
+// along the beam and its height, on the frame.
+AxeLecture axe_lecture(const RepereDiagramme& r);
 
 // A dashed line across a diagram at one of its extremes, with its label on
 // one side; retrait is the label's gap to the right end (HR at 1536).

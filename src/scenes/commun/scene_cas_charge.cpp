@@ -109,6 +109,18 @@ void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrain
     _draw_encart(surface, fleche, "Flèche : " + f + " mm", couleur);
 }
 
+void SceneCasCharge::_draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre,
+                                        const char* texte, bool actif) const {
+    _draw_toggle(surface, carre, actif);
+    _draw_texte(surface, texte, titre, _font_titre, actif ? C_TEXTE : C_GRISE);
+}
+
+bool SceneCasCharge::_presse_sur(const SDL_Event& e, const gfx::Rect& carre, gfx::Point titre,
+                                 const char* texte) const {
+    return e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
+           _zone_toggle(carre, titre, texte, _font_titre).contains(e.button.x, e.button.y);
+}
+
 std::string SceneCasCharge::texte_amplification(double facteur) {
     // Three significant digits; from 1000 up, whole, its thousands apart.
     if (!(facteur > 0) || !std::isfinite(facteur)) return "déformée × 1";
@@ -124,11 +136,11 @@ std::string SceneCasCharge::texte_amplification(double facteur) {
 }
 
 Etiquette SceneCasCharge::_etiquette_amplification(const gfx::Rect& G, double facteur) const {
-    PoseEtiquettes pose(G, 0);
+    // In the panel's corner, where nothing else is drawn: on its white.
     const std::string t = texte_amplification(facteur);
-    const int h = gfx::text_size(police_etiquette(), t).y;
-    pose.fixer(t, {int(G.x + core::marge()), int(G.bottom() - core::marge() / 2 - h)}, C_TEXTE_LEGER);
-    return pose.etiquettes.front();
+    const gfx::Point taille = gfx::text_size(police_etiquette(), t);
+    const gfx::Rect boite(int(G.x + core::marge()), int(G.bottom() - core::marge() / 2 - taille.y), taille.x, taille.y);
+    return {t, boite, encre_lisible(C_TEXTE_LEGER, C_FOND_ZONE), C_FOND_ZONE};
 }
 
 void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const {

@@ -25,6 +25,15 @@ struct PolicesCasCharge {
 };
 PolicesCasCharge polices_cas_charge(double u);
 
+// The slider columns under a deformed-shape graph, their left edges: two
+// side by side ending at the graph's right, and one between them.
+struct ColonnesCurseurs {
+    double gauche, droite, milieu;
+};
+inline ColonnesCurseurs colonnes_curseurs(const gfx::Rect& graphe, double Ls, double M) {
+    return {graphe.right() - 2 * Ls - 8 * M, graphe.right() - Ls - 5 * M, graphe.right() - int(1.5 * Ls) - 5 * M};
+}
+
 class SceneCasCharge : public SceneBase {
 public:
     explicit SceneCasCharge(const Contexte& contexte);
@@ -54,6 +63,13 @@ public:
     void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
                          double valeur_fleche, double Re, Couleur couleur = C_TEXTE) const;
     static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
+    static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // what is switched off: a load's sliders, a toggle's title
+    static constexpr const char* TITRE_REACTIONS = "Réactions";
+    // A toggle: its square, then its title in ink, or grey while it is off.
+    void _draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre, const char* texte,
+                            bool actif) const;
+    // Whether the event is a left press on the toggle's square or title.
+    bool _presse_sur(const SDL_Event& e, const gfx::Rect& carre, gfx::Point titre, const char* texte) const;
     // How much the elastic line is enlarged against the beam's own scale,
     // in the deformed-shape graph's bottom-left corner: "déformée × 1 250".
     Etiquette _etiquette_amplification(const gfx::Rect& graphe, double facteur) const;

@@ -10,6 +10,11 @@ namespace scenes {
 
 namespace palette = core::palette;
 
+namespace {
+constexpr const char* TITRE_E2 = "Effort 2";
+constexpr const char* TITRE_REP = "Effort reparti";
+}  // namespace
+
 DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR, Ls = 235 * u;
     const int size_font_titre = polices_cas_charge(u).size_font_titre;
@@ -36,16 +41,17 @@ DispositionDeuxAppuis disposition_deux_appuis(const core::Settings& s) {
     const int demi_M = int(std::floor(M / 2));
     d.rect_toggle_e2 = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + pas, 18 * u, 18 * u);
     d.rect_toggle_rep = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 2 * pas, 18 * u, 18 * u);
-    d.rect_option = gfx::Rect::of(G.right() - 2 * Ls - 8 * M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
+    const ColonnesCurseurs col = colonnes_curseurs(G, Ls, M);
+    d.rect_option = gfx::Rect::of(col.gauche, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
     d.rect_toggle_reactions = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + 3 * pas, 18 * u, 18 * u);
     const gfx::Rect P = d.rect_params = gfx::Rect::of(d.zone_x, H - 180 * u - 2 * M, W - d.zone_x - 2 * M, 180 * u);
 
-    const double x_pos = G.right() - 2 * Ls - 8 * M, x_int = G.right() - Ls - 5 * M;
+    const double x_pos = col.gauche, x_int = col.droite;
     d.e1_pos = {x_pos, bas};
     d.e1_int = {x_int, bas};
     d.e2_pos = {x_pos, bas + pas};
     d.e2_int = {x_int, bas + pas};
-    d.rep_int = {G.right() - int(1.5 * Ls) - 5 * M, bas + 2 * pas};
+    d.rep_int = {col.milieu, bas + 2 * pas};
 
     // Two columns and two rows; the round tube's sliders take the places of
     // the width and the height, which it never shows.
@@ -185,19 +191,12 @@ std::vector<widgets::Curseur*> SceneDeuxAppuis::_tous_curseurs() const {
 void SceneDeuxAppuis::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
     // The toggles first: a press that switches a load on reaches its sliders.
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-        const int x = e.button.x, y = e.button.y;
-        const DispositionDeuxAppuis& d = disposition;
-        if (_zone_toggle(d.rect_toggle_e2, d.titre_e2, "Effort 2", _font_titre).contains(x, y))
-            effort2_actif = !effort2_actif;
-        if (_zone_toggle(d.rect_toggle_rep, d.titre_rep, "Effort reparti", _font_titre).contains(x, y))
-            effort_rep_actif = !effort_rep_actif;
-        if (_zone_toggle(d.rect_toggle_reactions, d.titre_reactions, "Réactions", _font_titre).contains(x, y))
-            reactions_actif = !reactions_actif;
-        if (description_.nom_option &&
-            _zone_toggle(d.rect_option, d.titre_option, description_.nom_option, _font_titre).contains(x, y))
-            option_actif = !option_actif;
-    }
+    const DispositionDeuxAppuis& d = disposition;
+    if (_presse_sur(e, d.rect_toggle_e2, d.titre_e2, TITRE_E2)) effort2_actif = !effort2_actif;
+    if (_presse_sur(e, d.rect_toggle_rep, d.titre_rep, TITRE_REP)) effort_rep_actif = !effort_rep_actif;
+    if (_presse_sur(e, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS)) reactions_actif = !reactions_actif;
+    if (description_.nom_option && _presse_sur(e, d.rect_option, d.titre_option, description_.nom_option))
+        option_actif = !option_actif;
     _distribuer(_sliders(), e);
     section.handle_boutons(e);
     // Last, so that they see the drags this very event started.
@@ -226,27 +225,21 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
 
 void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     const DispositionDeuxAppuis& d = disposition;
-    const auto gris = [](bool actif) { return actif ? C_TEXTE : C_GRISE; };
-
     _draw_texte(surface, "Effort 1", d.titre_e1, _font_titre);
     slider_e1_pos->draw(surface);
     slider_e1_int->draw(surface);
 
-    _draw_toggle(surface, disposition.rect_toggle_e2, effort2_actif);
-    _draw_texte(surface, "Effort 2", d.titre_e2, _font_titre, gris(effort2_actif));
+    _draw_interrupteur(surface, d.rect_toggle_e2, d.titre_e2, TITRE_E2, effort2_actif);
     slider_e2_pos->draw(surface);
     slider_e2_int->draw(surface);
 
-    _draw_toggle(surface, disposition.rect_toggle_rep, effort_rep_actif);
-    _draw_texte(surface, "Effort reparti", d.titre_rep, _font_titre, gris(effort_rep_actif));
+    _draw_interrupteur(surface, d.rect_toggle_rep, d.titre_rep, TITRE_REP, effort_rep_actif);
     slider_rep_int->draw(surface);
 
-    _draw_toggle(surface, disposition.rect_toggle_reactions, reactions_actif);
-    _draw_texte(surface, "Réactions", d.titre_reactions, _font_titre, gris(reactions_actif));
+    _draw_interrupteur(surface, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, reactions_actif);
 
     if (!description_.nom_option) return;
-    _draw_toggle(surface, disposition.rect_option, option_actif);
-    _draw_texte(surface, description_.nom_option, d.titre_option, _font_titre, gris(option_actif));
+    _draw_interrupteur(surface, d.rect_option, d.titre_option, description_.nom_option, option_actif);
     if (!option_actif) return;
     // The legend after the toggle's title, on its line.
     const double u = core::u();

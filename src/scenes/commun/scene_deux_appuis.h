@@ -61,7 +61,6 @@ public:
     static constexpr double def_plancher = 10;  // mm
     // The beam stands this far (screen pixels at 1536) from each side of its graph.
     static constexpr double MARGE_G = 50;
-    static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // a switched-off load
 
     SceneDeuxAppuis(const Contexte& contexte, const DescriptionDeuxAppuis& description);
 

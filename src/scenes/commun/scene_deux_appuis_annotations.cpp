@@ -31,9 +31,7 @@ std::optional<Lecture> SceneDeuxAppuis::_lecture() const {
     const RepereDiagramme T1(d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, L);
     const RepereDiagramme T2(d.torseurs.graphe_2, description_.zero_moment, 1, L);
     std::vector<AxeLecture> axes{{G, G.x + rep.ox / double(SCALE_AA), rep.P / double(SCALE_AA), G.y + 4, G.bottom() - 4}};
-    for (const RepereDiagramme* T : {&T1, &T2})
-        axes.push_back({T->rect, T->vers_ecran({T->plot_x, 0}).x, T->plot_w / double(SCALE_AA),
-                        int(T->vers_ecran({0, T->plot_y}).y), int(T->vers_ecran({0, T->plot_y + T->plot_h}).y)});
+    for (const RepereDiagramme* T : {&T1, &T2}) axes.push_back(axe_lecture(*T));
     std::vector<double> charges{c.position_effort_1};
     if (effort2_actif) charges.push_back(c.position_effort_2);
     return lire(axes, L, charges, in.mouse_x, in.mouse_y, [this](double x) { return _valeurs(x); });
@@ -59,16 +57,15 @@ DessinReactions SceneDeuxAppuis::_dessin_reactions(const Resultats& r) const {
         deja.zones.push_back(b);
     }
     for (const double x : {xa, xb}) deja.zones.push_back(gfx::Rect::of(x - 36 * u, axe - 62 * u, 72 * u, 124 * u));
-    deja.zones.push_back(gfx::Rect::of(xa - 8 * u, axe - 92 * u, 30 * u, 46 * u));
+    deja.zones.push_back(zone_repere_y(xa, axe));
     deja.zones.push_back(gfx::Rect::of(G.right() - 54 * u, axe - 10 * u, 54 * u, 28 * u));
     const double haut_charges = effort_rep_actif ? bande_repartie(r.part_rep).hauteur / double(SCALE_AA) : 0;
     deja.zones.push_back(gfx::Rect::of(xa, axe - std::max(haut_charges, 4 * u), xb - xa, std::max(haut_charges, 4 * u)));
     for (const auto& [a, part, actif] : {std::tuple{c.position_effort_1, r.part_e1, true},
                                           std::tuple{c.position_effort_2, r.part_e2, effort2_actif}}) {
         if (!actif) continue;
-        const FlecheCharge f = fleche_charge(part, core::palette::CHARGE_1);
-        const double x = xa + (xb - xa) * std::min(a / L, 1.0), h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
-        deja.zones.push_back(gfx::Rect::of(x - 10 * u, axe - h, 20 * u, h));
+        const double x = xa + (xb - xa) * std::min(a / L, 1.0);
+        deja.zones.push_back(zone_fleche_bas(x, axe, fleche_charge(part, core::palette::CHARGE_1)));
     }
     std::vector<gfx::PointF> ligne;
     for (const gfx::Point& p : _points_deformee(rep, r.deformee, r.echelle_deformee))

@@ -75,7 +75,7 @@ DispositionConsole disposition_console(const core::Settings& s) {
     d.rho = {int(Q.x + 3 * M), int(Q.y + 21 * M)};
     d.rect_toggle_reactions = gfx::Rect::of(zone_x + 2 * M, bas_graphe + 4.5 * M, 18 * u, 18 * u);
     d.titre_reactions = {int(zone_x + 2 * M + 18 * u + M / 2), int(bas_graphe + 4.5 * M + 9 * u) -
-                                                                  gfx::text_size(polices.titre, "Réactions").y / 2};
+                                                                  gfx::text_size(polices.titre, SceneCasCharge::TITRE_REACTIONS).y / 2};
     d.lettre_x_droite = 1.7 * M;
     d.lettre_x_haut = 0.5 * M;
     return d;
@@ -134,9 +134,7 @@ std::vector<widgets::Curseur*> Console::_tous_curseurs() const {
 
 void Console::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
-        _zone_toggle(disposition.rect_toggle_reactions, disposition.titre_reactions, "Réactions", _font_titre)
-            .contains(e.button.x, e.button.y))
+    if (_presse_sur(e, disposition.rect_toggle_reactions, disposition.titre_reactions, TITRE_REACTIONS))
         reactions_actif = !reactions_actif;
     // The buttons first: a new shape's sliders take the event that chose it.
     section.handle_boutons(e);
@@ -186,11 +184,8 @@ Console::Resultats Console::_calculer() const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     std::vector<AxeLecture> axes{
         {G, G.x + g.o_x / double(SCALE_AA), g.px_beam / double(SCALE_AA), G.y + 4, G.bottom() - 4}};
-    for (const gfx::Rect* T : {&disposition.torseurs.graphe_1, &disposition.torseurs.graphe_2}) {
-        const RepereDiagramme R(*T, Diagramme::Zero::Haut, 1, params.l_poutre);
-        axes.push_back({*T, R.vers_ecran({R.plot_x, 0}).x, R.plot_w / double(SCALE_AA),
-                        int(R.vers_ecran({0, R.plot_y}).y), int(R.vers_ecran({0, R.plot_y + R.plot_h}).y)});
-    }
+    for (const gfx::Rect* T : {&disposition.torseurs.graphe_1, &disposition.torseurs.graphe_2})
+        axes.push_back(axe_lecture(RepereDiagramme(*T, Diagramme::Zero::Haut, 1, params.l_poutre)));
     const widgets::InputState& in = widgets::input();
     r.lecture = lire(axes, std::max(params.l_poutre, 1.0), {params.position}, in.mouse_x, in.mouse_y,
                      [this, EI = r.materiau.E * r.section.Igz](double x) {
@@ -213,8 +208,7 @@ void Console::draw(gfx::Image& surface) const {
     _draw_moment_quadratique(surface);
 
     for (auto* s : {slider_longueur.get(), slider_position.get(), slider_intensite.get()}) s->draw(surface);
-    _draw_toggle(surface, d.rect_toggle_reactions, reactions_actif);
-    _draw_texte(surface, "Réactions", d.titre_reactions, _font_titre, reactions_actif ? C_TEXTE : core::palette::GRIS_CADRE);
+    _draw_interrupteur(surface, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, reactions_actif);
 
     _draw_texte_centre(surface, "Section de la poutre", disposition.rect_section, d.haut_titre_section, _font_titre);
     section.draw_boutons(surface);

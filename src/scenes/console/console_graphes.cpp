@@ -61,11 +61,9 @@ DessinReactions Console::_dessin_reactions(const Resultats& r) const {
     deja.zones.push_back(gfx::Rect::of(disposition.encart_fleche.rect.x - 60 * u, disposition.encart_fleche.rect.y,
                                        disposition.encart_fleche.rect.w + 60 * u, disposition.encart_fleche.rect.h));
     deja.zones.push_back(gfx::Rect::of(o.x - 36 * u, o.y - 62 * u, 40 * u, 124 * u));  // the clamp
-    deja.zones.push_back(gfx::Rect::of(o.x - 8 * u, o.y - 92 * u, 30 * u, 46 * u));     // the y axis
-    const FlecheCharge f = fleche_charge(r.part_intensite, core::palette::CHARGE_1);
+    deja.zones.push_back(zone_repere_y(o.x, o.y));
     const double x_charge = o.x + g.px_beam / double(SCALE_AA) * std::min(params.position / params.l_poutre, 1.0);
-    const double h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
-    deja.zones.push_back(gfx::Rect::of(x_charge - 10 * u, o.y - h, 20 * u, h));
+    deja.zones.push_back(zone_fleche_bas(x_charge, o.y, fleche_charge(r.part_intensite, core::palette::CHARGE_1)));
     const auto r_points = [&](std::size_t i) {
         const double t = double(i) / (r.deflexions.size() - 1);
         return ecran({g.o_x + int(t * g.px_beam), g.o_y + int(std::floor(r.deflexions[i] / r.echelle_fleche * g.plot_h / 2))});

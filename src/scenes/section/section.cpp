@@ -24,12 +24,13 @@ DispositionSection disposition_section(const core::Settings& s) {
 
     const double bas = G.bottom() + 4 * M, pas = 55 * u + M;
     d.bas_graphe = int(bas);
-    const double xl = G.right() - 2 * Ls - 8 * M, xr = G.right() - Ls - 5 * M;
+    const ColonnesCurseurs col = colonnes_curseurs(G, Ls, M);
+    const double xl = col.gauche, xr = col.droite;
     d.longueur = {xl, bas};
     d.position_x = {xr, bas};
     d.et_pos = {xl, bas + pas};
     d.et_int = {xr, bas + pas};
-    d.en_int = {G.right() - int(1.5 * Ls) - 5 * M, bas + 2 * pas};
+    d.en_int = {col.milieu, bas + 2 * pas};
     d.hauteur = {xl, bas + 3 * pas};
     d.largeur = {xr, bas + 3 * pas};
 
