@@ -25,12 +25,19 @@ TEST(InterSigmo, SaturatesFrom35PercentOfItsRange) {
 
 class SectionScene : public BancScene<Section, scenes::IdScene::Section> {
 protected:
-    // Pixels of a view whose colour matches, within its plot area.
-    // The band of a view that the section spans (its labels stand outside it), in screen pixels.
-    gfx::Rect bande(const gfx::Rect& r, bool en_largeur) const {
-        const Section::Vue v = scene.vue(r);
-        if (en_largeur) return gfx::Rect(r.x + (v.m_x - v.b_s / 2) / 4, r.y, v.b_s / 4, r.h);
+    // The band of the side view that the section spans, and the front
+    // view's section with its shear diagram (their labels stand outside
+    // them), in screen pixels.
+    gfx::Rect bande_cote() const {
+        const gfx::Rect& r = scene.disposition.rect_graphe_torseur_1;
+        const Section::VueCote v = scene.vue_cote();
         return gfx::Rect(r.x, r.y + (v.m_y - v.h_s / 2) / 4 + 1, r.w, v.h_s / 4 - 2);
+    }
+    gfx::Rect bande_face() const {
+        const gfx::Rect& r = scene.disposition.rect_graphe_torseur_2;
+        const Section::VueFace v = scene.vue_face();
+        const int g = r.x + (v.x_sec - v.b_s / 2) / 4, d = r.x + (v.x_d + v.pleine) / 4;
+        return gfx::Rect(g, r.y + (v.m_y - v.h_s / 2) / 4 + 1, d - g, v.h_s / 4 - 2);
     }
     template <class Test>
     int compte(const gfx::Rect& r, Test test) const {
@@ -55,11 +62,13 @@ TEST_F(SectionScene, TextsAtStart) {
 
 TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
     scene.update();
-    const Section::Vue cote = scene.vue(scene.disposition.rect_graphe_torseur_1),
-                       face = scene.vue(scene.disposition.rect_graphe_torseur_2);
+    const Section::VueCote cote = scene.vue_cote();
+    const Section::VueFace face = scene.vue_face();
     EXPECT_EQ(cote.p_f, int(std::floor(0.9 / 3 * cote.plot_w / 2))) << "below 3 MPa the scale stays";
     EXPECT_EQ(cote.p_N, int(std::floor(0.03125 / 3 * cote.plot_w / 2)));
-    EXPECT_EQ(face.q, int(std::floor(0.025 / 1 * face.plot_h / 3))) << "below 1 MPa the scale stays";
+    EXPECT_EQ(face.q_moy, int(std::floor(0.025 / 0.05 * face.pleine))) << "below 0.05 MPa the scale stays";
+    EXPECT_GE(face.q_moy / 4, scene.disposition.rect_graphe_torseur_2.w / 8)
+        << "the mean shear at least a quarter of the front view's half-width";
     EXPECT_EQ(cote.h_s, int(cote.plot_h * 400 / 500.0)) << "500 mm fills the plot height";
 
     // 5000 N at the end of a 5000 mm beam, section 100 × 100 at the clamp: 150 MPa.
@@ -70,7 +79,7 @@ TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
     scene.slider_et_int->valeur = 5000;
     scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
     scene.update();
-    const Section::Vue v = scene.vue(scene.disposition.rect_graphe_torseur_1);
+    const Section::VueCote v = scene.vue_cote();
     EXPECT_EQ(v.p_f, int(std::floor(v.plot_w / 2.0)));
     EXPECT_EQ(v.h_s, int(v.plot_h / 5.0)) << "100 mm is a fifth of the plot height";
 }
@@ -106,8 +115,7 @@ TEST_F(SectionScene, CtrlDragOfTheLengthCarriesTheForceNotTheSection) {
 
 TEST_F(SectionScene, BeyondTheForceNoBendingNorShearPictures) {
     frame();
-    const gfx::Rect T1 = bande(scene.disposition.rect_graphe_torseur_1, false),
-                    T2 = bande(scene.disposition.rect_graphe_torseur_2, true);
+    const gfx::Rect T1 = bande_cote(), T2 = bande_face();
     ASSERT_GT(compte(T1, rouge), 200) << "at start: the red triangles and arrows";
     ASSERT_GT(compte(T2, rouge), 200) << "at start: the shaded shear area";
     scene.slider_position_x->valeur = 2600;
@@ -121,9 +129,9 @@ TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
     scene.slider_en_int->valeur = 10000;
     frame();
     const gfx::Rect& T1 = scene.disposition.rect_graphe_torseur_1;
-    const Section::Vue v = scene.vue(T1);
+    const Section::VueCote v = scene.vue_cote();
     // Right of the section line, within the section's height (the label stands below it).
-    const gfx::Rect b = bande(T1, false);
+    const gfx::Rect b = bande_cote();
     const gfx::Rect droite(T1.x + v.m_x / 4 + 1, b.y, T1.w / 2 - 10, b.h);
     ASSERT_GT(compte(droite, vert), 100) << "the axial stress of 10000 N";
     scene.slider_en_int->valeur = 0;

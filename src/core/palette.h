@@ -55,6 +55,9 @@ inline constexpr Couleur ZONE_VERTE{175, 248, 157};  // loads 1 and 2 in detail 
 inline constexpr Couleur ZONE_ROSE{255, 165, 165};   // load 1 alone in detail mode, bending labels
 inline constexpr Couleur FLEXION{234, 97, 97, 120};  // bending and shear stress areas
 inline constexpr Couleur AXIAL{47, 214, 0};          // axial stress, its label and (translucent) its area
+inline constexpr Couleur TOTALE{40, 70, 200};        // the combined normal stress's arrows
+inline constexpr Couleur ZONE_TOTALE{70, 110, 230, 100};
+inline constexpr Couleur SECTION_ETUDIEE{125, 45, 170};  // the studied section on the beam, its abscissa
 }  // namespace palette
 
 }  // namespace core

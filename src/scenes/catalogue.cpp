@@ -31,6 +31,18 @@ void section_x_1200(Scene& s) {
     x.slider_en_int->valeur = 10000;
 }
 
+// The combined normal stress and the parabolic shear, as given; the
+// section where given (0: left where it starts), and N.
+template <bool totale, bool parabolique, int x = 0, int N = 0, int L1 = 0>
+void section_affichage(Scene& s) {
+    auto& v = dynamic_cast<Section&>(s);
+    v.totale_actif = totale;
+    v.parabolique_actif = parabolique;
+    if (x) v.slider_position_x->valeur = x;
+    if (N) v.slider_en_int->valeur = N;
+    if (L1) v.slider_et_pos->valeur = L1;
+}
+
 void tube_rond(Scene& s) {
     auto& c = dynamic_cast<Console&>(s);
     for (auto& b : c.section.boutons_section)
@@ -48,7 +60,13 @@ const std::vector<EntreeCatalogue>& catalogue() {
     static const std::vector<EntreeCatalogue> c{
         {IdScene::Accueil, "accueil", "", "", 0, fabriquer<PageAccueil>, {DEPART}},
         {IdScene::Section, "section", "Section", "section.png", 0, fabriquer<Section>,
-         {DEPART, {"x-1200", Mode::Documentation, section_x_1200}}},
+         {DEPART,
+          {"x-1200", Mode::Documentation, section_x_1200},
+          {"au-dela", Mode::Capture, section_affichage<false, false, 2200, 0, 1500>},
+          {"totale", Mode::Capture, section_affichage<true, false>},
+          {"tendue", Mode::Capture, section_affichage<true, false, 2400, 10000>},
+          {"parabolique", Mode::Capture, section_affichage<false, true>},
+          {"totale-parabolique", TOUT, section_affichage<true, true, 1200, 10000>}}},
         {IdScene::Console, "consol", "Encastrée", "poutre_console.png", 0, fabriquer<Console>,
          {DEPART, {"tube-rond", Mode::Documentation, tube_rond}}},
         {IdScene::BiRot, "bi_rot", "Bi-Rotulée", "logo_bi_rot.png", -16, fabriquer<Bi_rot>,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/number_format.h"
 #include "widgets/illustration.h"
 
 namespace scenes {
@@ -42,13 +43,36 @@ DispositionSection disposition_section(const core::Settings& s) {
                   {"tranchant", {xi, b + decale + p}},
                   {"Effort normal", {xc, b + int(10 * u) + 2 * p}},
                   {"Paramètres", {xc, b + 3 * p}},
-                  {"sections", {xi, b + decale + 3 * p}}};
+                  {"sections", {xi, b + decale + 3 * p}},
+                  {"Affichage", {xc, b + int(10 * u) + 4 * p}}};
+
+    // The toggles on a fifth row, in the sliders' columns; their titles
+    // centred on their squares.
+    const PolicesCasCharge polices = polices_cas_charge(u);
+    const double haut_toggle = bas + 4 * pas + 12 * u, cote = 18 * u;
+    const int demi_titre = gfx::text_size(polices.titre, Section::TITRE_TOTALE).y / 2;
+    d.toggle_totale = gfx::Rect::of(xl, haut_toggle, cote, cote);
+    d.toggle_parabolique = gfx::Rect::of(xr, haut_toggle, cote, cote);
+    d.titre_totale = {int(xl + cote + M / 2), int(haut_toggle + cote / 2) - demi_titre};
+    d.titre_parabolique = {int(xr + cote + M / 2), int(haut_toggle + cote / 2) - demi_titre};
+    const double haut_efforts = bas + 5 * pas;
+    d.rect_efforts = gfx::Rect::of(d.zone_x + M, haut_efforts, G.w - 2 * M,
+                                   std::min(120 * u, s.FENETRE_HAUTEUR - M - haut_efforts));
+
     d.haut_vue_cote = int(T1.bottom() + 5 * u);
     d.haut_vue_face = int(T2.bottom() + 5 * u);
     d.haut_titre_cote = int(T1.y + M);
     d.haut_titre_face = int(T2.y + M);
     d.droite_titres = T2.right() - M;
     return d;
+}
+
+double valeur_echelle(double pleine, double part) {
+    if (!(pleine > 0) || !std::isfinite(pleine)) return 1;
+    const double cible = part * pleine, puissance = std::pow(10.0, std::floor(std::log10(cible)));
+    for (double m : {5.0, 2.0, 1.0})
+        if (m * puissance <= cible * (1 + 1e-12)) return m * puissance;
+    return puissance;
 }
 
 Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition_section(core::settings())) {
@@ -81,10 +105,27 @@ void Section::update() {
     params.h = slider_hauteur->valeur;
     params.b = slider_largeur->valeur;
     _suivre_longueur({slider_position_x.get(), slider_et_pos.get()}, slider_longueur->valeur);
-    resultats = {ms::sigma_f(params),     ms::sigma_N(params),     ms::tau(params),
-                 slider_longueur->val_max, slider_et_int->val_max,  slider_en_int->val_max,
-                 slider_hauteur->val_max,  slider_largeur->val_max, {}};
-    resultats.etiquettes = _etiquettes_vues();
+
+    Resultats& r = resultats;
+    r.sigma_f = ms::sigma_f(params);
+    r.sigma_N = ms::sigma_N(params);
+    r.tau = ms::tau(params);
+    r.tau_max = ms::tau_max(params);
+    r.efforts = ms::efforts(params);
+    r.totale = ms::contrainte_totale(params);
+    // The side view draws the combined stress or its two parts; the front
+    // view keeps one scale whether the parabola is shown or not, so that it
+    // appears beside the mean without the mean changing.
+    r.echelle_cote = totale_actif ? std::max({std::abs(r.totale.haut), std::abs(r.totale.bas), PLANCHER_COTE})
+                                  : std::max({r.sigma_N, r.sigma_f, PLANCHER_COTE});
+    r.echelle_face = std::max(r.tau_max, PLANCHER_FACE);
+    r.longueur_max = slider_longueur->val_max;
+    r.et_max = slider_et_int->val_max;
+    r.en_max = slider_en_int->val_max;
+    r.hauteur_max = slider_hauteur->val_max;
+    r.largeur_max = slider_largeur->val_max;
+    r.etiquettes = _etiquettes_poutre();
+    for (auto&& vue : {_etiquettes_cote(), _etiquettes_face()}) r.etiquettes.insert(r.etiquettes.end(), vue.begin(), vue.end());
 }
 
 std::vector<widgets::Curseur*> Section::_sliders() const {
@@ -96,21 +137,31 @@ void Section::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
     _distribuer(_sliders(), e);
     for (auto* lien : {lien_longueur.get(), lien_hauteur.get(), lien_largeur.get()}) lien->handle_event(e);
+    const DispositionSection& d = disposition;
+    if (_presse_sur(e, d.toggle_totale, d.titre_totale, TITRE_TOTALE)) totale_actif = !totale_actif;
+    if (_presse_sur(e, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE))
+        parabolique_actif = !parabolique_actif;
 }
 
 void Section::draw(gfx::Image& surface) const {
+    const DispositionSection& d = disposition;
     _draw_fond(surface);
-    _draw_zone(surface, disposition.rect_graphe_deforme);
+    _draw_zone(surface, d.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
     for (widgets::Curseur* s : _sliders()) s->draw(surface);
-    _draw_texte_centre(surface, "Contrainte dans la section", disposition.rect_section_contrainte,
-                       disposition.rect_section_contrainte.y, _font_titre);
-    _draw_zone(surface, disposition.rect_graphe_torseur_1);
-    _draw_zone(surface, disposition.rect_graphe_torseur_2);
+    _draw_interrupteur(surface, d.toggle_totale, d.titre_totale, TITRE_TOTALE, totale_actif);
+    _draw_interrupteur(surface, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE, parabolique_actif);
+    _draw_efforts(surface);
+    _draw_texte_centre(surface, "Contrainte dans la section", d.rect_section_contrainte, d.rect_section_contrainte.y,
+                       _font_titre);
+    _draw_zone(surface, d.rect_graphe_torseur_1);
+    _draw_zone(surface, d.rect_graphe_torseur_2);
     _draw_graphe_torseur_1(surface);
     _draw_graphe_torseur_2(surface);
     draw_etiquettes(surface, resultats.etiquettes);
     _draw_legendes(surface);
+    _draw_echelle(surface, d.rect_graphe_torseur_1, d.haut_vue_cote, resultats.echelle_cote, vue_cote().pleine);
+    _draw_echelle(surface, d.rect_graphe_torseur_2, d.haut_vue_face, resultats.echelle_face, vue_face().pleine);
 }
 
 void Section::_draw_legendes(gfx::Image& surface) const {
@@ -119,12 +170,78 @@ void Section::_draw_legendes(gfx::Image& surface) const {
     const auto a_droite = [&](const std::string& t, int y) {
         _draw_texte(surface, t, {int(d.droite_titres - gfx::text_size(_font_label, t).x), y});
     };
-    _draw_texte_centre(surface, "Vue de coté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_label,
+    _draw_texte_centre(surface, "Vue de coté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_legende,
                        C_TEXTE_LEGER);
     a_droite(TITRE_COTE, d.haut_titre_cote);
-    _draw_texte_centre(surface, "Vue de face", disposition.rect_graphe_torseur_2, d.haut_vue_face, _font_label,
+    _draw_texte_centre(surface, "Vue de face", disposition.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
                        C_TEXTE_LEGER);
     a_droite(TITRE_FACE, d.haut_titre_face);
+}
+
+namespace {
+
+// Whole newtons; a moment in N.m, whole from 100 up, else to three digits.
+std::string newtons(double v) { return gfx::fixe(v, 0) + " N"; }
+std::string newtons_metres(double v_nmm) {
+    const double m = v_nmm / 1000;
+    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::generale(m, 3)) + " N.m";
+}
+
+}  // namespace
+
+void Section::_draw_efforts(gfx::Image& surface) const {
+    const gfx::Rect& R = disposition.rect_efforts;
+    const double M = core::marge();
+    _draw_zone(surface, R, C_FOND_ENCART);
+    const ms::EffortsInterieurs& e = resultats.efforts;
+    const int x = int(R.x + 1.5 * M);
+    _draw_texte(surface, "Efforts intérieurs en x = " + gfx::generale(params.position_x, 6) + " mm",
+                {x, int(R.y + M)}, _font_titre);
+    // The three values in columns a third of the box wide.
+    const int haut_valeurs = int(R.y + 4.5 * M), colonne = int((R.w - 3 * M) / 3);
+    const std::string valeurs[] = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
+    for (int i = 0; i < 3; ++i) _draw_texte(surface, valeurs[i], {x + i * colonne, haut_valeurs}, _font_titre);
+    const double S = params.h * params.b;
+    _draw_texte(surface,
+                "S = B·H = " + gfx::generale(S, 6) + " mm²    Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) +
+                    " mm⁴    σ(y) = N/S − Mfz·y/Igz",
+                {x, int(R.y + 8.5 * M)}, _font_legende, C_TEXTE_LEGER);
+}
+
+void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa,
+                            int pleine_hr) const {
+    const double u = core::u();
+    const int ecart = int(6 * u), debut = vue.x + int(2 * u);
+    // "échelle :", the bar and its value, clear of the view's name centred
+    // in the same band: a shorter bar where the usual one would come near
+    // it, the bar alone where even that would.
+    const int nom = vue.x + vue.w / 2 - gfx::text_size(_font_legende, "Vue de face").x / 2 - int(core::marge());
+    struct Choix {
+        std::string avant;
+        double v;
+        int longueur, fin;
+    };
+    const auto choix = [&](const std::string& avant, double part) {
+        const double v = valeur_echelle(pleine_mpa, part);
+        const int l = std::max(1, int(std::lround(v / pleine_mpa * pleine_hr / SCALE_AA)));
+        const int a = avant.empty() ? 0 : gfx::text_size(_font_legende, avant).x + ecart;
+        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::generale(v, 3) + " MPa").x};
+    };
+    Choix c = choix("échelle :", 0.4);
+    if (c.fin > nom) c = choix("échelle :", 0.2);
+    if (c.fin > nom) c = choix("", 0.4);
+    int x = debut;
+    const int h = gfx::text_size(_font_legende, "échelle :").y;
+    if (!c.avant.empty()) {
+        _draw_texte(surface, c.avant, {x, haut}, _font_legende, C_TEXTE_LEGER);
+        x += gfx::text_size(_font_legende, c.avant).x + ecart;
+    }
+    // The bar, with a tick at each end, on the text's middle.
+    const int y = haut + h / 2, e = std::max(1, int(std::lround(1.5 * u))), tic = int(4 * u);
+    gfx::fill_rect(surface, {x, y - e / 2, c.longueur, e}, C_TEXTE_LEGER);
+    gfx::fill_rect(surface, {x, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
+    gfx::fill_rect(surface, {x + c.longueur - e, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
+    _draw_texte(surface, gfx::generale(c.v, 3) + " MPa", {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

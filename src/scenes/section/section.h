@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cross-section scene ("Section"): a cantilever under a transverse force
-// and an axial force, and the normal and shear stresses over one solid
-// rectangular section that the user places along the beam.
+// and an axial force, the internal forces at one solid rectangular section
+// that the user places along the beam, and the stresses over that section:
+// the normal stresses seen from the side, separate or combined, and the
+// shear seen from the front, its mean or its parabolic law.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "mechanics/section_model.h"
@@ -19,18 +22,28 @@ namespace scenes {
 // the sign of val, max_out from 35 % of max_in on.
 double inter_sigmo(double val, double max_in, double max_out, double expo);
 
+// The stress a view's scale bar stands for: the largest of 1, 2 or 5 times
+// a power of ten within `part` of the stress its full arrow length stands
+// for, so that the bar is between 0.4 and 1 times that part of the length.
+double valeur_echelle(double pleine, double part = 0.4);
+
 // Where everything of the Section scene stands, for one set of settings.
 struct DispositionSection {
     double Ls;  // slider width
     int zone_x, bas_graphe;
     gfx::Rect rect_graphe_deforme, rect_section_contrainte, rect_graphe_torseur_1, rect_graphe_torseur_2;
     gfx::PointF longueur, position_x, et_pos, et_int, en_int, hauteur, largeur;
-    // The titles left of the sliders, by row.
+    // The titles left of the sliders and of the toggles, by row.
     struct Legende {
         const char* texte;
         gfx::Point pos;
     };
     std::vector<Legende> legendes;
+    // The two display toggles, under the sliders, and their titles.
+    gfx::Rect toggle_totale, toggle_parabolique;
+    gfx::Point titre_totale, titre_parabolique;
+    // The internal forces at the section, in a box under the toggles.
+    gfx::Rect rect_efforts;
     // The views' names under them, and their titles' right edge and tops.
     int haut_vue_cote, haut_vue_face, haut_titre_cote, haut_titre_face;
     double droite_titres;
@@ -39,13 +52,15 @@ DispositionSection disposition_section(const core::Settings& s);
 
 class Section : public SceneCasCharge {
 public:
-    static constexpr double PLANCHER_COTE = 3;  // MPa, side view's scale floor
-    static constexpr double PLANCHER_FACE = 1;  // MPa, front view's scale floor
+    static constexpr double PLANCHER_COTE = 3;     // MPa, side view's scale floor
+    static constexpr double PLANCHER_FACE = 0.05;  // MPa, front view's scale floor
     // The stress views' margins (screen pixels at 1536): left, bottom, top, right.
     static constexpr Marges MARGES_VUES{15, 25, 50, 25};
     // The views' titles, in their top-right corners.
     static constexpr const char* TITRE_COTE = "Contrainte normale";
     static constexpr const char* TITRE_FACE = "Contrainte de cisaillement";
+    static constexpr const char* TITRE_TOTALE = "Contrainte totale";
+    static constexpr const char* TITRE_PARABOLIQUE = "Cisaillement parabolique";
 
     explicit Section(const Contexte& contexte);
 
@@ -59,24 +74,45 @@ public:
     // Everything a frame shows, computed by update() from the record; the
     // sliders' largest values set the drawings' scales.
     struct Resultats {
-        double sigma_f = 0, sigma_N = 0, tau = 0;  // MPa
+        double sigma_f = 0, sigma_N = 0, tau = 0, tau_max = 0;  // MPa
+        mechanics::section::EffortsInterieurs efforts{};
+        mechanics::section::ContrainteTotale totale{};
+        // What a full arrow stands for in each view (MPa): the largest
+        // stress shown, or the view's floor.
+        double echelle_cote = 1, echelle_face = 1;
         double longueur_max = 1, et_max = 1, en_max = 1, hauteur_max = 1, largeur_max = 1;
-        std::vector<Etiquette> etiquettes;  // the stresses' values in the two views
+        std::vector<Etiquette> etiquettes;  // the beam's loads and the stresses' values
     };
     std::vector<Etiquette> etiquettes() const override { return resultats.etiquettes; }
 
     // The sliders in drawing order.
     std::vector<widgets::Curseur*> _sliders() const;
 
-    // The geometry of a stress view, in HR pixels: the plot area's centre,
-    // the section's drawn height and width, and the stresses' lengths.
-    struct Vue {
+    // The side view's geometry, in HR pixels: the plot area, its centre, the
+    // section's drawn height, and the stresses' lengths from the section
+    // line (signed: tension to the right).
+    struct VueCote {
         int plot_x, plot_y, plot_w, plot_h, m_x, m_y;
-        int h_s, b_s;
-        int p_f, p_N;  // side view: bending and axial stress, horizontally
-        int q;         // front view: shear stress, vertically
+        int h_s;
+        int p_f, p_N;        // bending at the top fibre, axial
+        int p_haut, p_bas;   // the combined stress at the top and bottom fibres
+        int pleine;          // the full length, standing for echelle_cote
     };
-    Vue vue(const gfx::Rect& rect) const;
+    VueCote vue_cote() const;
+    // The front view's: the section's centre and drawn size, the shear
+    // diagram's base line right of it, and the shear's lengths along it.
+    struct VueFace {
+        int plot_x, plot_y, plot_w, plot_h, m_y;
+        int x_sec, h_s, b_s;
+        int x_d;
+        int q_moy, q_max;  // the mean shear and the parabola's peak
+        int pleine;        // the full length, standing for echelle_face
+    };
+    VueFace vue_face() const;
+    // The shear diagram's outline from the base line's top round to its
+    // foot, and its lines across (HR, in the front view's image).
+    std::vector<gfx::Point> contour_cisaillement() const;
+    std::vector<std::pair<gfx::Point, gfx::Point>> hachures_cisaillement() const;
 
     DispositionSection disposition;
     std::unique_ptr<widgets::Curseur> slider_longueur, slider_position_x, slider_et_pos, slider_et_int, slider_en_int,
@@ -87,18 +123,34 @@ public:
     gfx::Image _img_encastrement;
     mechanics::ParamsSection params;
     Resultats resultats;
+    bool totale_actif = false;       // the combined normal stress instead of its two parts
+    bool parabolique_actif = false;  // the shear's parabolic law beside its mean
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override { return _sliders(); }
+    std::vector<bool*> _interrupteurs() override { return {&totale_actif, &parabolique_actif}; }
 
 private:
     void _draw_legendes(gfx::Image& surface) const;
+    void _draw_efforts(gfx::Image& surface) const;
+    // A view's scale bar in the band under it, left of its name.
+    void _draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa, int pleine_hr) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_graphe_torseur_1(gfx::Image& surface) const;
     void _draw_graphe_torseur_2(gfx::Image& surface) const;
+
+    // The beam view's geometry (HR): the clamped end, the free end, the
+    // studied section's and the force's abscissae, the dimension lines' heights.
+    struct VuePoutre {
+        int o_x, o_y, x_end, x_s, x_T, y_cote_x, y_cote_L1;
+    };
+    VuePoutre _vue_poutre() const;
+    // The loads' and the positions' names on the beam view.
+    std::vector<Etiquette> _etiquettes_poutre() const;
     // The values of the stresses, each beside its area, clear of the arrows,
     // the section and the axes.
-    std::vector<Etiquette> _etiquettes_vues() const;
+    std::vector<Etiquette> _etiquettes_cote() const;
+    std::vector<Etiquette> _etiquettes_face() const;
 };
 
 }  // namespace scenes
