@@ -155,7 +155,10 @@ TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
 
 using EtiquettesSection = Etiquettes<scenes::Section, scenes::IdScene::Section>;
 TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
-    const auto regler = [](double L, double x, double a, double T, double N, double H, double B) {
+    // Which stresses the views show: the normal stress's parts or their sum,
+    // the shear's mean alone or with its parabola.
+    enum Vues { Parts = 0, Totale = 1, Parabole = 2, Toutes = 3 };
+    const auto regler = [](double L, double x, double a, double T, double N, double H, double B, int vues = Parts) {
         return [=](scenes::Section& s) {
             s.slider_longueur->valeur = L;
             s.update();
@@ -165,6 +168,8 @@ TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
             s.slider_en_int->valeur = N;
             s.slider_hauteur->valeur = H;
             s.slider_largeur->valeur = B;
+            s.totale_actif = vues & Totale;
+            s.parabolique_actif = vues & Parabole;
         };
     };
     etats({{"default", regler(5000, 1000, 2500, 2000, 2500, 400, 200)},
@@ -174,7 +179,17 @@ TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
            {"largest forces, largest section", regler(5000, 0, 5000, 5000, 10000, 500, 500)},
            {"every force at 0", regler(1000, 500, 500, 0, 0, 300, 300)},
            {"section at the clamp, force at the clamp", regler(100, 0, 0, 5000, 10000, 100, 500)},
-           {"section at the force", regler(2000, 1000, 1000, 3000, 6500, 250, 150)}});
+           {"section at the force", regler(2000, 1000, 1000, 3000, 6500, 250, 150)},
+           {"start, both views", regler(2500, 100, 2500, 2000, 2500, 400, 200, Toutes)},
+           {"axis near the foot", regler(2500, 1200, 2500, 2000, 10000, 400, 200, Toutes)},
+           {"in tension throughout", regler(2500, 2400, 2500, 2000, 10000, 400, 200, Totale)},
+           {"largest sum, widest section", regler(5000, 0, 5000, 5000, 10000, 500, 500, Toutes)},
+           {"largest sum, smallest section", regler(5000, 0, 5000, 5000, 10000, 100, 100, Toutes)},
+           {"sum with no bending", regler(5000, 4000, 2000, 5000, 10000, 500, 100, Toutes)},
+           {"sum of nothing", regler(1000, 500, 500, 0, 0, 300, 300, Toutes)},
+           {"shortest beam, both views", regler(10, 10, 10, 5000, 10000, 100, 100, Toutes)},
+           {"longest beam, section at its end", regler(5000, 5000, 5000, 5000, 10000, 250, 400, Parabole)},
+           {"section at the clamp, force near it", regler(5000, 0, 40, 5000, 0, 500, 500, Toutes)}});
 }
 
 }  // namespace

@@ -39,11 +39,16 @@ protected:
         const int g = r.x + (v.x_sec - v.b_s / 2) / 4, d = r.x + (v.x_d + v.pleine) / 4;
         return gfx::Rect(g, r.y + (v.m_y - v.h_s / 2) / 4 + 1, d - g, v.h_s / 4 - 2);
     }
+    // Pixels of a rectangle whose colour matches, the labels' own left out.
     template <class Test>
     int compte(const gfx::Rect& r, Test test) const {
+        const std::vector<scenes::Etiquette> e = scene.etiquettes();
         int n = 0;
         for (int y = r.y + 2; y < r.bottom() - 2; ++y)
-            for (int x = r.x + 2; x < r.right() - 2; ++x) n += test(surface.at(x, y));
+            for (int x = r.x + 2; x < r.right() - 2; ++x)
+                n += test(surface.at(x, y)) && std::none_of(e.begin(), e.end(), [&](const scenes::Etiquette& l) {
+                         return l.boite.contains(x, y);
+                     });
         return n;
     }
     static bool rouge(gfx::Pixel p) { return gfx::red(p) - gfx::green(p) > 40 && gfx::red(p) - gfx::blue(p) > 40; }
@@ -52,11 +57,15 @@ protected:
 
 TEST_F(SectionScene, TextsAtStart) {
     frame();
-    for (const char* t : {"0.9 MPa", "0.0312 MPa", "0.025 MPa", "Longeur Poutre", "Position x", "Position", "Intensité",
+    for (const char* t : {"0.9 MPa", "0.0312 MPa", "τ moyenne = 0.025 MPa", "Longeur Poutre", "Position x", "Position", "Intensité",
                           "Hauteur", "Largeur", "2500 mm", "100 mm", "2000 N", "2500 N", "400 mm", "200 mm",
                           "Paramètres", "généraux", "Effort", "tranchant", "Effort normal", "sections",
                           "Contrainte dans la section", "Vue de coté", "Vue de face", "Contrainte normale",
-                          "Contrainte de cisaillement"})
+                          "Contrainte de cisaillement",
+                          // The beam's loads and abscissae, the internal forces, the toggles, the scales.
+                          "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
+                          "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
+                          "Cisaillement parabolique", "échelle :", "1 MPa", "0.02 MPa"})
         EXPECT_NE(texte(t), nullptr) << t;
 }
 
@@ -96,7 +105,8 @@ TEST_F(SectionScene, ShorterBeamBringsBothPositionsBackOneFrameLater) {
     frame();
     EXPECT_EQ(scene.params.position_x, scene.params.position_et) << "the section at the force";
     EXPECT_NE(texte("0 MPa"), nullptr) << "no bending";
-    EXPECT_NE(texte("0.025 MPa"), nullptr) << "full shear";
+    EXPECT_NE(texte("τ moyenne = 0.025 MPa"), nullptr) << "full shear";
+    EXPECT_NE(texte("Mfz = 0 N.m"), nullptr);
 }
 
 TEST_F(SectionScene, CtrlDragOfTheLengthCarriesTheForceNotTheSection) {
@@ -158,6 +168,122 @@ TEST_F(SectionScene, TheLongestAxialArrowStopsBeforeTheAxis) {
     }
     ASSERT_GT(vert, 0) << "the arrow is drawn";
     EXPECT_LT(vert, G.right() - 50 - 2) << "it ends before the x axis's arrow";
+}
+
+}  // namespace
+
+namespace {
+
+bool bleu(gfx::Pixel p) { return gfx::blue(p) - gfx::red(p) > 40 && gfx::blue(p) - gfx::green(p) > 20; }
+bool gris(gfx::Pixel p) {
+    return std::abs(gfx::red(p) - gfx::blue(p)) < 8 && std::abs(gfx::red(p) - gfx::green(p)) < 8 && gfx::red(p) < 180;
+}
+
+// Where a toggle's title stands: a press there switches it as its square does.
+gfx::Rect titre(const Section& s, gfx::Point coin, const char* texte) {
+    const gfx::Point t = gfx::text_size(s._font_titre, texte);
+    return {coin.x, coin.y, t.x, t.y};
+}
+
+// The combined stress replaces its two parts in the side view: its two
+// extremes named, its neutral axis dashed at its height, or the section
+// said to be in tension throughout.
+TEST_F(SectionScene, CombinedStressShowsItsExtremesAndItsNeutralAxis) {
+    click(scene.disposition.toggle_totale);
+    ASSERT_TRUE(scene.totale_actif);
+    frame();
+    for (const char* t : {"σmax = 0.931 MPa", "σmin = -0.869 MPa", "axe neutre : y = -6.94 mm"})
+        EXPECT_NE(texte(t), nullptr) << t;
+    const gfx::Rect b = bande_cote();
+    EXPECT_EQ(compte(b, rouge), 0) << "no bending part";
+    EXPECT_EQ(compte(b, vert), 0) << "no axial part";
+    EXPECT_GT(compte(b, bleu), 500) << "the sum";
+
+    // The dashes left of the section, on the axis's row (6.94 mm under the
+    // centroid), and not a few pixels above it.
+    const gfx::Rect& V = scene.disposition.rect_graphe_torseur_1;
+    const Section::VueCote v = scene.vue_cote();
+    const int y = V.y + int((v.m_y + 6.944 / 400 * v.h_s) / 4);
+    // compte() leaves out two pixels round its rectangle: rows y - 2 to y + 1.
+    const auto rang = [&](int yy) { return gfx::Rect(V.x + 10, yy - 4, v.m_x / 4 - 20, 8); };
+    EXPECT_GT(compte(rang(y), gris), 40);
+    EXPECT_EQ(compte(rang(y - 6), gris), 0);
+
+    scene.slider_position_x->valeur = 2400;
+    scene.slider_en_int->valeur = 10000;
+    frame();
+    EXPECT_NE(texte("section entièrement tendue"), nullptr);
+    EXPECT_NE(texte("σmin = 0.0875 MPa"), nullptr) << "0.125 - 0.0375 MPa";
+    for (const Texte& t : textes) EXPECT_EQ(t.t.rfind("axe neutre", 0), std::string::npos) << t.t;
+
+    click(titre(scene, scene.disposition.titre_totale, Section::TITRE_TOTALE));
+    EXPECT_FALSE(scene.totale_actif) << "its title switches it too";
+}
+
+// The shear diagram beside the section: a band as wide as the mean, or a
+// parabola from nothing at the edges to 1.5 times the mean at the centroid.
+TEST_F(SectionScene, ParabolicShearPeaksAtOneAndAHalfTimesTheMean) {
+    const gfx::Rect& F = scene.disposition.rect_graphe_torseur_2;
+    const std::vector<scenes::Etiquette> sans;
+    // The right end of the diagram's red on a row, labels left out.
+    const auto bout = [&](int y_hr) {
+        const int y = F.y + y_hr / 4;
+        const std::vector<scenes::Etiquette> e = scene.etiquettes();
+        int fin = 0;
+        for (int x = F.x + scene.vue_face().x_d / 4 + 2; x < F.right() - 2; ++x)
+            if (rouge(surface.at(x, y)) &&
+                std::none_of(e.begin(), e.end(), [&](const scenes::Etiquette& l) { return l.boite.contains(x, y); }))
+                fin = x;
+        return fin - (F.x + scene.vue_face().x_d / 4);
+    };
+    frame();
+    const Section::VueFace v = scene.vue_face();
+    const int moyenne = bout(v.m_y), moyenne_haut = bout(v.m_y - v.h_s / 2 + 12);
+    EXPECT_NEAR(moyenne, v.q_moy / 4, 2);
+    EXPECT_NEAR(moyenne_haut, moyenne, 2) << "uniform";
+
+    click(scene.disposition.toggle_parabolique);
+    frame();
+    EXPECT_NE(texte("τmax = 0.0375 MPa"), nullptr);
+    EXPECT_NE(texte("τ moyenne = 0.025 MPa"), nullptr);
+    EXPECT_NEAR(bout(v.m_y), 1.5 * moyenne, 3);
+    EXPECT_LT(bout(v.m_y - v.h_s / 2 + 8), moyenne / 4) << "next to nothing at the top fibre";
+    EXPECT_LT(bout(v.m_y + v.h_s / 2 - 8), moyenne / 4) << "and at the bottom one";
+}
+
+TEST(EchelleVue, ABarOfOneTwoOrFiveTimesAPowerOfTen) {
+    struct Cas {
+        double pleine, part, valeur;
+    };
+    for (const Cas c : {Cas{3, 0.4, 1}, Cas{150, 0.4, 50}, Cas{0.05, 0.4, 0.02}, Cas{6, 0.4, 2}, Cas{0.75, 0.4, 0.2},
+                        Cas{12.5, 0.4, 5}, Cas{0.05, 0.2, 0.01}, Cas{0, 0.4, 1}})
+        EXPECT_NEAR(scenes::valeur_echelle(c.pleine, c.part), c.valeur, 1e-12) << c.pleine;
+}
+
+// A renormalised view says what its arrows stand for.
+TEST_F(SectionScene, EachViewNamesWhatItsFullArrowStandsFor) {
+    scene.slider_longueur->valeur = 5000;
+    scene.update();
+    scene.slider_et_pos->valeur = 5000;
+    scene.slider_position_x->valeur = 0;
+    scene.slider_et_int->valeur = 5000;
+    scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
+    frame();
+    EXPECT_NE(texte("50 MPa"), nullptr) << "150 MPa fill the side view";
+    EXPECT_NE(texte("0.2 MPa"), nullptr) << "0.75 MPa fill the front view";
+    EXPECT_EQ(texte("1 MPa"), nullptr);
+}
+
+// A section at the clamp is drawn in front of it, not behind it.
+TEST_F(SectionScene, TheSectionAtTheClampShows) {
+    const auto violet = [](gfx::Pixel p) {
+        return gfx::blue(p) - gfx::green(p) > 70 && gfx::red(p) - gfx::green(p) > 40;
+    };
+    const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
+    const gfx::Rect encastrement(G.x + 40 - 12, G.y + G.h / 2 - 20, 24, 40);
+    scene.slider_position_x->valeur = 0;
+    frame();
+    EXPECT_GT(compte(encastrement, violet), 40);
 }
 
 }  // namespace

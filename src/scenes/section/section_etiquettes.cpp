@@ -77,11 +77,13 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
         const double cote_d = V.x + d / double(SCALE_AA) + 2 * u;
         const double h_ext = lg_haut < 0 ? h.x : h.x - th.x, b_ext = lg_bas < 0 ? b.x - tb.x - u : b.x + u;
         pose.poser(lh,
-                   coins({h_ext, lg_haut < 0 ? h.x - th.x : h.x, m + 4 * u, m - th.x - 4 * u, cote_d},
+                   coins({h_ext, lg_haut < 0 ? h.x - th.x : h.x, m + 4 * u, m - th.x - 4 * u, cote_d,
+                          std::max(cote_d, m + 28 * u), m - th.x - 12 * u},
                          {h.y - th.y - 2 * u, h.y - 2 * th.y - 4 * u, e.point(0, haut).y - th.y / 2.0}),
                    ch);
         pose.poser(lb,
-                   coins({b_ext, lg_bas < 0 ? b.x : b.x - tb.x, m + 4 * u, m - tb.x - 4 * u, cote_d},
+                   coins({b_ext, lg_bas < 0 ? b.x : b.x - tb.x, m + 4 * u, m - tb.x - 4 * u, cote_d,
+                          std::max(cote_d, m + 28 * u), m - tb.x - 12 * u},
                          {b.y + 2 * u, b.y + tb.y + 4 * u, e.point(0, bas).y - tb.y / 2.0}),
                    cb);
     };
@@ -160,13 +162,16 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
         pose.eviter({{xm, yh}, {xm, yb}}, u);
         pose.poser(pic,
                    coins({xp + 6 * u, xp - tp.x, xd + 4 * u},
-                         {ym - tp.y / 2.0, yh + 2 * u, yh - tp.y - 2 * u, yb - tp.y - 2 * u, yb + 2 * u}),
+                         {ym - tp.y / 2.0, yh - tp.y - 4 * u, yb + 4 * u, yh + 4 * u, yb - tp.y - 4 * u}),
                    palette::ZONE_ROSE);
-        pose.poser(moyenne, coins({xm - tm.x / 2.0, xm - tm.x, xm + 4 * u, xd + 4 * u}, {yb + 2 * u, yh - tm.y - 2 * u, yb - tm.y - 2 * u, yh + 2 * u}),
+        pose.poser(moyenne,
+                   coins({xm - tm.x / 2.0, xm - tm.x, xm + 4 * u, xd + 4 * u},
+                         {yb + 4 * u, yh - tm.y - 4 * u, yb - tm.y - 4 * u, yh + 4 * u}),
                    palette::GRIS_REPERE);
     } else {
         pose.poser(moyenne,
-                   coins({xm + 6 * u, xm - tm.x, xd + 4 * u}, {ym - tm.y / 2.0, yh - tm.y - 2 * u, yb + 2 * u, yh + 2 * u}),
+                   coins({xm + 6 * u, xm - tm.x, xd + 4 * u},
+                         {ym - tm.y / 2.0, yh - tm.y - 4 * u, yb + 4 * u, yh + 4 * u}),
                    palette::ZONE_ROSE);
     }
     return pose.etiquettes;
