@@ -126,11 +126,18 @@ private:
         bi_rot_ = scene_de<scenes::Bi_rot>(*m_, scenes::IdScene::BiRot);
         bi_enc_ = scene_de<scenes::Bi_enc>(*m_, scenes::IdScene::BiEnc);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
-        // The labels stay inside the picture.
-        for (const scenes::Etiquette& e : m_->current->etiquettes())
-            verifie(e.boite.x >= 0 && e.boite.y >= 0 && e.boite.right() <= surface_.width() &&
-                        e.boite.bottom() <= surface_.height(),
-                    "label \"" + e.texte + "\" outside the picture");
+        // The labels stay inside the picture, each clear of the others.
+        const std::vector<scenes::Etiquette> etiquettes = m_->current->etiquettes();
+        for (std::size_t i = 0; i < etiquettes.size(); ++i) {
+            const gfx::Rect& b = etiquettes[i].boite;
+            verifie(b.x >= 0 && b.y >= 0 && b.right() <= surface_.width() && b.bottom() <= surface_.height(),
+                    "label \"" + etiquettes[i].texte + "\" outside the picture");
+            for (std::size_t j = i + 1; j < etiquettes.size(); ++j) {
+                const gfx::Rect& c = etiquettes[j].boite;
+                verifie(!(b.x < c.right() && c.x < b.right() && b.y < c.bottom() && c.y < b.bottom()),
+                        "labels \"" + etiquettes[i].texte + "\" and \"" + etiquettes[j].texte + "\" meet");
+            }
+        }
         // The following update brings every position within the beam.
         m_->current->update();
         if (m_->current == console_) {
@@ -161,6 +168,14 @@ private:
                     "section: a record is not finite");
             verifie(p.position_x <= p.l_poutre && p.position_et <= p.l_poutre, "section: a position past the beam");
             for (const auto* x : section_->_sliders()) bornes(*x, "section");
+            const auto& r = section_->resultats;
+            verifie(fini({r.sigma_f, r.sigma_N, r.tau, r.tau_max, r.efforts.N, r.efforts.Ty, r.efforts.Mfz,
+                          r.totale.haut, r.totale.bas, r.echelle_cote, r.echelle_face}),
+                    "section: a result is not finite");
+            verifie(r.echelle_cote > 0 && r.echelle_face > 0, "section: a view's scale is not positive");
+            verifie(!r.totale.axe_neutre || std::abs(*r.totale.axe_neutre) <= p.h / 2,
+                    "section: the neutral axis outside the section");
+            verifie(r.totale.haut >= r.totale.bas, "section: the top fibre's stress under the bottom one's");
         }
         for (const std::string& t : textes_)
             verifie(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && !moins_zero(t),

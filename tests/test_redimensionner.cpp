@@ -34,6 +34,7 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     ASSERT_EQ(console->section.forme(), "cercle_creux");
     console->section.choisir(console->section.boutons_materiau.back()->nom);
     const std::string materiau = console->section.materiau();
+    scene_de<scenes::Section>(m, scenes::IdScene::Section)->parabolique_actif = true;
     m.go_to("bi_rot");
     auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
     taper_valeur(*b, *b->slider_e1_pos, "333");
@@ -65,6 +66,9 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     EXPECT_EQ(c->section.forme(), "cercle_creux");
     EXPECT_EQ(c->section.materiau(), materiau);
     EXPECT_EQ(c->disposition.rect_graphe_deforme, scenes::disposition_console(core::settings()).rect_graphe_deforme);
+    m.go_to("section");
+    const auto* s = scene_de<scenes::Section>(m, scenes::IdScene::Section);
+    EXPECT_TRUE(s->parabolique_actif && !s->totale_actif) << "the Section scene's views";
 }
 
 // After a size change the pointer lands on the control under it: a press on
