@@ -51,6 +51,16 @@ protected:
                      });
         return n;
     }
+    // 5000 N at the end of a 5000 mm beam, section 100 × 100 at the clamp:
+    // 150 MPa of bending, 0.5 MPa of mean shear.
+    void charge_maximale() {
+        scene.slider_longueur->valeur = 5000;
+        scene.update();
+        scene.slider_et_pos->valeur = 5000;
+        scene.slider_position_x->valeur = 0;
+        scene.slider_et_int->valeur = 5000;
+        scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
+    }
     static bool rouge(gfx::Pixel p) { return gfx::red(p) - gfx::green(p) > 40 && gfx::red(p) - gfx::blue(p) > 40; }
     static bool vert(gfx::Pixel p) { return gfx::green(p) > 150 && gfx::red(p) < 200 && gfx::green(p) - gfx::blue(p) > 40; }
 };
@@ -80,13 +90,7 @@ TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
         << "the mean shear at least a quarter of the front view's half-width";
     EXPECT_EQ(cote.h_s, int(cote.plot_h * 400 / 500.0)) << "500 mm fills the plot height";
 
-    // 5000 N at the end of a 5000 mm beam, section 100 × 100 at the clamp: 150 MPa.
-    scene.slider_longueur->valeur = 5000;
-    scene.update();
-    scene.slider_et_pos->valeur = 5000;
-    scene.slider_position_x->valeur = 0;
-    scene.slider_et_int->valeur = 5000;
-    scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
+    charge_maximale();
     scene.update();
     const Section::VueCote v = scene.vue_cote();
     EXPECT_EQ(v.p_f, int(std::floor(v.plot_w / 2.0)));
@@ -262,12 +266,7 @@ TEST(EchelleVue, ABarOfOneTwoOrFiveTimesAPowerOfTen) {
 
 // A renormalised view says what its arrows stand for.
 TEST_F(SectionScene, EachViewNamesWhatItsFullArrowStandsFor) {
-    scene.slider_longueur->valeur = 5000;
-    scene.update();
-    scene.slider_et_pos->valeur = 5000;
-    scene.slider_position_x->valeur = 0;
-    scene.slider_et_int->valeur = 5000;
-    scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
+    charge_maximale();
     frame();
     EXPECT_NE(texte("50 MPa"), nullptr) << "150 MPa fill the side view";
     EXPECT_NE(texte("0.2 MPa"), nullptr) << "0.75 MPa fill the front view";

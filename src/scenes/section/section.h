@@ -147,6 +147,10 @@ private:
     VuePoutre _vue_poutre() const;
     // The loads' and the positions' names on the beam view.
     std::vector<Etiquette> _etiquettes_poutre() const;
+    // A stress view's placer, holding what every view draws: its title, its
+    // y axis at x_y, and its x axis (side view) or z axis (front view).
+    PoseEtiquettes _pose_vue(const gfx::Rect& vue, const char* titre, int haut_titre, int x_y, int plot_y, int m_y,
+                             bool z) const;
     // The values of the stresses, each beside its area, clear of the arrows,
     // the section and the axes.
     std::vector<Etiquette> _etiquettes_cote() const;

@@ -34,13 +34,17 @@ std::vector<Point> coins(std::initializer_list<double> xs, std::initializer_list
     return c;
 }
 
-// What every view holds: its title in the top-right corner, the y axis's
-// arrow and letter above the plot at x_y, and the x or z arrow on its side.
-PoseEtiquettes pose_vue(const gfx::Rect& R, const gfx::Rect& titre, int x_y, int plot_y, int m_y, bool z) {
+}  // namespace
+
+PoseEtiquettes Section::_pose_vue(const gfx::Rect& R, const char* titre, int haut_titre, int x_y, int plot_y, int m_y,
+                                  bool z) const {
+    // What every view holds: its title in the top-right corner, the y axis's
+    // arrow and letter above the plot at x_y, and the x or z arrow on its side.
     const double u = core::u();
     const Ecran e{R};
     PoseEtiquettes pose(gfx::Rect(R.x + 2, R.y + 2, R.w - 4, R.h - 4), 1.5 * u);
-    pose.eviter(titre);
+    const gfx::Point t = gfx::text_size(_font_label, titre);
+    pose.eviter(gfx::Rect(int(disposition.droite_titres) - t.x, haut_titre, t.x, t.y));
     pose.eviter(e.rect(x_y - hr_u(8), plot_y - hr_u(46), x_y + hr_u(24), plot_y - hr_u(8)));
     if (z)
         pose.eviter(e.rect(hr_u(50) - hr_u(52), m_y - hr_u(8), hr_u(50) + hr_u(2), m_y + hr_u(24)));
@@ -49,18 +53,13 @@ PoseEtiquettes pose_vue(const gfx::Rect& R, const gfx::Rect& titre, int x_y, int
     return pose;
 }
 
-}  // namespace
-
 std::vector<Etiquette> Section::_etiquettes_cote() const {
     const double u = core::u();
     const gfx::Rect& V = disposition.rect_graphe_torseur_1;
     const Ecran e{V};
     const VueCote v = vue_cote();
     const gfx::Font f = police_etiquette();
-    const gfx::Point t_titre = gfx::text_size(_font_label, TITRE_COTE);
-    PoseEtiquettes pose = pose_vue(
-        V, gfx::Rect(int(disposition.droite_titres) - t_titre.x, disposition.haut_titre_cote, t_titre.x, t_titre.y),
-        v.m_x, v.plot_y, v.m_y, false);
+    PoseEtiquettes pose = _pose_vue(V, TITRE_COTE, disposition.haut_titre_cote, v.m_x, v.plot_y, v.m_y, false);
     const int haut = v.m_y - v.h_s / 2, bas = v.m_y + v.h_s / 2;
     const int tete = hr_u(14);  // the arrowheads' reach
     const double m = e.point(v.m_x, 0).x;
@@ -131,10 +130,7 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
     const Ecran e{F};
     const VueFace v = vue_face();
     const gfx::Font f = police_etiquette();
-    const gfx::Point t_titre = gfx::text_size(_font_label, TITRE_FACE);
-    PoseEtiquettes pose = pose_vue(
-        F, gfx::Rect(int(disposition.droite_titres) - t_titre.x, disposition.haut_titre_face, t_titre.x, t_titre.y),
-        v.x_sec, v.plot_y, v.m_y, true);
+    PoseEtiquettes pose = _pose_vue(F, TITRE_FACE, disposition.haut_titre_face, v.x_sec, v.plot_y, v.m_y, true);
     const int haut = v.m_y - v.h_s / 2, bas = haut + v.h_s;
     // The section, its arrows inside, the diagram's base line and the dashes
     // that carry the section's edges to it.
