@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/pages.h"
 #include "app/platform.h"
 #include "app/scene_manager.h"
 #include "core/config.h"
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
-#include "scenes/catalogue.h"
 #include "widgets/illustration.h"
 
 int main(int, char**) {
@@ -24,15 +24,12 @@ int main(int, char**) {
         app::SceneManager manager(frame);
         try {
             gfx::init_text();
-            for (const scenes::EntreeCatalogue& e : scenes::catalogue())
-                manager.register_scene(e.cle, scenes::construire(e, manager), e.titre,
-                                       [e](widgets::Navigator& n) { return scenes::construire(e, n); });
+            app::enregistrer_pages(manager);
             widgets::drop_picture_cache();
         } catch (const gfx::ResourceError& e) {
             app::report_startup_error(e.what());
             return 1;
         }
-        manager.go_to(scenes::cle_accueil());
         platform.run(manager, s.FPS);
         return 0;
     } catch (const app::PlatformError& e) {

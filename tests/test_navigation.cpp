@@ -188,7 +188,7 @@ TEST_F(Accueil, InformationWindowIsModalAndClosesOnItsButtonOrTheVeil) {
     EXPECT_FALSE(page->fenetre_info.ouverte) << "a right press on '?' does nothing";
     m.dispatch({press(q.centerx(), q.centery())});
     ASSERT_TRUE(page->fenetre_info.ouverte);
-    m.dispatch({press(panel.x + 30, panel.y + 30), key(SDLK_ESCAPE), press(tuile.centerx(), tuile.centery(), SDL_BUTTON_RIGHT),
+    m.dispatch({press(panel.x + 30, panel.y + 30), key(SDLK_TAB), press(tuile.centerx(), tuile.centery(), SDL_BUTTON_RIGHT),
                 motion(5, 5)});
     EXPECT_TRUE(page->fenetre_info.ouverte);
     const gfx::Rect& lien = page->fenetre_info.rect_lien;
@@ -202,6 +202,8 @@ TEST_F(Accueil, InformationWindowIsModalAndClosesOnItsButtonOrTheVeil) {
     const gfx::Rect& x = page->fenetre_info.rect_fermer;
     m.dispatch({press(x.x + 2, x.y + 2)});
     EXPECT_FALSE(page->fenetre_info.ouverte);
+    m.dispatch({press(q.centerx(), q.centery()), key(SDLK_ESCAPE)});
+    EXPECT_FALSE(page->fenetre_info.ouverte) << "Escape closes it, as any window";
     m.dispatch({press(tuile.centerx(), tuile.centery())});
     EXPECT_NE(m.current, page) << "closed: the tile switches scenes again";
 }

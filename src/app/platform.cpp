@@ -137,10 +137,10 @@ Cadrage cadrage(int fen_w, int fen_h, int w, int h) {
 int Cadrage::vers_logique_x(int v) const { return int(std::floor((v - x) / echelle)); }
 int Cadrage::vers_logique_y(int v) const { return int(std::floor((v - y) / echelle)); }
 
-CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool saisie_ouverte) {
+CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool echap_pris) {
     if (e.type != SDL_KEYDOWN || e.key.repeat) return CommandeFenetre::Aucune;
     if (e.key.keysym.sym == SDLK_F11) return plein_ecran ? CommandeFenetre::Fenetre : CommandeFenetre::PleinEcran;
-    if (e.key.keysym.sym == SDLK_ESCAPE && plein_ecran && !saisie_ouverte) return CommandeFenetre::Fenetre;
+    if (e.key.keysym.sym == SDLK_ESCAPE && plein_ecran && !echap_pris) return CommandeFenetre::Fenetre;
     return CommandeFenetre::Aucune;
 }
 
@@ -175,7 +175,7 @@ void Platform::run(SceneManager& manager, int fps) {
         batch.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            const CommandeFenetre c = commande_fenetre(e, plein_ecran_, manager.saisie_ouverte());
+            const CommandeFenetre c = commande_fenetre(e, plein_ecran_, manager.echap_pris());
             if (c != CommandeFenetre::Aucune) {
                 plein_ecran(c == CommandeFenetre::PleinEcran);
                 continue;

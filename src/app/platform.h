@@ -37,10 +37,10 @@ struct Taille {
 Taille taille_image(int fen_w, int fen_h);
 
 // What a key does to the window: F11 switches between the window and full
-// screen; Escape leaves full screen when no entry is open (an open entry
-// takes its Escape to cancel the typing). Such a key goes no further.
+// screen; Escape leaves full screen unless the page takes it (an open entry
+// to cancel the typing, a panel or window to close). Such a key goes no further.
 enum class CommandeFenetre { Aucune, PleinEcran, Fenetre };
-CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool saisie_ouverte);
+CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool echap_pris);
 
 class Platform {
 public:

@@ -7,6 +7,7 @@
 #include "app/export_image.h"
 #include "core/config.h"
 #include "gfx/text.h"
+#include "widgets/focus.h"
 #include "widgets/illustration.h"
 #include "widgets/input_state.h"
 
@@ -35,17 +36,78 @@ void SceneManager::go_to(const std::string& nom) {
     frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
 }
 
+void SceneManager::ouvrir_aide() {
+    aide_->ouvrir();
+    frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+}
+
+bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
+    const SDL_Keycode k = e.key.keysym.sym;
+    const Uint16 mod = e.key.keysym.mod;
+    const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
+    if (ctrl && !alt && k == SDLK_s) {
+        if (!e.key.repeat) enregistrer_image();
+        return true;
+    }
+    if (ctrl && !alt && (k == SDLK_q || k == SDLK_w)) {
+        quitte = !e.key.repeat;
+        return true;
+    }
+    if (aide_->ouverte) {
+        aide_->handle_event(e);
+        return true;
+    }
+    if (saisie_ouverte()) return false;
+    if (k == SDLK_F1) {
+        if (!e.key.repeat) aide_->ouvrir();
+        return true;
+    }
+    if (alt && !ctrl) {
+        // The digit row by its place (any layout), or the keypad.
+        const SDL_Scancode c = e.key.keysym.scancode;
+        int n = -1;
+        if (c >= SDL_SCANCODE_1 && c <= SDL_SCANCODE_9) n = c - SDL_SCANCODE_1 + 1;
+        if (c == SDL_SCANCODE_0) n = 0;
+        if (k >= SDLK_KP_1 && k <= SDLK_KP_9) n = int(k - SDLK_KP_1) + 1;
+        if (k == SDLK_KP_0) n = 0;
+        if (n < 0) return false;
+        if (e.key.repeat) return true;
+        if (n == 0 && !carte.cle_accueil.empty()) go_to(carte.cle_accueil);
+        if (n > 0 && n <= int(carte.tuiles.size())) go_to(carte.tuiles[std::size_t(n - 1)].cle);
+        return true;
+    }
+    return false;
+}
+
 bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
+    bool repetition_vue = false;
     for (const SDL_Event& e : batch) {
         if (e.type == SDL_QUIT) return false;
         widgets::track_event(widgets::input(), e);
         frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_s && (e.key.keysym.mod & KMOD_CTRL)) {
-            if (!e.key.repeat) enregistrer_image();
-            continue;
-        }
         scenes::Scene* avant = current;
-        if (current) current->handle_event(e);
+        if (e.type == SDL_KEYDOWN) {
+            if (e.key.repeat) {
+                if (repetition_vue) continue;
+                repetition_vue = true;
+            }
+            bool quitte = false;
+            const bool pris = raccourci(e, quitte);
+            if (quitte) return false;
+            if (!pris && current && !current->clavier(e)) current->handle_event(e);
+        } else if (aide_->ouverte) {
+            // The panel is modal: only its own presses count; releases still
+            // end what a press began before it opened.
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                aide_->handle_event(e);
+            else if (e.type == SDL_MOUSEBUTTONUP && current)
+                current->handle_event(e);
+            continue;
+        } else if (current) {
+            current->handle_event(e);
+            if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && current == avant)
+                current->pression(e.button.x, e.button.y);
+        }
         if (avant && current != avant) quitter(*avant);
     }
     return true;
@@ -57,6 +119,9 @@ void SceneManager::redimensionner(int w, int h) {
     gfx::vider_polices();
     surface = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
     surface_tenue_ = nullptr;
+    const bool aide_ouverte = aide_->ouverte;
+    aide_ = std::make_unique<widgets::FenetreAide>();
+    aide_->ouverte = aide_ouverte;
     frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
     for (const auto& [nom, f] : fabriques_) a_refaire_.insert(nom);
     refaire(cle_courante);
@@ -117,7 +182,10 @@ void SceneManager::frame() {
     if (!current) return;
     current->update();
     const std::optional<std::vector<gfx::Rect>> zones = current->changements();
-    if (zones && surface_tenue_ == current) {
+    // What stands over the scene: the focus ring, or the help panel with its veil.
+    const std::optional<gfx::Rect> anneau = aide_->ouverte ? std::nullopt : current->anneau();
+    const bool dessus_inchange = anneau == anneau_dessine_ && !aide_->ouverte && !aide_dessinee_;
+    if (zones && surface_tenue_ == current && dessus_inchange) {
         for (const gfx::Rect& r : *zones) {
             surface.set_clip(r);
             current->draw(surface);
@@ -126,6 +194,10 @@ void SceneManager::frame() {
     } else {
         current->draw(surface);
     }
+    if (anneau) widgets::draw_anneau(surface, *anneau);
+    aide_->draw(surface);
+    anneau_dessine_ = anneau;
+    aide_dessinee_ = aide_->ouverte;
     const std::uint32_t ticks = widgets::input().ticks;
     annonce_.draw(surface, ticks);
     annonce_dessinee_ = annonce_.visible(ticks);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +17,8 @@
 #include "app/annonce.h"
 #include "gfx/image.h"
 #include "scenes/commun/scene.h"
+#include "widgets/carte.h"
+#include "widgets/fenetre_aide.h"
 #include "widgets/navigator.h"
 
 namespace app {
@@ -27,7 +30,7 @@ struct SceneInconnue : std::runtime_error {
 
 class SceneManager : public widgets::Navigator {
 public:
-    explicit SceneManager(gfx::Image& surface) : surface(surface) {}
+    explicit SceneManager(gfx::Image& surface) : surface(surface), aide_(std::make_unique<widgets::FenetreAide>()) {}
 
     // Builds a scene of one kind at the present layout.
     using Fabrique = std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)>;
@@ -38,11 +41,18 @@ public:
     void register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene, const std::string& titre = "",
                         Fabrique fabrique = {});
     void go_to(const std::string& nom) override;
+    void ouvrir_aide() override;
+    // The pages that Alt+0 (home) and Alt+1 … Alt+9 (its tiles) go to.
+    widgets::Carte carte;
 
     // Hands one batch of events, oldest first, to the scene current at each
-    // event. Returns false at a quit request; the events behind it are dropped.
-    // Ctrl+S saves the scene on show instead (see enregistrer_image), an
-    // entry open or not.
+    // event. Returns false at a quit request (the window's, Ctrl+Q, Ctrl+W);
+    // the events behind it are dropped. Before the scene, whatever its state:
+    // Ctrl+S saves it (see enregistrer_image). Then, while the help panel
+    // shows, every event is the panel's; else, with no entry open, F1 opens
+    // it and Alt+digit changes page. A key the scene's keyboard focus takes
+    // goes no further; a held key's repeats count once a batch, so a frame
+    // never falls behind them.
     bool dispatch(const std::vector<SDL_Event>& batch);
 
     // update() then draw() of the current scene on the surface: only its
@@ -66,6 +76,12 @@ public:
 
     // Whether the scene on show has a value entry open: keys go to it.
     bool saisie_ouverte() const { return current && current->saisie_ouverte(); }
+    // Whether Escape is for the page (an entry, the help panel, a window of
+    // the scene), not for leaving full screen.
+    bool echap_pris() const {
+        return saisie_ouverte() || aide_->ouverte || (current && current->fenetre_ouverte());
+    }
+    const widgets::FenetreAide& aide() const { return *aide_; }
 
     // Writes the scene on show, as on screen but without the note, an open
     // entry or the pointer's hover, into the user's pictures folder, and
@@ -88,8 +104,14 @@ private:
     std::set<std::string> a_refaire_;
     int frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
+    // A key of the manager's own, before the scene: whether taken; `quitter`
+    // set when it asks to quit.
+    bool raccourci(const SDL_Event& e, bool& quitter);
     Annonce annonce_;
     bool annonce_dessinee_ = false;  // whether the last frame drawn shows the note
+    std::unique_ptr<widgets::FenetreAide> aide_;
+    bool aide_dessinee_ = false;                   // whether the last frame drawn shows it
+    std::optional<gfx::Rect> anneau_dessine_;      // the focus ring of the last frame drawn
     const scenes::Scene* surface_tenue_ = nullptr;  // whose frame, unmixed, the surface holds
 };
 

@@ -38,6 +38,7 @@ inline constexpr Couleur ERREUR_SAISIE{200, 60, 60};
 inline constexpr Couleur FOND_FENETRE{245, 245, 250};
 inline constexpr Couleur BORDURE_FENETRE{100, 100, 115};
 inline constexpr Couleur FERMER{200, 80, 80};
+inline constexpr Couleur FOCUS{0, 95, 204};  // the keyboard's focus ring: 3.5:1 on the lightest violet, more elsewhere
 inline constexpr Couleur VOILE{0, 0, 0, 150};
 inline constexpr Couleur FOND_ANNONCE{40, 40, 52, 235};  // the note over the frame
 inline constexpr Couleur COURBE{50, 80, 220};

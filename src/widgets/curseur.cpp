@@ -62,6 +62,45 @@ double Curseur::_x_vers_valeur(double mouse_x) const {
     return val_min + ratio * (val_max - val_min);
 }
 
+double Curseur::pas() const { return std::max(1.0, std::round((val_max - val_min) / 100)); }
+
+gfx::Rect Curseur::_rect_focus() const {
+    const double r = RAYON_POIGNEE;
+    return gfx::Rect::of(pos.x - r, pos.y, largeur + 2 * r, _rail_y() + r - pos.y);
+}
+
+bool Curseur::touche(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || _saisie_active || _dragging) return false;
+    const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
+    if (mod & KMOD_ALT) return false;
+    const double n = (mod & KMOD_SHIFT) ? 10 : 1;
+    const auto decaler = [&](double pas_) {
+        valeur = std::clamp(std::round(valeur + pas_ * pas()), val_min, val_max);
+    };
+    switch (e.key.keysym.sym) {
+        case SDLK_LEFT:
+        case SDLK_DOWN: decaler(-n); return true;
+        case SDLK_RIGHT:
+        case SDLK_UP: decaler(n); return true;
+        case SDLK_PAGEDOWN: decaler(-10); return true;
+        case SDLK_PAGEUP: decaler(10); return true;
+        case SDLK_HOME: valeur = val_min; return true;
+        case SDLK_END: valeur = val_max; return true;
+        case SDLK_BACKSPACE: _reset_valeur(); return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (e.key.repeat) return true;
+            if (!(mod & KMOD_CTRL))
+                _ouvrir_popup();
+            else if (ratio_ini)
+                valeur = std::clamp(*ratio_ini * val_max, val_min, val_max);
+            else
+                _reset_valeur();
+            return true;
+        default: return false;
+    }
+}
+
 void Curseur::_reset_valeur() { valeur = val_ini ? *val_ini : (val_min + val_max) / 2; }
 
 void Curseur::_ouvrir_popup() {

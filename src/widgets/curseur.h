@@ -13,6 +13,12 @@
 //   left release                  | drag stops
 //   motion while dragging         | value follows x, held within the range
 //
+// With the keyboard's focus on it (touche, its entry closed): Left/Down and
+// Right/Up a step (1 % of the range, in whole units), ten with Shift; Page
+// Down/Up ten steps; Home/End its bounds; Enter opens the entry, Ctrl+Enter
+// sets the preset (a reset without one, as a Ctrl double click); Backspace
+// resets, as a double click.
+//
 // Sliders side by side have press zones that overlap near their ends (the
 // handle's hit square reaches past the rail): the scene hands its sliders'
 // events through distribuer_evenement, so that a press moves one slider only.
@@ -54,6 +60,12 @@ public:
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
+    // A key for the focused slider (see the table): whether it took it.
+    bool touche(const SDL_Event& event);
+    // One key step: 1 % of the range, in whole units, at least one.
+    double pas() const;
+    // What its focus ring goes round: its title, its value and its rail.
+    gfx::Rect _rect_focus() const;
 
     // Whether a press of this button at (x, y) is for this slider: the handle
     // or the rail, and for the right button also the value's place.

@@ -17,6 +17,7 @@ FenetreInfo::FenetreInfo() : url_lien(core::url_lien) {
     rect_fermer = gfx::Rect(rect_fenetre.right() - side - int(10 * up), rect_fenetre.y + int(10 * up), side, side);
     const int lw = int(200 * up), lh = int(50 * up);
     rect_lien = gfx::Rect::of(rect_fenetre.right() - 3 * s.MARGE - lw, rect_fenetre.bottom() - lh - 2 * s.MARGE, lw, lh);
+    rect_aide = gfx::Rect::of(rect_fenetre.x + 3 * s.MARGE, rect_lien.y, lw, lh);
     _font_titre = gfx::Font{int(22 * up), true};
     _font_texte = gfx::Font{int(15 * up), false};
     _font_fermer = gfx::Font{int(18 * up), true};
@@ -46,6 +47,9 @@ void FenetreInfo::handle_event(const SDL_Event& e) {
         fermer();
     } else if (rect_lien.contains(x, y)) {
         if (ouvrir_url) ouvrir_url(url_lien);
+    } else if (rect_aide.contains(x, y)) {
+        fermer();
+        if (ouvrir_aide) ouvrir_aide();
     } else if (!rect_fenetre.contains(x, y)) {
         fermer();
     }
@@ -70,6 +74,9 @@ void FenetreInfo::draw(gfx::Image& surface) const {
     gfx::draw_panel(surface, rect_lien, _est_survole_lien() ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON,
                     COULEUR_BOUTON_BORDURE, r3, 2);
     gfx::draw_text_centre(surface, _font_texte, "Sourcelia du projet", rect_lien, COULEUR_TEXTE);
+    const bool sur_aide = rect_aide.contains(input().mouse_x, input().mouse_y);
+    gfx::draw_panel(surface, rect_aide, sur_aide ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON, COULEUR_BOUTON_BORDURE, r3, 2);
+    gfx::draw_text_centre(surface, _font_texte, TEXTE_AIDE, rect_aide, COULEUR_TEXTE);
 
     gfx::fill_rounded_rect(surface, rect_fermer, COULEUR_FERMER, int(6 * up));
     gfx::draw_text_centre(surface, _font_fermer, "X", rect_fermer, core::palette::BLANC);

@@ -2,9 +2,11 @@
 #pragma once
 // The modal "À propos" window of the home page.
 //
-//   state   | left press on X | on link button     | on the veil | elsewhere
+//   state   | left press on X | on link button     | on help button       | on the veil | elsewhere
 //   closed  | (the page does not forward events while closed)
-//   open    | -> closed       | opens url, stays   | -> closed   | nothing
+//   open    | -> closed       | opens url, stays   | -> closed, help opens| -> closed   | nothing
+//
+// Escape closes it too (the page's keyboard).
 #include <SDL_events.h>
 
 #include <functional>
@@ -37,13 +39,16 @@ public:
     void draw(gfx::Image& surface) const;
 
     bool ouverte = false;
-    gfx::Rect rect_fenetre, rect_fermer, rect_lien;
+    static constexpr const char* TEXTE_AIDE = "Clavier et souris (F1)";
+    gfx::Rect rect_fenetre, rect_fermer, rect_lien, rect_aide;
     gfx::Font _font_titre, _font_texte, _font_fermer;
     std::string url_lien;
     std::vector<std::string> lignes_texte;
     // Opens an address in the default browser; SDL's call, never a shell.
     // Tests put a recorder here.
     std::function<void(const std::string&)> ouvrir_url;
+    // Shows the help panel (the page gives it the manager's).
+    std::function<void()> ouvrir_aide;
 };
 
 }  // namespace widgets

@@ -20,10 +20,26 @@ void LienProportionnel::handle_event(const SDL_Event& e) {
     } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
         ratios.clear();
     } else if (e.type == SDL_MOUSEMOTION && ctrl && meneur->_dragging && actif()) {
-        for (std::size_t i = 0; i < suiveurs.size(); ++i) {
-            Curseur& s = *suiveurs[i];
-            s.valeur = std::clamp(ratios[i] * meneur->valeur, s.val_min, s.val_max);
-        }
+        suivre();
+    } else if (e.type == SDL_KEYUP && (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL)) {
+        ratios.clear();
+    }
+}
+
+void LienProportionnel::touche(double avant, bool ctrl) {
+    if (!ctrl) {
+        ratios.clear();
+        return;
+    }
+    if (!actif() && avant > 0)
+        for (const Curseur* s : suiveurs) ratios.push_back(s->valeur / avant);
+    if (actif()) suivre();
+}
+
+void LienProportionnel::suivre() {
+    for (std::size_t i = 0; i < suiveurs.size(); ++i) {
+        Curseur& s = *suiveurs[i];
+        s.valeur = std::clamp(ratios[i] * meneur->valeur, s.val_min, s.val_max);
     }
 }
 

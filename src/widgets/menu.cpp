@@ -62,6 +62,18 @@ void Menu::handle_event(const SDL_Event& e) {
     if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(carte.cle_accueil);
 }
 
+std::vector<Cible> Menu::cibles() {
+    std::vector<Cible> c;
+    for (auto& [b, cle] : boutons_scenes) {
+        const std::string k = cle;
+        c.push_back({b.get(), b->_rect(b->actif), nullptr, {}, [this, k] { manager.go_to(k); }});
+    }
+    if (afficher_retour)
+        c.push_back({btn_retour.get(), btn_retour->_rect(btn_retour->actif), nullptr, {},
+                     [this] { manager.go_to(carte.cle_accueil); }});
+    return c;
+}
+
 gfx::Recouvert Menu::panneau() const { return {rect_menu, int(8 * core::u())}; }
 
 void Menu::draw(gfx::Image& surface) const {

@@ -19,6 +19,7 @@
 #include "gfx/text.h"
 #include "widgets/bouton.h"
 #include "widgets/carte.h"
+#include "widgets/focus.h"
 #include "widgets/navigator.h"
 
 namespace widgets {
@@ -37,6 +38,8 @@ public:
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
+    // Its tiles, then "Menu", for the keyboard: each goes where a press goes.
+    std::vector<Cible> cibles();
     // What its opaque panel covers, for the page's background to leave out.
     gfx::Recouvert panneau() const;
 

@@ -9,6 +9,8 @@ class Navigator {
 public:
     virtual ~Navigator() = default;
     virtual void go_to(const std::string& nom) = 0;
+    // Shows the help panel of keys and gestures over the page.
+    virtual void ouvrir_aide() {}
 };
 
 }  // namespace widgets

@@ -6,6 +6,18 @@
 
 namespace scenes {
 
+namespace {
+// A left press at a rectangle's centre: a key does what a click there does.
+SDL_Event clic(const gfx::Rect& r) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = r.centerx();
+    e.button.y = r.centery();
+    return e;
+}
+}  // namespace
+
 PageAccueil::PageAccueil(const Contexte& c)
     : image_tuto(widgets::load_illustration("tuto.png")),
       menu(c.manager, c.carte, widgets::Menu::Variante::Accueil) {
@@ -23,6 +35,26 @@ PageAccueil::PageAccueil(const Contexte& c)
     gfx::Image sur_blanc(image_tuto.width(), image_tuto.height(), gfx::pack(core::COULEUR_ZONE_FOND));
     gfx::blit(sur_blanc, image_tuto, 0, 0);
     image_tuto = std::move(sur_blanc);
+    fenetre_info.ouvrir_aide = [&m = c.manager] { m.ouvrir_aide(); };
+}
+
+bool PageAccueil::clavier(const SDL_Event& e) {
+    if (fenetre_info.ouverte && e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE) {
+        if (!e.key.repeat) fenetre_info.fermer();
+        return true;
+    }
+    return SceneBase::clavier(e);
+}
+
+std::vector<widgets::Cible> PageAccueil::_cibles() {
+    widgets::FenetreInfo& f = fenetre_info;
+    if (f.ouverte)
+        return {{&f.rect_aide, f.rect_aide, nullptr, {}, [&f] { f.handle_event(clic(f.rect_aide)); }},
+                {&f.rect_lien, f.rect_lien, nullptr, {}, [&f] { f.handle_event(clic(f.rect_lien)); }},
+                {&f.rect_fermer, f.rect_fermer, nullptr, {}, [&f] { f.fermer(); }}};
+    std::vector<widgets::Cible> c = menu.cibles();
+    c.push_back({&rect_bouton_info, rect_bouton_info, nullptr, {}, [this] { fenetre_info.ouvrir(); }});
+    return c;
 }
 
 void PageAccueil::handle_event(const SDL_Event& e) {
@@ -92,6 +124,10 @@ void PageAccueil::draw(gfx::Image& surface) const {
 
     _draw_zone(surface, rect_bouton_info, _est_survole_info() ? core::palette::SURVOL : core::palette::BOUTON_INFO, int(5 * up));
     gfx::draw_text_centre(surface, _font_bouton_info, "?", rect_bouton_info, C_TEXTE);
+    // How to find the keys, left of "?".
+    const gfx::Point t = gfx::text_size(_font_label, TEXTE_F1);
+    gfx::draw_text(surface, _font_label, TEXTE_F1, rect_bouton_info.x - t.x - int(10 * up),
+                   rect_bouton_info.centery() - t.y / 2, C_TEXTE_LEGER);
 
     fenetre_info.draw(surface);
 }

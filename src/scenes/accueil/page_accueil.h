@@ -22,6 +22,12 @@ public:
     void restaurer(const EtatScene& e) override {
         if (!e.interrupteurs.empty()) fenetre_info.ouverte = e.interrupteurs[0];
     }
+    bool fenetre_ouverte() const override { return fenetre_info.ouverte; }
+    // Escape closes the information window; the keyboard's focus stays in it while it shows.
+    bool clavier(const SDL_Event& e) override;
+    // The window's buttons while it shows, else the tiles and "?".
+    std::vector<widgets::Cible> _cibles() override;
+    static constexpr const char* TEXTE_F1 = "F1 : clavier et souris";
 
     gfx::Font _font_titre, _font_bouton_info;
     gfx::Image image_tuto;

@@ -33,6 +33,10 @@ struct EtatScene {
     std::vector<Curseur> curseurs;
     std::vector<bool> interrupteurs;
     std::vector<std::string> choix;
+    // The keyboard's focus: its control's place in the scene's list, and
+    // whether its ring shows.
+    int focus = -1;
+    bool focus_visible = false;
 };
 
 // What the scene manager asks of a scene, once per event and once per frame.
@@ -56,6 +60,15 @@ public:
 
     // Whether one of its value entries is open: keys then go to it.
     virtual bool saisie_ouverte() const { return false; }
+    // Whether a window of its own stands over it: Escape closes that first.
+    virtual bool fenetre_ouverte() const { return false; }
+
+    // The keyboard (see widgets/focus.h): a key press for the focus or the
+    // focused control, whether taken; a left press, which moves the focus
+    // (after handle_event had it); what the focus ring goes round.
+    virtual bool clavier(const SDL_Event&) { return false; }
+    virtual void pression(int, int) {}
+    virtual std::optional<gfx::Rect> anneau() { return std::nullopt; }
 
     // The rectangles of its graphs, each drawn through an HR image.
     virtual std::vector<gfx::Rect> graphes() const { return {}; }

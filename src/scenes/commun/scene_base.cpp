@@ -42,6 +42,36 @@ gfx::Rect SceneBase::_zone_toggle(const gfx::Rect& carre, gfx::Point titre, cons
     return {x, y, std::max(carre.right(), titre.x + t.x) - x, std::max(carre.bottom(), titre.y + t.y) - y};
 }
 
+bool SceneBase::clavier(const SDL_Event& e) { return !_clavier_pris() && focus.touche(e, _cibles()); }
+
+widgets::Cible SceneBase::cible(widgets::Curseur& s, std::vector<widgets::LienProportionnel*> liens) {
+    return {&s, s._rect_focus(), &s, std::move(liens), {}};
+}
+
+widgets::Cible SceneBase::cible(widgets::Bouton& b, std::function<void()> activer) {
+    if (!activer) activer = [&b] { b._activer(); };
+    return {&b, b._rect(b.actif), nullptr, {}, std::move(activer)};
+}
+
+widgets::Cible SceneBase::cible(bool& interrupteur, const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
+                                const gfx::Font& font) {
+    return {&interrupteur, _zone_toggle(carre, titre, texte, font), nullptr, {},
+            [&interrupteur] { interrupteur = !interrupteur; }};
+}
+
+void SceneBase::_garder_focus(EtatScene& e) {
+    e.focus = focus.indice(_cibles());
+    e.focus_visible = focus.visible;
+}
+
+void SceneBase::_rendre_focus(const EtatScene& e) {
+    const std::vector<widgets::Cible> c = _cibles();
+    if (e.focus < 0 || e.focus >= int(c.size())) return;
+    focus.id = c[std::size_t(e.focus)].id;
+    focus.rang = e.focus;
+    focus.visible = e.focus_visible;
+}
+
 void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte,
                                        std::optional<gfx::Font> font) const {
     const gfx::Image tourne = gfx::rotate90_ccw(gfx::render_text(font.value_or(_font_label), texte, C_TEXTE_LEGER));

@@ -9,6 +9,7 @@
 #include "gfx/text.h"
 #include "scenes/commun/scene.h"
 #include "widgets/bouton.h"
+#include "widgets/focus.h"
 
 namespace scenes {
 
@@ -48,8 +49,30 @@ public:
                                 std::optional<gfx::Font> font = std::nullopt) const;
     static std::string _actif_groupe(const widgets::Groupe& groupe);
 
+    bool clavier(const SDL_Event& e) override;
+    void pression(int x, int y) override { focus.pression(x, y, _cibles()); }
+    std::optional<gfx::Rect> anneau() override { return focus.anneau(_cibles()); }
+
+    // The controls the keyboard reaches, in reading order, greyed ones left out.
+    virtual std::vector<widgets::Cible> _cibles() { return {}; }
+    // A slider, carrying the given links with Ctrl; a button that activates
+    // itself (a shape, a material) unless told what to do; a toggle, by its
+    // square and its title.
+    static widgets::Cible cible(widgets::Curseur& s, std::vector<widgets::LienProportionnel*> liens = {});
+    static widgets::Cible cible(widgets::Bouton& b, std::function<void()> activer = {});
+    static widgets::Cible cible(bool& interrupteur, const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
+                                const gfx::Font& font);
+
     // The scene's small-label font, default of _draw_texte.
     gfx::Font _font_label{13, false};
+    widgets::Focus focus;
+
+protected:
+    // Whether the keyboard's keys are somebody else's now: an entry open, a drag.
+    virtual bool _clavier_pris() const { return saisie_ouverte(); }
+    // The focus in a scene's state, and back.
+    void _garder_focus(EtatScene& e);
+    void _rendre_focus(const EtatScene& e);
 };
 
 }  // namespace scenes

@@ -42,7 +42,20 @@ EtatScene SceneCasCharge::etat() {
         e.curseurs.push_back({s->valeur, s->val_max, s->_saisie_active, s->_saisie_texte});
     for (const bool* b : _interrupteurs()) e.interrupteurs.push_back(*b);
     e.choix = _choix();
+    _garder_focus(e);
     return e;
+}
+
+std::vector<widgets::Cible> SceneCasCharge::_cibles() {
+    std::vector<widgets::Cible> c = menu.cibles();
+    for (widgets::Cible& s : _cibles_scene()) c.push_back(std::move(s));
+    return c;
+}
+
+bool SceneCasCharge::_clavier_pris() const {
+    const std::vector<widgets::Curseur*> tous = _tous_curseurs();
+    return saisie_ouverte() ||
+           std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->_dragging; });
 }
 
 void SceneCasCharge::restaurer(const EtatScene& e) {
@@ -60,6 +73,7 @@ void SceneCasCharge::restaurer(const EtatScene& e) {
     const std::vector<bool*> b = _interrupteurs();
     for (std::size_t i = 0; i < std::min(b.size(), e.interrupteurs.size()); ++i) *b[i] = e.interrupteurs[i];
     _choisir(e.choix);
+    _rendre_focus(e);
 }
 
 void SceneCasCharge::_distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) const {

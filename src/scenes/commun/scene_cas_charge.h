@@ -90,7 +90,14 @@ public:
     EtatScene etat() override;
     void restaurer(const EtatScene& e) override;
 
+    // The menu's tiles and "Menu", then the scene's own controls.
+    std::vector<widgets::Cible> _cibles() override;
+
 protected:
+    // The scene's own controls in reading order, the live ones only.
+    virtual std::vector<widgets::Cible> _cibles_scene() { return {}; }
+    // An entry open or a slider dragged.
+    bool _clavier_pris() const override;
     // Every slider of the scene, shown or not.
     virtual std::vector<widgets::Curseur*> _tous_curseurs() const = 0;
     // Its switches and its choices (a shape, a material), for etat().

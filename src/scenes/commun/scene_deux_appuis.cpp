@@ -181,6 +181,30 @@ std::vector<widgets::Curseur*> SceneDeuxAppuis::_sliders() const {
     return v;
 }
 
+std::vector<widgets::Cible> SceneDeuxAppuis::_cibles_scene() {
+    const DispositionDeuxAppuis& d = disposition;
+    // Row by row: each load's toggle before its sliders (greyed ones left
+    // out), the two display toggles, the beam's sliders, its shapes.
+    std::vector<widgets::Cible> c{cible(*slider_e1_pos), cible(*slider_e1_int),
+                                  cible(effort2_actif, d.rect_toggle_e2, d.titre_e2, TITRE_E2, _font_titre)};
+    if (effort2_actif) {
+        c.push_back(cible(*slider_e2_pos));
+        c.push_back(cible(*slider_e2_int));
+    }
+    c.push_back(cible(effort_rep_actif, d.rect_toggle_rep, d.titre_rep, TITRE_REP, _font_titre));
+    if (effort_rep_actif) c.push_back(cible(*slider_rep_int));
+    c.push_back(cible(reactions_actif, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, _font_titre));
+    if (description_.nom_option)
+        c.push_back(cible(option_actif, d.rect_option, d.titre_option, description_.nom_option, _font_titre));
+    for (widgets::Curseur* s : section.sliders_en_lecture()) {
+        std::vector<widgets::LienProportionnel*> liens = section.liens_de(*s);
+        if (s == &slider_longueur()) liens.push_back(lien_longueur.get());
+        c.push_back(cible(*s, std::move(liens)));
+    }
+    for (const auto& b : section.boutons_section) c.push_back(cible(*b));
+    return c;
+}
+
 std::vector<widgets::Curseur*> SceneDeuxAppuis::_tous_curseurs() const {
     std::vector<widgets::Curseur*> v{slider_e1_pos.get(), slider_e1_int.get(), slider_e2_pos.get(), slider_e2_int.get(),
                                      slider_rep_int.get()};

@@ -140,6 +140,7 @@ public:
     Resultats resultats;
 
 protected:
+    std::vector<widgets::Cible> _cibles_scene() override;
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
     std::vector<bool*> _interrupteurs() override {
         return {&effort2_actif, &effort_rep_actif, &option_actif, &reactions_actif};

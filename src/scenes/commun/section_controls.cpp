@@ -96,6 +96,20 @@ std::vector<widgets::Curseur*> SectionControls::_sliders_actifs() const {
     return out;
 }
 
+std::vector<widgets::Curseur*> SectionControls::sliders_en_lecture() const {
+    std::vector<widgets::Curseur*> v = _sliders_actifs();
+    std::stable_sort(v.begin(), v.end(), [](const widgets::Curseur* a, const widgets::Curseur* b) {
+        return a->pos.y != b->pos.y ? a->pos.y < b->pos.y : a->pos.x < b->pos.x;
+    });
+    return v;
+}
+
+std::vector<widgets::LienProportionnel*> SectionControls::liens_de(const widgets::Curseur& s) const {
+    if (&s == lien_hauteur->meneur) return {lien_hauteur.get()};
+    if (&s == lien_largeur->meneur) return {lien_largeur.get()};
+    return {};
+}
+
 void SectionControls::appliquer(mechanics::Dimensions& d) {
     const bool arrondir = variante == Variante::Console;
     widgets::Curseur& h = slider("hauteur");

@@ -35,6 +35,10 @@ public:
     // Makes the shape, or the material, of that name the active one.
     void choisir(const std::string& nom);
     std::vector<widgets::Curseur*> _sliders_actifs() const;
+    // The shown sliders in reading order (row by row), and the links each
+    // leads with Ctrl.
+    std::vector<widgets::Curseur*> sliders_en_lecture() const;
+    std::vector<widgets::LienProportionnel*> liens_de(const widgets::Curseur& s) const;
     widgets::Curseur& slider(const std::string& cle) const { return *_tous_sliders_section.at(cle); }
 
     // Per frame, before anything is drawn: the wall and tube caps on the

@@ -126,6 +126,20 @@ std::vector<widgets::Curseur*> Console::_sliders() const {
     return tous;
 }
 
+std::vector<widgets::Cible> Console::_cibles_scene() {
+    const DispositionConsole& d = disposition;
+    // The load's sliders and their toggle, the shapes, the shape's
+    // dimensions, the materials.
+    std::vector<widgets::Cible> c{cible(*slider_longueur, {lien_longueur.get()}), cible(*slider_position),
+                                  cible(*slider_intensite),
+                                  cible(reactions_actif, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS,
+                                        _font_titre)};
+    for (const auto& b : section.boutons_section) c.push_back(cible(*b));
+    for (widgets::Curseur* s : section.sliders_en_lecture()) c.push_back(cible(*s, section.liens_de(*s)));
+    for (const auto& b : section.boutons_materiau) c.push_back(cible(*b));
+    return c;
+}
+
 std::vector<widgets::Curseur*> Console::_tous_curseurs() const {
     std::vector<widgets::Curseur*> tous{slider_longueur.get(), slider_position.get(), slider_intensite.get()};
     for (const auto& [cle, s] : section._tous_sliders_section) tous.push_back(s.get());

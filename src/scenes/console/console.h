@@ -112,6 +112,7 @@ public:
     bool reactions_actif = true;
 
 protected:
+    std::vector<widgets::Cible> _cibles_scene() override;
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
     std::vector<std::string> _choix() const override { return {section.forme(), section.materiau()}; }
     std::vector<bool*> _interrupteurs() override { return {&reactions_actif}; }

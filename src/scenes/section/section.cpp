@@ -133,6 +133,20 @@ std::vector<widgets::Curseur*> Section::_sliders() const {
             slider_en_int.get(),   slider_hauteur.get(),    slider_largeur.get()};
 }
 
+std::vector<widgets::Cible> Section::_cibles_scene() {
+    const DispositionSection& d = disposition;
+    // Row by row, left to right, then the display toggles.
+    return {cible(*slider_longueur, {lien_longueur.get()}),
+            cible(*slider_position_x),
+            cible(*slider_et_pos),
+            cible(*slider_et_int),
+            cible(*slider_en_int),
+            cible(*slider_hauteur, {lien_hauteur.get()}),
+            cible(*slider_largeur, {lien_largeur.get()}),
+            cible(totale_actif, d.toggle_totale, d.titre_totale, TITRE_TOTALE, _font_titre),
+            cible(parabolique_actif, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE, _font_titre)};
+}
+
 void Section::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
     _distribuer(_sliders(), e);

@@ -129,6 +129,7 @@ public:
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override { return _sliders(); }
     std::vector<bool*> _interrupteurs() override { return {&totale_actif, &parabolique_actif}; }
+    std::vector<widgets::Cible> _cibles_scene() override;
 
 private:
     void _draw_legendes(gfx::Image& surface) const;

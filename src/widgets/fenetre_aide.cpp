@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/fenetre_aide.h"
+
+#include <algorithm>
+
+namespace widgets {
+
+const std::vector<FenetreAide::Ligne>& FenetreAide::lignes() {
+    static const std::vector<Ligne> l{
+        {"", "Clavier"},
+        {"Tab, Maj+Tab", "passer à la commande suivante, précédente"},
+        {"← → ↓ ↑", "régler le curseur d'un pas (1 % de sa plage)"},
+        {"Maj+flèche, Pg préc./suiv.", "dix pas"},
+        {"Début, Fin", "valeur minimale, maximale"},
+        {"Entrée", "saisir une valeur exacte (Entrée valide, Échap annule)"},
+        {"Ctrl+Entrée", "valeur préréglée ; Retour arrière : valeur de départ"},
+        {"Ctrl+flèche", "garder les proportions (longueur et positions, hauteur et largeur)"},
+        {"Espace, Entrée", "activer un bouton, une case, un cas de charge"},
+        {"Alt+1 … Alt+4, Alt+0", "aller à un cas de charge, à l'accueil"},
+        {"F11, Échap", "plein écran, en sortir"},
+        {"Ctrl+S", "enregistrer l'image dans le dossier Images"},
+        {"Ctrl+Q, Ctrl+W", "quitter"},
+        {"F1, Échap", "ouvrir, fermer cette aide"},
+        {"", "Souris"},
+        {"Clic, glisser", "régler un curseur ; Ctrl+glisser garde les proportions"},
+        {"Double clic", "valeur de départ ; avec Ctrl : valeur préréglée"},
+        {"Clic droit", "saisir une valeur exacte"},
+    };
+    return l;
+}
+
+FenetreAide::FenetreAide() {
+    const core::Settings& s = core::settings();
+    const double up = s.unit_pixel;
+    const int w = int(900 * up), h = int(640 * up);
+    rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
+    const int cote = int(30 * up);
+    rect_fermer = gfx::Rect(rect_fenetre.right() - cote - int(10 * up), rect_fenetre.y + int(10 * up), cote, cote);
+    _font_titre = gfx::Font{int(24 * up), true};
+    _font_rubrique = gfx::Font{int(19 * up), true};
+    _font_touche = gfx::Font{int(17 * up), true};
+    _font_texte = gfx::Font{int(17 * up), false};
+    _font_fermer = gfx::Font{int(18 * up), true};
+    x_touches = rect_fenetre.x + int(40 * up);
+    x_effets = rect_fenetre.x + int(290 * up);
+    y_lignes = rect_fenetre.y + int(70 * up);
+    pas_ligne = int(30 * up);
+}
+
+void FenetreAide::handle_event(const SDL_Event& e) {
+    if (!ouverte) return;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_F1)) {
+        fermer();
+    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+        const int x = e.button.x, y = e.button.y;
+        if (rect_fermer.contains(x, y) || !rect_fenetre.contains(x, y)) fermer();
+    }
+}
+
+void FenetreAide::draw(gfx::Image& surface) const {
+    if (!ouverte) return;
+    const double up = core::u();
+    gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::palette::VOILE, gfx::Mode::Blend);
+    gfx::draw_panel(surface, rect_fenetre, core::palette::FOND_FENETRE, core::palette::BORDURE_FENETRE, int(10 * up), 2);
+    const core::Couleur texte = core::palette::TEXTE;
+    gfx::draw_text_centre_x(surface, _font_titre, TITRE, rect_fenetre.centerx(), rect_fenetre.y + int(18 * up), texte);
+    int y = y_lignes;
+    for (const Ligne& l : lignes()) {
+        if (l.touches.empty()) {
+            // A heading, a little apart from what comes before it.
+            if (y != y_lignes) y += pas_ligne / 3;
+            gfx::draw_text(surface, _font_rubrique, l.effet, x_touches, y, texte);
+        } else {
+            gfx::draw_text(surface, _font_touche, l.touches, x_touches, y, texte);
+            gfx::draw_text(surface, _font_texte, l.effet, x_effets, y, texte);
+        }
+        y += pas_ligne;
+    }
+    gfx::fill_rounded_rect(surface, rect_fermer, core::palette::FERMER, int(6 * up));
+    gfx::draw_text_centre(surface, _font_fermer, "X", rect_fermer, core::palette::BLANC);
+}
+
+}  // namespace widgets

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The help panel over any page: every key and mouse gesture of the program.
+//
+//   state   | F1                  | Escape   | left press          | other events
+//   closed  | (the manager opens it: F1, or the "?" window's button)
+//   open    | -> closed           | -> closed| on X or outside: -> closed | nothing
+#include <SDL_events.h>
+
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "gfx/image.h"
+#include "gfx/raster.h"
+#include "gfx/text.h"
+
+namespace widgets {
+
+class FenetreAide {
+public:
+    static constexpr const char* TITRE = "Clavier et souris";
+
+    // Laid out at the present unit.
+    FenetreAide();
+
+    void ouvrir() { ouverte = true; }
+    void fermer() { ouverte = false; }
+    void handle_event(const SDL_Event& event);
+    void draw(gfx::Image& surface) const;
+
+    // A line of the panel: the keys or the gesture, and what it does; a
+    // line with no keys is a heading.
+    struct Ligne {
+        std::string touches, effet;
+    };
+    static const std::vector<Ligne>& lignes();
+
+    bool ouverte = false;
+    gfx::Rect rect_fenetre, rect_fermer;
+    gfx::Font _font_titre, _font_rubrique, _font_touche, _font_texte, _font_fermer;
+    int x_touches, x_effets, y_lignes, pas_ligne;
+};
+
+}  // namespace widgets
