@@ -138,6 +138,10 @@ private:
                         "labels \"" + etiquettes[i].texte + "\" and \"" + etiquettes[j].texte + "\" meet");
             }
         }
+        // The focus ring round a control of the picture.
+        if (const std::optional<gfx::Rect> a = m_->current->anneau())
+            verifie(a->x >= 0 && a->y >= 0 && a->right() <= surface_.width() && a->bottom() <= surface_.height(),
+                    "the focus ring round a control outside the picture");
         // The following update brings every position within the beam.
         m_->current->update();
         if (m_->current == console_) {

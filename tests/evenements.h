@@ -2,7 +2,8 @@
 #pragma once
 // Turns bytes into batches of input events, as a room of students could
 // produce them: presses and releases of any button anywhere (outside the
-// window too), drags, motion, the wheel, keys with and without Ctrl, typed
+// window too), drags, motion, the wheel, keys with and without Ctrl, Shift
+// or Alt (the keyboard's focus, its controls and the shortcuts), typed
 // text of any characters, window events (new sizes among them), and clicks
 // on the menu's tiles.
 // The random-stream test feeds it seeded random bytes, the fuzzer its inputs.
@@ -59,11 +60,23 @@ private:
                 e.wheel.y = octet() % 2 ? 1 : -1;
                 break;
             case 6: {
-                static const SDL_Keycode touches[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_BACKSPACE,
-                                                      SDLK_a,      SDLK_5,        SDLK_LCTRL,  SDLK_TAB};
+                // Every key the program answers but the quitting ones
+                // (Ctrl+Q, Ctrl+W), with any modifiers, now and then held.
+                static const SDL_Keycode touches[] = {
+                    SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_a,    SDLK_5,     SDLK_LCTRL,
+                    SDLK_TAB,    SDLK_LEFT,     SDLK_RIGHT,  SDLK_UP,        SDLK_DOWN, SDLK_PAGEUP, SDLK_PAGEDOWN,
+                    SDLK_HOME,   SDLK_END,      SDLK_SPACE,  SDLK_F1,        SDLK_0,    SDLK_1,     SDLK_4,
+                    SDLK_KP_3};
+                constexpr int n = sizeof(touches) / sizeof(touches[0]);
+                static const Uint16 mods[] = {KMOD_NONE, KMOD_LCTRL, KMOD_LSHIFT, KMOD_LALT, KMOD_RCTRL | KMOD_LSHIFT};
                 e.type = octet() % 4 ? SDL_KEYDOWN : SDL_KEYUP;
-                e.key.keysym.sym = touches[octet() % 8];
-                e.key.keysym.mod = std::uint16_t(octet() % 2 ? KMOD_LCTRL : KMOD_NONE);
+                e.key.keysym.sym = touches[octet() % n];
+                if (e.key.keysym.sym >= SDLK_0 && e.key.keysym.sym <= SDLK_9)
+                    e.key.keysym.scancode = e.key.keysym.sym == SDLK_0
+                                                ? SDL_SCANCODE_0
+                                                : SDL_Scancode(SDL_SCANCODE_1 + (e.key.keysym.sym - SDLK_1));
+                e.key.keysym.mod = mods[octet() % 5];
+                e.key.repeat = octet() % 8 == 0;
                 break;
             }
             case 7:

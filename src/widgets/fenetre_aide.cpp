@@ -65,6 +65,12 @@ void FenetreAide::draw(gfx::Image& surface) const {
     gfx::draw_panel(surface, rect_fenetre, core::palette::FOND_FENETRE, core::palette::BORDURE_FENETRE, int(10 * up), 2);
     const core::Couleur texte = core::palette::TEXTE;
     gfx::draw_text_centre_x(surface, _font_titre, TITRE, rect_fenetre.centerx(), rect_fenetre.y + int(18 * up), texte);
+    // A capital's accent may rise above the font's line (É): such a text is
+    // drawn higher by as much, so that the two columns share their baseline.
+    const auto ecrire = [&](const gfx::Font& f, const std::string& t, int x, int y) {
+        const int depasse = std::max(0, gfx::text_size(f, t).y - gfx::line_height(f));
+        gfx::draw_text(surface, f, t, x, y - depasse, texte);
+    };
     int y = y_lignes;
     for (const Ligne& l : lignes()) {
         if (l.touches.empty()) {
@@ -72,8 +78,8 @@ void FenetreAide::draw(gfx::Image& surface) const {
             if (y != y_lignes) y += pas_ligne / 3;
             gfx::draw_text(surface, _font_rubrique, l.effet, x_touches, y, texte);
         } else {
-            gfx::draw_text(surface, _font_touche, l.touches, x_touches, y, texte);
-            gfx::draw_text(surface, _font_texte, l.effet, x_effets, y, texte);
+            ecrire(_font_touche, l.touches, x_touches, y);
+            ecrire(_font_texte, l.effet, x_effets, y);
         }
         y += pas_ligne;
     }

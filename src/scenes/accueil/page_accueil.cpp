@@ -48,6 +48,13 @@ bool PageAccueil::clavier(const SDL_Event& e) {
 
 std::vector<widgets::Cible> PageAccueil::_cibles() {
     widgets::FenetreInfo& f = fenetre_info;
+    // The window takes the focus to its first button when it opens, and
+    // gives it back to "?" when it closes, as a dialog does.
+    if (f.ouverte != fenetre_vue_) {
+        fenetre_vue_ = f.ouverte;
+        focus.id = f.ouverte ? nullptr : &rect_bouton_info;
+        focus.rang = -1;
+    }
     if (f.ouverte)
         return {{&f.rect_aide, f.rect_aide, nullptr, {}, [&f] { f.handle_event(clic(f.rect_aide)); }},
                 {&f.rect_lien, f.rect_lien, nullptr, {}, [&f] { f.handle_event(clic(f.rect_lien)); }},

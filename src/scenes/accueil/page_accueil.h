@@ -39,6 +39,7 @@ private:
     bool _est_survole_info() const;
     // The look of each widget that input changes, as the last frame drew it.
     std::vector<int> vue_dessinee_;
+    bool fenetre_vue_ = false;  // the window's state when the focus last looked
 };
 
 }  // namespace scenes
