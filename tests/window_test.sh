@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a user starts it: a real window on an X server (Xvfb,
 # 1920x1080), driven with xdotool. Checks the caption and size, a tile click,
-# "Menu", the "?" window, and that closing the window ends with status 0.
+# "Menu", the "?" window, the keyboard's shortcuts, and that closing the
+# window or Ctrl+Q ends with status 0.
 set -u
 prog=$1
 x_close=$2
@@ -36,7 +37,35 @@ click 1498 826  # "?"
 click 993 297   # its close button
 [ "$(pixel 400 250)" = "255,255,255" ] || fail "the information window did not close: $(pixel 400 250)"
 
+# The keyboard alone, the pointer resting on the window: Alt+2 goes to the
+# cantilever, Alt+0 home, F1 shows the help over the page and Escape hides it.
+key() { xdotool key "$1"; sleep 0.4; }
+key alt+2
+[ "$(pixel 300 320)" = "255,255,255" ] || fail "Alt+2 did not go to the cantilever: $(pixel 300 320)"
+key alt+0
+[ "$(pixel 300 320)" = "226,226,226" ] || fail "Alt+0 did not come home: $(pixel 300 320)"
+key F1
+[ "$(pixel 1400 100)" = "105,105,105" ] || fail "F1 did not show the help: $(pixel 1400 100)"
+key Escape
+[ "$(pixel 1400 100)" = "255,255,255" ] || fail "Escape did not hide the help: $(pixel 1400 100)"
+
 close_window "$x_close" 5
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
-echo "real window: caption, size, tile, Menu, '?' window and close all behave"
+
+# Ctrl+Q ends the program as closing its window does.
+xvfb_start 1920x1080 || exit 1
+(cd "$work" && exec "$prog") >"$work/out" 2>&1 &
+pid=$!
+win=$(poutrix_window "$pid" "$work/out") || fail "no window"
+xdotool mousemove --window "$win" 300 300
+sleep 0.5
+xdotool key ctrl+q
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "still running 5 s after Ctrl+Q"
+wait "$pid"
+status=$?
+kill "$xvfb" 2>/dev/null
+[ "$status" -eq 0 ] || { echo "FAIL: exit status $status after Ctrl+Q"; exit 1; }
+echo "real window: caption, size, tile, Menu, '?' window, Alt+digit, F1, Escape, close and Ctrl+Q all behave"
 rm -rf "$work"
+
