@@ -68,7 +68,7 @@ void FenetreAide::draw(gfx::Image& surface) const {
     // A capital's accent may rise above the font's line (É): such a text is
     // drawn higher by as much, so that the two columns share their baseline.
     const auto ecrire = [&](const gfx::Font& f, const std::string& t, int x, int y) {
-        const int depasse = std::max(0, gfx::text_size(f, t).y - gfx::line_height(f));
+        const int depasse = std::max(0, gfx::render_text(f, t, texte).height() - gfx::line_height(f));
         gfx::draw_text(surface, f, t, x, y - depasse, texte);
     };
     int y = y_lignes;
