@@ -34,7 +34,10 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     ASSERT_EQ(console->section.forme(), "cercle_creux");
     console->section.choisir(console->section.boutons_materiau.back()->nom);
     const std::string materiau = console->section.materiau();
-    scene_de<scenes::Section>(m, scenes::IdScene::Section)->parabolique_actif = true;
+    auto* section = scene_de<scenes::Section>(m, scenes::IdScene::Section);
+    section->parabolique_actif = true;
+    section->focus.id = section->slider_hauteur.get();
+    section->focus.visible = true;
     m.go_to("bi_rot");
     auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
     taper_valeur(*b, *b->slider_e1_pos, "333");
@@ -69,6 +72,8 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     m.go_to("section");
     const auto* s = scene_de<scenes::Section>(m, scenes::IdScene::Section);
     EXPECT_TRUE(s->parabolique_actif && !s->totale_actif) << "the Section scene's views";
+    EXPECT_EQ(s->focus.id, s->slider_hauteur.get()) << "and its keyboard focus";
+    EXPECT_TRUE(s->focus.visible);
 }
 
 // After a size change the pointer lands on the control under it: a press on
