@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every scene's frame, as the scene manager draws it onto the frame surface,
-// beside its floor, at unit_pixel 1.0 and 2.0, in one run; then a summary, a
-// line a case:
+// beside its floors, at unit_pixel 1.0 and 2.0, in one run; then a summary,
+// two lines a case:
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> floor_ms=<ms> ratio=<frame/floor>
+//   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> write_ms=<ms> ratio=<frame/write>
 // and the plain reference pipeline against the heaviest case:
 //   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
 // and a new window size (3840 × 2160) against a plain frame at that size:
@@ -137,6 +138,12 @@ void floor(benchmark::State& state, const Cas& c, double u) {
     bench::floor_loop(state, scene->graphes(), &surface);
 }
 
+void ecriture(benchmark::State& state, double u) {
+    bench::setup(u);
+    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    bench::write_loop(state, surface);
+}
+
 std::string cle(const std::string& quoi, const std::string& nom, int u) {
     return quoi + "/" + nom + "/u" + std::to_string(u);
 }
@@ -169,6 +176,10 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(cle("frame", c.nom, u).c_str(), [&c, u](benchmark::State& s) { frame(s, c, u, false); })
                 ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
             benchmark::RegisterBenchmark(cle("floor", c.nom, u).c_str(), [&c, u](benchmark::State& s) { floor(s, c, u); })
+                ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+            // The write floor depends on the frame's size alone, but is timed
+            // beside each case, across the same spells of the machine's load.
+            benchmark::RegisterBenchmark(cle("write", c.nom, u).c_str(), [u](benchmark::State& s) { ecriture(s, u); })
                 ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
         }
     for (int u : {1, 2})
@@ -203,6 +214,13 @@ int main(int argc, char** argv) {
             if (f == releve.temps.end() || p == releve.temps.end()) continue;
             std::printf("bench %s/u%d frame_ms=%.3f floor_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, p->second,
                         f->second / p->second);
+        }
+    for (int u : {1, 2})
+        for (const Cas& c : cas()) {
+            const auto f = releve.temps.find(cle("frame", c.nom, u)), w = releve.temps.find(cle("write", c.nom, u));
+            if (f == releve.temps.end() || w == releve.temps.end()) continue;
+            std::printf("bench %s/u%d frame_ms=%.3f write_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, w->second,
+                        f->second / w->second);
         }
     const auto t = releve.temps.find("taille/3840"), f = releve.temps.find("frame/3840");
     if (t != releve.temps.end() && f != releve.temps.end())

@@ -44,4 +44,18 @@ inline void floor_loop(benchmark::State& state, const std::vector<gfx::Rect>& re
     state.SetLabel("clear + read");
 }
 
+// Writing the frame's pixels once, one plain store a pixel: what drawing a
+// frame of that size cannot go under.
+inline void write_loop(benchmark::State& state, gfx::Image& frame) {
+    const std::size_t n = std::size_t(frame.width()) * frame.height();
+    gfx::Pixel v = 0xff000000u;
+    for (auto _ : state) {
+        gfx::Pixel* p = frame.data();
+        for (std::size_t i = 0; i < n; ++i) p[i] = v;
+        ++v;
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("write once");
+}
+
 }  // namespace bench
