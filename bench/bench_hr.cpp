@@ -56,12 +56,10 @@ void BM_HrPattern(benchmark::State& state) {
     const gfx::Rect r = graph_rect(up);
     gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(core::COULEUR_FOND));
     for (auto _ : state) {
-        gfx::HrImage hr = _creer_surf_hr(r);
-        draw_graph(hr.img(), r);
-        _blit_surf_hr(hr, frame, r);
+        dessiner_hr(frame, r, [&](gfx::Image& hr) { draw_graph(hr, r); });
         benchmark::ClobberMemory();
     }
-    state.SetLabel("clear + draw + reduce/composite");
+    state.SetLabel("draw + reduce/composite, by bands");
 }
 
 // The reduce alone, on an already drawn graph: plain against fast kernel.
@@ -71,7 +69,7 @@ void BM_Reduce(benchmark::State& state) {
     setup(up);
     const gfx::Rect r = graph_rect(up);
     gfx::Image frame(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR, gfx::pack(core::COULEUR_FOND));
-    gfx::HrImage hr = _creer_surf_hr(r);
+    gfx::HrImage hr(r.w * SCALE_AA, r.h * SCALE_AA);
     draw_graph(hr.img(), r);
     for (auto _ : state) {
         Reduce(hr.img(), frame, r);

@@ -119,8 +119,10 @@ TEST(Diagramme, ExtremeLineIsDashed) {
     Diagramme d(gfx::Rect(0, 0, 300, 100), Diagramme::Zero::Milieu, 4000, 1000);
     d.ligne_extreme(-1000);
     const int y = d.vers_pixel(0, -1000).y;
-    EXPECT_EQ(d.img().at(d.plot_x + 2, y), pack(core::palette::NIVEAU)) << "a dash";
-    EXPECT_EQ(d.img().at(d.plot_x + _hr(8) + 4, y), 0u) << "a gap";
+    gfx::Image hr(300 * SCALE_AA, 100 * SCALE_AA);
+    d.dessiner(hr);
+    EXPECT_EQ(hr.at(d.plot_x + 2, y), pack(core::palette::NIVEAU)) << "a dash";
+    EXPECT_EQ(hr.at(d.plot_x + _hr(8) + 4, y), 0u) << "a gap";
 }
 
 // An extreme's label stands just above its line on its side; where that

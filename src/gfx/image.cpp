@@ -53,14 +53,15 @@ void Image::fill(Pixel p) {
 }
 
 void Image::set_clip(const Rect& r) {
-    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-    const int x1 = std::min(r.right(), w_), y1 = std::min(r.bottom(), h_);
+    const int x0 = std::max(r.x, 0), y0 = std::max(r.y, oy_);
+    const int x1 = std::min(r.right(), w_), y1 = std::min(r.bottom(), oy_ + h_);
     clip_ = Rect(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
 }
 
 void Image::reshape(int w, int h, bool clear) {
     w_ = w;
     h_ = h;
+    oy_ = 0;
     reset_clip();
     // Never shrunk: a buffer reshaped from graph to graph keeps its pixels,
     // and growing back would write them all again.

@@ -59,20 +59,31 @@ public:
     std::size_t capacity() const { return px_.capacity(); }
     int height() const { return h_; }
     bool empty() const { return w_ <= 0 || h_ <= 0; }
-    Pixel* row(int y) { return px_.data() + std::size_t(y) * w_; }
-    const Pixel* row(int y) const { return px_.data() + std::size_t(y) * w_; }
-    Pixel& at(int x, int y) { return px_[std::size_t(y) * w_ + x]; }
-    Pixel at(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
+    // Rows are addressed from the origin (see set_origine): row y is the
+    // (y - origine)-th row held.
+    Pixel* row(int y) { return px_.data() + std::size_t(y - oy_) * w_; }
+    const Pixel* row(int y) const { return px_.data() + std::size_t(y - oy_) * w_; }
+    Pixel& at(int x, int y) { return px_[std::size_t(y - oy_) * w_ + x]; }
+    Pixel at(int x, int y) const { return px_[std::size_t(y - oy_) * w_ + x]; }
     Pixel* data() { return px_.data(); }
     const Pixel* data() const { return px_.data(); }
-    bool in_bounds(int x, int y) const { return x >= 0 && y >= 0 && x < w_ && y < h_; }
+    bool in_bounds(int x, int y) const { return x >= 0 && y >= oy_ && x < w_ && y < oy_ + h_; }
+
+    // The image as a band of a taller picture: it holds that picture's rows
+    // oy to oy + height() - 1 (oy a multiple of BAND), and the primitives
+    // draw in the picture's coordinates; the clip becomes the band.
+    void set_origine(int oy) {
+        oy_ = oy;
+        reset_clip();
+    }
+    int origine() const { return oy_; }
 
     // The part the primitives, blits and reduces may write: the whole image
     // unless set. Drawing a whole frame with the clip on a changed part
     // redraws exactly that part, in the same order over the same pixels.
     // fill() and direct writes ignore it.
     void set_clip(const Rect& r);
-    void reset_clip() { clip_ = Rect(0, 0, w_, h_); }
+    void reset_clip() { clip_ = Rect(0, oy_, w_, h_); }
     const Rect& clip() const { return clip_; }
     bool in_clip(int x, int y) const { return clip_.contains(x, y); }
 
@@ -96,10 +107,10 @@ public:
     bool tracks_writes() const { return !extents_.empty(); }
     void mark(int y, int x0, int x1) {
         if (extents_.empty() || x0 >= x1) return;
-        Extent& e = extents_[std::size_t(y)];
+        Extent& e = extents_[std::size_t(y - oy_)];
         if (x0 < e.lo) e.lo = x0;
         if (x1 > e.hi) e.hi = x1;
-        std::uint64_t* bits = tiles_of(y / BAND);
+        std::uint64_t* bits = tiles_of((y - oy_) / BAND);
         const int t0 = x0 >> TILE_SHIFT, t1 = (x1 - 1) >> TILE_SHIFT;
         if (t0 == t1) {
             bits[t0 >> 6] |= std::uint64_t(1) << (t0 & 63);
@@ -107,8 +118,9 @@ public:
         }
         set_tiles(bits, t0, t1);
     }
-    Extent written(int y) const { return extents_.empty() ? Extent{0, w_} : extents_[std::size_t(y)]; }
-    // The bit set of a band's touched tiles, tile_words() words long.
+    Extent written(int y) const { return extents_.empty() ? Extent{0, w_} : extents_[std::size_t(y - oy_)]; }
+    // The bit set of a band's touched tiles, tile_words() words long; bands
+    // are counted from the first row held.
     int tile_words() const { return tile_words_; }
     const std::uint64_t* band_tiles(int band) const { return tiles_.data() + std::size_t(band) * tile_words_; }
     // The caller has cleared every pixel this band's records point at.
@@ -121,6 +133,7 @@ private:
     void reset_records(bool everywhere);
 
     int w_ = 0, h_ = 0;
+    int oy_ = 0;
     std::vector<Pixel> px_;
     std::vector<Extent> extents_;
     std::vector<std::uint64_t> tiles_;

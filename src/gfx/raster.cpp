@@ -153,7 +153,8 @@ void circle_px(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
         return;
     }
     const double r2 = (radius + 0.5) * (radius + 0.5);
-    for (int dy = -radius; dy <= radius; ++dy) {
+    const Rect& clip = img.clip();
+    for (int dy = std::max(-radius, clip.y - cy); dy <= std::min(radius, clip.bottom() - 1 - cy); ++dy) {
         const int half = int(std::sqrt(std::max(0.0, r2 - double(dy) * dy)));
         fill_span(img, cy + dy, cx - half, cx + half + 1, c, mode);
     }
@@ -161,6 +162,16 @@ void circle_px(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
 
 void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) {
     if (pts.size() < 3) return;
+    // A polygon wholly above or below the clip (another band) costs a look at its points.
+    {
+        double lo = pts[0].y, hi = pts[0].y;
+        for (const PointF& p : pts) {
+            lo = std::min(lo, p.y);
+            hi = std::max(hi, p.y);
+        }
+        const Rect& clip = img.clip();
+        if (hi < clip.y - 1 || lo > clip.bottom() + 1) return;
+    }
     // Edge table sorted by first row, then an active list: each row only
     // looks at the edges that cross it (a curve's area has 200 of them).
     struct Edge {
@@ -185,9 +196,12 @@ void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) 
     std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.premier < r.premier; });
     double ymax = edges[0].y1;
     for (const Edge& e : edges) ymax = std::max(ymax, e.y1);
-    const int y_fin = std::min(img.height() - 1, int(std::ceil(ymax)));
+    // Only the rows the clip lets through: the image may be one band of a
+    // taller picture.
+    const Rect& clip = img.clip();
+    const int y_fin = std::min(clip.bottom() - 1, int(std::ceil(ymax)));
     std::size_t suivant = 0;
-    for (int y = std::max(0, edges[0].premier); y <= y_fin; ++y) {
+    for (int y = std::max(clip.y, edges[0].premier); y <= y_fin; ++y) {
         const double sy = y + 0.5;
         while (suivant < edges.size() && edges[suivant].premier <= y) actives.push_back(&edges[suivant++]);
         // An edge covers the centres with y0 <= sy < y1.
@@ -357,7 +371,9 @@ void draw_polyline(Image& img, const std::vector<Point>& points, Couleur couleur
 void fill_circle_smooth(Image& img, double cx, double cy, double radius, Couleur couleur) {
     const Pixel c = pack(couleur);
     const int x0 = int(std::floor(cx - radius - 1)), x1 = int(std::ceil(cx + radius + 1));
-    const int y0 = int(std::floor(cy - radius - 1)), y1 = int(std::ceil(cy + radius + 1));
+    const Rect& clip = img.clip();
+    const int y0 = std::max(int(std::floor(cy - radius - 1)), clip.y);
+    const int y1 = std::min(int(std::ceil(cy + radius + 1)), clip.bottom() - 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
             const double cov = disc_coverage(cx, cy, radius, x, y);

@@ -267,12 +267,39 @@ HrImage::HrImage(HrImage&& other) noexcept : img_(std::move(other.img_)), clear_
     other.owned_ = false;
 }
 
-void HrImage::reduce_onto(Image& dst, const Rect& rect) {
+bool HrImage::reduce_onto(Image& dst, const Rect& rect) {
     if (g_reference) {
         reduce_composite_reference(img_, dst, rect);
-        return;
+        return false;
     }
     clear_ = reduce_composite_clear(img_, dst, rect);
+    return clear_;
+}
+
+void draw_hr_bands(Image& dst, const Rect& rect, const std::function<void(Image&)>& dessin) {
+    constexpr int K = 4;
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (g_reference) {
+        HrImage hr(rect.w * K, rect.h * K);
+        dessin(hr.img());
+        hr.reduce_onto(dst, rect);
+        return;
+    }
+    const Rect& c = dst.clip();
+    const int y0 = std::max(0, c.y - rect.y), y1 = std::min(rect.h, c.bottom() - rect.y);
+    if (y0 >= y1 || c.right() <= rect.x || c.x >= rect.right()) return;
+    HrImage hr(rect.w * K, std::min(LIGNES_BANDE, y1 - y0) * K);
+    bool propre = true;  // a new buffer comes clear
+    for (int y = y0; y < y1; y += LIGNES_BANDE) {
+        const int h = std::min(LIGNES_BANDE, y1 - y);
+        Image& img = hr.img();
+        if (img.height() != h * K) img.reshape(rect.w * K, h * K, propre);
+        if (!propre) img.fill(0);
+        img.set_origine(y * K);
+        dessin(img);
+        img.set_origine(0);
+        propre = hr.reduce_onto(dst, Rect(rect.x, rect.y + y, rect.w, h));
+    }
 }
 
 HrImage::~HrImage() {

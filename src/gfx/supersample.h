@@ -3,6 +3,8 @@
 // The HR pattern: a graph is drawn on a transparent image k times larger than
 // its screen rectangle, then every k×k block is averaged (weighted by alpha,
 // i.e. premultiplied) and composited onto the opaque frame in one pass.
+#include <functional>
+
 #include "gfx/image.h"
 
 namespace gfx {
@@ -40,13 +42,25 @@ public:
     const Image& img() const { return img_; }
     operator Image&() { return img_; }
 
-    // Reduces and composites onto dst at rect, leaving the buffer clear for reuse.
-    void reduce_onto(Image& dst, const Rect& rect);
+    // Reduces and composites onto dst at rect, leaving the buffer clear for
+    // reuse; returns whether it is wholly clear now.
+    bool reduce_onto(Image& dst, const Rect& rect);
 
 private:
     Image img_;
     bool owned_ = true;
     bool clear_ = false;  // known fully transparent
 };
+
+// A picture of rect's size, drawn 4 times finer and composited onto dst at
+// rect, through bands of LIGNES_BANDE frame rows: `dessin` is called once a
+// band, on an HR image that holds that band's rows only but is drawn in the
+// whole picture's coordinates (its origin and clip set to the band), and each
+// band is reduced onto dst before the next is drawn. The buffer stays a few
+// megabytes and in cache however large the picture, and the pixels are those
+// of one whole HR image. Rows outside dst's clip are not drawn. The reference
+// pipeline draws one whole HR image instead.
+inline constexpr int LIGNES_BANDE = 32;
+void draw_hr_bands(Image& dst, const Rect& rect, const std::function<void(Image&)>& dessin);
 
 }  // namespace gfx

@@ -13,14 +13,6 @@ using gfx::Point;
 using gfx::PointF;
 namespace palette = core::palette;
 
-gfx::HrImage _creer_surf_hr(const gfx::Rect& rect) {
-    return gfx::HrImage(rect.w * SCALE_AA, rect.h * SCALE_AA);
-}
-
-void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect) {
-    surf_hr.reduce_onto(surface, rect);
-}
-
 void draw_polygon_alpha(gfx::Image& surface, Couleur color, const std::vector<Point>& points) {
     // Same result as filling a transparent image and compositing it: the
     // fill blends straight onto the surface, without the temporary image.
@@ -322,7 +314,7 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
 }
 
 void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
-    const std::vector<Point> pts = points(c);
+    std::vector<Point> pts = points(c);
     if (pts.size() < 2) return;
     // The area, in the frame's pixels: HR vertex v stands at v / SCALE_AA.
     const std::vector<Point> hr = zone_sous_courbe(pts, [this](double x, double y) { return vers_pixel(x, y); }, l_poutre_);
@@ -330,34 +322,43 @@ void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
     z.reserve(hr.size());
     for (const Point& p : hr) z.push_back(vers_ecran(p));
     zones_.push_back({std::move(z), zone});
-    _courbe_arrondie(img(), pts, trait, hr_u(2));
+    traits_.push_back([pts = std::move(pts), trait](gfx::Image& img) { _courbe_arrondie(img, pts, trait, hr_u(2)); });
 }
 
 void Diagramme::axes() {
-    _draw_axes(img(), plot_x, plot_y, plot_w, plot_h, axe_y, int(MARGE_FLECHE * core::u()));
-    // A tick at mid-span, as at the end.
-    const int x = plot_x + plot_w / 2, demi = hr_u(4);
-    gfx::draw_line(img(), {x, axe_y - demi}, {x, axe_y + demi}, palette::NOIR, hr_u(2));
+    traits_.push_back([x0 = plot_x, y0 = plot_y, w = plot_w, h = plot_h, a = axe_y](gfx::Image& img) {
+        _draw_axes(img, x0, y0, w, h, a, int(MARGE_FLECHE * core::u()));
+        // A tick at mid-span, as at the end.
+        const int x = x0 + w / 2, demi = hr_u(4);
+        gfx::draw_line(img, {x, a - demi}, {x, a + demi}, palette::NOIR, hr_u(2));
+    });
 }
 
 void Diagramme::graduation() {
-    gfx::draw_line(img(), {plot_x - hr_u(4), plot_y}, {plot_x + hr_u(4), plot_y}, palette::NOIR, hr_u(2));
+    traits_.push_back([x = plot_x, y = plot_y](gfx::Image& img) {
+        gfx::draw_line(img, {x - hr_u(4), y}, {x + hr_u(4), y}, palette::NOIR, hr_u(2));
+    });
 }
 
 void Diagramme::ligne_extreme(double valeur) {
-    const int y = vers_pixel(0, valeur).y;
-    _pointilles(img(), {plot_x, y}, {plot_x + plot_w, y}, hr_u(8), hr_u(6), palette::NIVEAU, hr_u(1));
+    traits_.push_back([x = plot_x, w = plot_w, y = vers_pixel(0, valeur).y](gfx::Image& img) {
+        _pointilles(img, {x, y}, {x + w, y}, hr_u(8), hr_u(6), palette::NIVEAU, hr_u(1));
+    });
 }
 
 void Diagramme::point(const PointMarque& p) {
-    const Point q = vers_pixel(p.x, p.y);
-    anneau(img(), q.x, q.y);
+    traits_.push_back([q = vers_pixel(p.x, p.y)](gfx::Image& img) { anneau(img, q.x, q.y); });
+}
+
+void Diagramme::dessiner(gfx::Image& hr) const {
+    for (const auto& t : traits_) t(hr);
 }
 
 void Diagramme::composer(gfx::Image& surface) {
     for (const auto& [zone, couleur] : zones_) gfx::fill_polygon(surface, zone, couleur, gfx::Mode::Blend);
     zones_.clear();
-    _blit_surf_hr(hr_, surface, rect);
+    dessiner_hr(surface, rect, [this](gfx::Image& hr) { dessiner(hr); });
+    traits_.clear();
 }
 
 double echelle_plancher(double plancher, double extreme) { return std::max(plancher, std::abs(extreme)); }

@@ -5,6 +5,7 @@
 // averaged down onto the frame. Every length below is given at the 1536-pixel
 // layout and scales with unit_pixel, so a graph keeps its proportions to the
 // text on any screen.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,32 +38,13 @@ inline constexpr Marges MARGES_DIAGRAMME{15, 15, 25, 25};
 // Extra length of a diagram's axes beyond its plot area, HR pixels at 1536.
 inline constexpr double MARGE_FLECHE = 25;
 
-gfx::HrImage _creer_surf_hr(const gfx::Rect& rect);
-// Averages the HR image down onto the surface at rect, leaving it clear for reuse.
-void _blit_surf_hr(gfx::HrImage& surf_hr, gfx::Image& surface, const gfx::Rect& rect);
-
-// A graph being drawn: its HR image, averaged down onto the surface at its
-// rectangle by composer(), or at the latest when it goes out of scope.
-class GrapheHr {
-public:
-    GrapheHr(gfx::Image& surface, const gfx::Rect& rect) : surface_(surface), rect_(rect), hr_(_creer_surf_hr(rect)) {}
-    ~GrapheHr() { composer(); }
-    GrapheHr(const GrapheHr&) = delete;
-    GrapheHr& operator=(const GrapheHr&) = delete;
-
-    gfx::Image& img() { return hr_.img(); }
-    void composer() {
-        if (compose_) return;
-        _blit_surf_hr(hr_, surface_, rect_);
-        compose_ = true;
-    }
-
-private:
-    gfx::Image& surface_;
-    gfx::Rect rect_;
-    gfx::HrImage hr_;
-    bool compose_ = false;
-};
+// Draws a graph through its HR image, four times finer, averaged down onto
+// the surface at rect (see gfx::draw_hr_bands): `dessin` draws in the HR
+// coordinates of the whole graph and is called once a band, so it draws and
+// nothing else.
+inline void dessiner_hr(gfx::Image& surface, const gfx::Rect& rect, const std::function<void(gfx::Image&)>& dessin) {
+    gfx::draw_hr_bands(surface, rect, dessin);
+}
 
 // Fills a polygon with a translucent colour blended over what is there.
 void draw_polygon_alpha(gfx::Image& surface, Couleur color, const std::vector<gfx::Point>& points);
@@ -201,7 +183,8 @@ std::string texte_abscisse(double x);
 // The dot on the HR image of a graph whose frame rectangle is `rect`.
 void draw_point_marque(gfx::Image& hr, const gfx::Rect& rect, gfx::PointF ecran);
 
-// An internal-force diagram being drawn on its HR image.
+// An internal-force diagram: what it is told to draw is kept, then drawn on
+// its HR image by composer().
 class Diagramme : public RepereDiagramme {
 public:
     using RepereDiagramme::RepereDiagramme;
@@ -219,12 +202,13 @@ public:
     void ligne_extreme(double valeur);
     // The dot of a marked point.
     void point(const PointMarque& p);
+    // The areas, then the strokes in the order given, through the HR image.
     void composer(gfx::Image& surface);
-
-    gfx::Image& img() { return hr_.img(); }
+    // The strokes alone on an HR image of the whole diagram.
+    void dessiner(gfx::Image& hr) const;
 
 private:
-    gfx::HrImage hr_{_creer_surf_hr(rect)};
+    std::vector<std::function<void(gfx::Image&)>> traits_;
     std::vector<std::pair<std::vector<gfx::PointF>, Couleur>> zones_;  // waiting for composer
 };
 

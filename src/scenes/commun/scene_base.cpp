@@ -28,11 +28,12 @@ void SceneBase::_draw_toggle(gfx::Image& surface, const gfx::Rect& rect, bool ac
     gfx::fill_rounded_rect(surface, rect, actif ? C_TOGGLE_ON : C_TOGGLE_OFF, int(3 * core::u()));
     if (!actif) return;
     // On, it shows a white check mark, drawn four times finer then averaged.
-    GrapheHr coche(surface, rect);
     const double w = _hr(rect.w), h = _hr(rect.h);
     const std::vector<gfx::Point> trait{{int(0.22 * w), int(0.52 * h)}, {int(0.42 * w), int(0.72 * h)},
                                         {int(0.78 * w), int(0.28 * h)}};
-    _courbe_arrondie(coche.img(), trait, core::palette::BLANC, std::max(2, int(0.14 * w)));
+    dessiner_hr(surface, rect, [&](gfx::Image& img) {
+        _courbe_arrondie(img, trait, core::palette::BLANC, std::max(2, int(0.14 * w)));
+    });
 }
 
 gfx::Rect SceneBase::_zone_toggle(const gfx::Rect& carre, gfx::Point titre, const std::string& texte,

@@ -304,26 +304,28 @@ SceneDeuxAppuis::Repere SceneDeuxAppuis::_repere_deforme() const {
 
 void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
-    GrapheHr graphe(surface, G);
-    gfx::Image& img = graphe.img();
     const Repere r = _repere_deforme();
     const double dm = resultats.echelle_deformee;
-    _draw_poutre_chargee(img, r);
-    // What lies under the beam's own deflection: the loads' shares, or the
-    // comparison's beam on the same scale, which keeps both in the graph.
-    for (const DeformeeTracee& t : resultats.deformees_dessous) {
-        const std::vector<gfx::Point> pts = _points_deformee(r, t.v, dm);
-        if (t.repere) _draw_repere(img, r, t.v, pts, *t.repere);
-        gfx::draw_polyline(img, pts, t.couleur, hr_u(t.epaisseur));
-    }
+    // The curves' points once, whatever the number of bands.
+    std::vector<std::vector<gfx::Point>> dessous;
+    for (const DeformeeTracee& t : resultats.deformees_dessous) dessous.push_back(_points_deformee(r, t.v, dm));
     const std::vector<double>& v = resultats.deformee;
     const std::vector<gfx::Point> pts = _points_deformee(r, v, dm);
-    _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
-    _draw_repere(img, r, v, pts, palette::GRIS_REPERE);
-    axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
-    axe_repere_y(img, r.ox, r.oy);
-    draw_fleches_reactions(img, G, resultats.dessin_reactions);
-    graphe.composer();
+    dessiner_hr(surface, G, [&](gfx::Image& img) {
+        _draw_poutre_chargee(img, r);
+        // What lies under the beam's own deflection: the loads' shares, or the
+        // comparison's beam on the same scale, which keeps both in the graph.
+        for (std::size_t i = 0; i < dessous.size(); ++i) {
+            const DeformeeTracee& t = resultats.deformees_dessous[i];
+            if (t.repere) _draw_repere(img, r, t.v, dessous[i], *t.repere);
+            gfx::draw_polyline(img, dessous[i], t.couleur, hr_u(t.epaisseur));
+        }
+        _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
+        _draw_repere(img, r, v, pts, palette::GRIS_REPERE);
+        axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
+        axe_repere_y(img, r.ox, r.oy);
+        draw_fleches_reactions(img, G, resultats.dessin_reactions);
+    });
     _draw_appuis(surface);
     draw_etiquettes(surface, {resultats.echelle});
     draw_etiquettes(surface, resultats.dessin_reactions.etiquettes);
@@ -357,7 +359,8 @@ void SceneDeuxAppuis::_draw_repere(gfx::Image& img, const Repere& r, const std::
                                    const std::vector<gfx::Point>& pts, Couleur couleur) const {
     int y_bas = r.oy;
     for (const gfx::Point& p : pts) y_bas = std::max(y_bas, p.y);
-    _repere_fleche(img, pts[mechanics::indice_max(v)].x, r.oy, std::min(y_bas, img.height()), couleur);
+    _repere_fleche(img, pts[mechanics::indice_max(v)].x, r.oy, std::min(y_bas, _hr(disposition.rect_graphe_deforme.h)),
+                   couleur);
 }
 
 void SceneDeuxAppuis::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,

@@ -14,18 +14,9 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const Marges m = MARGES_DEFORME;
     const Resultats& r = resultats;
-    GrapheHr graphe(surface, G);
-    gfx::Image& hr_img = graphe.img();
-
     const double u = core::u();
     const ReperesDeforme g = _reperes_deforme(r.longueur_max);
     const int plot_h = g.plot_h, o_x = g.o_x, o_y = g.o_y, px_beam = g.px_beam;
-    _ligne(hr_img, {o_x, o_y}, {o_x + px_beam, o_y}, core::palette::NOIR, hr_u(6));
-
-    const double r_pos = std::min(params.position / params.l_poutre, 1.0);
-    draw_fleche_bas(hr_img, o_x + int(px_beam * r_pos), pointe_charge(o_y),
-                    fleche_charge(r.part_intensite, core::palette::CHARGE_1));
-
     std::vector<Point> pts;
     pts.reserve(r.deflexions.size());
     int y_bas = o_y;
@@ -35,13 +26,17 @@ void Console::_draw_graphe_deforme(gfx::Image& surface) const {
         pts.push_back(p);
         y_bas = std::max(y_bas, p.y);
     }
-    _courbe_arrondie(hr_img, pts, C_COURBE, hr_u(6));
-    _repere_fleche(hr_img, pts[std::size_t(r.i_max)].x, o_y, y_bas);
-
-    axe_repere_x(hr_img, _hr(G.w - 50 * u), o_y);
-    axe_repere_y(hr_img, o_x, o_y);
-    draw_fleches_reactions(hr_img, G, r.reactions);
-    graphe.composer();
+    const double r_pos = std::min(params.position / params.l_poutre, 1.0);
+    dessiner_hr(surface, G, [&](gfx::Image& hr_img) {
+        _ligne(hr_img, {o_x, o_y}, {o_x + px_beam, o_y}, core::palette::NOIR, hr_u(6));
+        draw_fleche_bas(hr_img, o_x + int(px_beam * r_pos), pointe_charge(o_y),
+                        fleche_charge(r.part_intensite, core::palette::CHARGE_1));
+        _courbe_arrondie(hr_img, pts, C_COURBE, hr_u(6));
+        _repere_fleche(hr_img, pts[std::size_t(r.i_max)].x, o_y, y_bas);
+        axe_repere_x(hr_img, _hr(G.w - 50 * u), o_y);
+        axe_repere_y(hr_img, o_x, o_y);
+        draw_fleches_reactions(hr_img, G, r.reactions);
+    });
 
     // The clamp's right edge meets the beam's clamped end, centred on its axis.
     gfx::blit(surface, _img_encastrement, G.x + int(m.g * u) - _img_encastrement.width(),

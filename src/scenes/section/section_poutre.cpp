@@ -62,9 +62,9 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
     const Resultats& r = resultats;
     const double u = core::u();
     const VuePoutre v = _vue_poutre();
-    {
-        GrapheHr graphe(surface, G);
-        gfx::Image& img = graphe.img();
+    const FlecheCharge fT = fleche_charge(params.intensite_et / r.et_max, palette::CHARGE_1);
+    const FlecheCharge fN = fleche_charge(params.intensite_en / r.en_max, palette::CHARGE_2);
+    dessiner_hr(surface, G, [&](gfx::Image& img) {
         // The dimension lines first, from the clamp's face, and the lines
         // that carry the section's and the force's abscissae down to them.
         const Couleur gris = palette::GRIS_REPERE;
@@ -79,20 +79,20 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
         _ligne(img, {v.o_x, v.o_y}, {v.x_end, v.o_y}, palette::NOIR, hr_u(6));
         axe_repere_x(img, _hr(G.w - 50 * u), v.o_y);
         axe_repere_y(img, v.o_x, v.o_y);
-        draw_fleche_bas(img, v.x_T, pointe_charge(v.o_y), fleche_charge(params.intensite_et / r.et_max, palette::CHARGE_1));
-        draw_fleche_droite(img, v.x_end + hr_u(8), v.o_y,
-                           fleche_charge(params.intensite_en / r.en_max, palette::CHARGE_2));
-    }
+        draw_fleche_bas(img, v.x_T, pointe_charge(v.o_y), fT);
+        draw_fleche_droite(img, v.x_end + hr_u(8), v.o_y, fN);
+    });
     gfx::blit(surface, _img_encastrement, G.x + v.o_x / SCALE_AA - _img_encastrement.width(),
               G.y + G.h / 2 - _img_encastrement.height() / 2);
     // The studied section, across the beam, over the clamp's picture: on an
     // HR image of its own size.
     const int cx = G.x + v.x_s / SCALE_AA, cy = G.y + v.o_y / SCALE_AA, d = int((DEMI_MARQUE + 3) * u) + 1;
     const gfx::Rect R(cx - d, cy - d, 2 * d, 2 * d);
-    GrapheHr marque(surface, R);
     const int mx = v.x_s - (R.x - G.x) * SCALE_AA, my = v.o_y - (R.y - G.y) * SCALE_AA;
-    _ligne(marque.img(), {mx, my - hr_u(DEMI_MARQUE)}, {mx, my + hr_u(DEMI_MARQUE)}, palette::SECTION_ETUDIEE,
-           hr_u(LARGEUR_MARQUE));
+    dessiner_hr(surface, R, [&](gfx::Image& img) {
+        _ligne(img, {mx, my - hr_u(DEMI_MARQUE)}, {mx, my + hr_u(DEMI_MARQUE)}, palette::SECTION_ETUDIEE,
+               hr_u(LARGEUR_MARQUE));
+    });
 }
 
 std::vector<Etiquette> Section::_etiquettes_poutre() const {

@@ -85,49 +85,50 @@ Section::VueFace Section::vue_face() const {
 
 void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
     const gfx::Rect& V = disposition.rect_graphe_torseur_1;
-    GrapheHr graphe(surface, V);
-    gfx::Image& img = graphe.img();
     const VueCote v = vue_cote();
     const int haut = v.m_y - v.h_s / 2, bas = v.m_y + v.h_s / 2;
     const int n = std::max(1, v.h_s / hr_u(50));
     // The arrows' rows, from the top fibre (j = 0) to the bottom one (j = n).
     const auto rang = [&](int j, int sur) { return int(v.m_y + v.h_s * (-0.5 + double(j) / sur)); };
-
-    if (totale_actif) {
-        // The sum, linear over the height: a trapezium, or two triangles
-        // meeting at the neutral axis.
-        draw_polygon_alpha(img, palette::ZONE_TOTALE,
-                           {{v.m_x, haut}, {v.m_x + v.p_haut, haut}, {v.m_x + v.p_bas, bas}, {v.m_x, bas}});
-        if (const auto& y0 = resultats.totale.axe_neutre) {
-            const int y = int(v.m_y - *y0 / params.h * v.h_s);
-            _pointilles(img, {v.plot_x, y}, {_hr(V.w - 62 * core::u()), y}, hr_u(8), hr_u(6), palette::GRIS_REPERE,
-                        hr_u(2));
+    dessiner_hr(surface, V, [&](gfx::Image& img) {
+        if (totale_actif) {
+            // The sum, linear over the height: a trapezium, or two triangles
+            // meeting at the neutral axis.
+            draw_polygon_alpha(img, palette::ZONE_TOTALE,
+                               {{v.m_x, haut}, {v.m_x + v.p_haut, haut}, {v.m_x + v.p_bas, bas}, {v.m_x, bas}});
+            if (const auto& y0 = resultats.totale.axe_neutre) {
+                const int y = int(v.m_y - *y0 / params.h * v.h_s);
+                _pointilles(img, {v.plot_x, y}, {_hr(V.w - 62 * core::u()), y}, hr_u(8), hr_u(6),
+                            palette::GRIS_REPERE, hr_u(2));
+            }
+        } else {
+            // Bending: tension on top to the right, compression below to the left.
+            draw_polygon_alpha(img, palette::FLEXION,
+                               {{v.m_x, haut}, {v.m_x + v.p_f, haut}, {v.m_x - v.p_f, bas}, {v.m_x, bas}});
+            // Axial: uniform over the height.
+            draw_polygon_alpha(img, palette::AXIAL.alpha(120),
+                               {{v.m_x, haut}, {v.m_x + v.p_N, haut}, {v.m_x + v.p_N, bas}, {v.m_x, bas}});
         }
-    } else {
-        // Bending: tension on top to the right, compression below to the left.
-        draw_polygon_alpha(img, palette::FLEXION,
-                           {{v.m_x, haut}, {v.m_x + v.p_f, haut}, {v.m_x - v.p_f, bas}, {v.m_x, bas}});
-        // Axial: uniform over the height.
-        draw_polygon_alpha(img, palette::AXIAL.alpha(120),
-                           {{v.m_x, haut}, {v.m_x + v.p_N, haut}, {v.m_x + v.p_N, bas}, {v.m_x, bas}});
-    }
-    // The section seen edge-on.
-    const int dx = hr_u(1.5);
-    _ligne(img, {v.m_x - dx, haut}, {v.m_x - dx, bas}, palette::NOIR, hr_u(3));
-    axe_repere_x(img, _hr(V.w - 50 * core::u()), v.m_y);
-    axe_repere_y(img, v.m_x, v.plot_y + hr_u(40));
+        // The section seen edge-on.
+        const int dx = hr_u(1.5);
+        _ligne(img, {v.m_x - dx, haut}, {v.m_x - dx, bas}, palette::NOIR, hr_u(3));
+        axe_repere_x(img, _hr(V.w - 50 * core::u()), v.m_y);
+        axe_repere_y(img, v.m_x, v.plot_y + hr_u(40));
 
-    if (totale_actif) {
-        for (int j = 0; j <= n; ++j)
-            fleche_contrainte(img, v.m_x, rang(j, n), int(v.p_haut + double(v.p_bas - v.p_haut) * j / n), v.pleine,
-                              palette::TOTALE);
-        return;
-    }
-    if (resultats.sigma_f != 0)
-        for (int j = 0; j <= n; ++j)
-            fleche_contrainte(img, v.m_x, rang(j, n), int(v.p_f - 2.0 * v.p_f * j / n), v.pleine, palette::CHARGE_1);
-    // One row more than the bending arrows, so the two rows do not coincide.
-    for (int i = 0; i <= n + 1; ++i) fleche_contrainte(img, v.m_x, rang(i, n + 1), v.p_N, v.pleine, palette::CHARGE_2);
+        if (totale_actif) {
+            for (int j = 0; j <= n; ++j)
+                fleche_contrainte(img, v.m_x, rang(j, n), int(v.p_haut + double(v.p_bas - v.p_haut) * j / n),
+                                  v.pleine, palette::TOTALE);
+            return;
+        }
+        if (resultats.sigma_f != 0)
+            for (int j = 0; j <= n; ++j)
+                fleche_contrainte(img, v.m_x, rang(j, n), int(v.p_f - 2.0 * v.p_f * j / n), v.pleine,
+                                  palette::CHARGE_1);
+        // One row more than the bending arrows, so the two rows do not coincide.
+        for (int i = 0; i <= n + 1; ++i)
+            fleche_contrainte(img, v.m_x, rang(i, n + 1), v.p_N, v.pleine, palette::CHARGE_2);
+    });
 }
 
 std::vector<Point> Section::contour_cisaillement() const {
@@ -151,49 +152,49 @@ std::vector<Point> Section::contour_cisaillement() const {
 
 void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
     const gfx::Rect& F = disposition.rect_graphe_torseur_2;
-    GrapheHr graphe(surface, F);
-    gfx::Image& img = graphe.img();
     const VueFace v = vue_face();
     const int g = v.x_sec - v.b_s / 2, d = v.x_sec + v.b_s / 2, haut = v.m_y - v.h_s / 2, bas = haut + v.h_s;
     const double t = resultats.tau;
-
-    // The shear diagram right of the section, along its height: its area,
-    // lines across it every few pixels, its outline.
     const std::vector<Point> contour = contour_cisaillement();
-    if (t != 0) {
-        draw_polygon_alpha(img, palette::FLEXION, contour);
-        for (const auto& [a, b] : hachures_cisaillement())
-            _ligne(img, a, b, palette::CHARGE_1, hr_u(1.5));
-        _courbe_arrondie(img, {contour.begin() + 1, contour.end() - 1}, palette::CHARGE_1, hr_u(2));
-        if (parabolique_actif)
-            _pointilles(img, {v.x_d + v.q_moy, haut}, {v.x_d + v.q_moy, bas}, hr_u(8), hr_u(6), palette::GRIS_REPERE,
-                        hr_u(2));
-    }
-    // Its base line, level with the section's edges.
-    for (int y : {haut, bas}) _pointilles(img, {d + hr_u(4), y}, {v.x_d, y}, hr_u(4), hr_u(4), palette::GRIS_REPERE, hr_u(1));
-    _ligne(img, {v.x_d, haut}, {v.x_d, bas}, palette::NOIR, hr_u(2));
-
-    gfx::draw_polyline(img, {{g, haut}, {d, haut}, {d, bas}, {g, bas}, {g, haut}}, palette::NOIR, hr_u(3));
-    axe_repere_y(img, v.x_sec, v.plot_y + hr_u(40));
-    axe_repere_z(img, hr_u(50), v.m_y);
-    if (t == 0) return;
+    const std::vector<std::pair<Point, Point>> hachures = hachures_cisaillement();
     // Inside the section, the way the shear acts: down, as the force on the
     // part beyond it; each arrow as long as the stress at its row allows.
     const int n_x = std::max(1, v.b_s / hr_u(18)), n_y = std::max(1, v.h_s / hr_u(22));
     const double pas_y = double(v.h_s) / n_y, a_max = std::min(pas_y * 0.7, double(hr_u(16)));
-    for (int j = 0; j < n_y; ++j) {
-        const double yc = haut + (j + 0.5) * pas_y;
-        const double y_mm = params.h / 2 - params.h * (j + 0.5) / n_y;
-        const double a = parabolique_actif ? a_max * ms::tau_parabolique(params, y_mm) / resultats.tau_max : a_max;
-        if (a < hr_u(3)) continue;
-        for (int i = 0; i < n_x; ++i) {
-            const int x = int(g + (i + 0.5) * v.b_s / n_x);
-            const int y0 = int(yc - a / 2), y1 = int(yc + a / 2), k = std::max(hr_u(2.5), int(a / 4));
-            _ligne(img, {x, y0}, {x, y1 - k}, palette::CHARGE_1, hr_u(1.5));
-            gfx::fill_polygon(img, std::vector<PointF>{{double(x), double(y1)}, {x - 0.7 * k, double(y1 - k - k / 2)}, {x + 0.7 * k, double(y1 - k - k / 2)}},
-                              palette::CHARGE_1);
+    dessiner_hr(surface, F, [&](gfx::Image& img) {
+        // The shear diagram right of the section, along its height: its area,
+        // lines across it every few pixels, its outline.
+        if (t != 0) {
+            draw_polygon_alpha(img, palette::FLEXION, contour);
+            for (const auto& [a, b] : hachures) _ligne(img, a, b, palette::CHARGE_1, hr_u(1.5));
+            _courbe_arrondie(img, {contour.begin() + 1, contour.end() - 1}, palette::CHARGE_1, hr_u(2));
+            if (parabolique_actif)
+                _pointilles(img, {v.x_d + v.q_moy, haut}, {v.x_d + v.q_moy, bas}, hr_u(8), hr_u(6),
+                            palette::GRIS_REPERE, hr_u(2));
         }
-    }
+        // Its base line, level with the section's edges.
+        for (int y : {haut, bas})
+            _pointilles(img, {d + hr_u(4), y}, {v.x_d, y}, hr_u(4), hr_u(4), palette::GRIS_REPERE, hr_u(1));
+        _ligne(img, {v.x_d, haut}, {v.x_d, bas}, palette::NOIR, hr_u(2));
+
+        gfx::draw_polyline(img, {{g, haut}, {d, haut}, {d, bas}, {g, bas}, {g, haut}}, palette::NOIR, hr_u(3));
+        axe_repere_y(img, v.x_sec, v.plot_y + hr_u(40));
+        axe_repere_z(img, hr_u(50), v.m_y);
+        if (t == 0) return;
+        for (int j = 0; j < n_y; ++j) {
+            const double yc = haut + (j + 0.5) * pas_y;
+            const double y_mm = params.h / 2 - params.h * (j + 0.5) / n_y;
+            const double a = parabolique_actif ? a_max * ms::tau_parabolique(params, y_mm) / resultats.tau_max : a_max;
+            if (a < hr_u(3)) continue;
+            for (int i = 0; i < n_x; ++i) {
+                const int x = int(g + (i + 0.5) * v.b_s / n_x);
+                const int y0 = int(yc - a / 2), y1 = int(yc + a / 2), k = std::max(hr_u(2.5), int(a / 4));
+                _ligne(img, {x, y0}, {x, y1 - k}, palette::CHARGE_1, hr_u(1.5));
+                gfx::fill_polygon(img, std::vector<PointF>{{double(x), double(y1)}, {x - 0.7 * k, double(y1 - k - k / 2)}, {x + 0.7 * k, double(y1 - k - k / 2)}},
+                                  palette::CHARGE_1);
+            }
+        }
+    });
 }
 
 std::vector<std::pair<Point, Point>> Section::hachures_cisaillement() const {
