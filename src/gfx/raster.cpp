@@ -45,7 +45,16 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
 namespace {
 
 void rect_px(Image& img, const Rect& r, Pixel c, Mode mode) {
-    for (int y = r.y; y < r.bottom(); ++y) fill_span(img, y, r.x, r.right(), c, mode);
+    const Rect& clip = img.clip();
+    for (int y = std::max(r.y, clip.y); y < std::min(r.bottom(), clip.bottom()); ++y)
+        fill_span(img, y, r.x, r.right(), c, mode);
+}
+
+// Whether rows lo to hi (a shape's extent, margin included) miss the clip:
+// the shape then has nothing to draw, in this band of a picture or at all.
+bool hors_clip(const Image& img, int lo, int hi) {
+    const Rect& clip = img.clip();
+    return hi < clip.y || lo >= clip.bottom();
 }
 
 Pixel with_coverage(Pixel c, double cov) {
@@ -222,6 +231,7 @@ void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) 
 }
 
 void thin_line(Image& img, Point a, Point b, Pixel c) {
+    if (hors_clip(img, std::min(a.y, b.y), std::max(a.y, b.y))) return;
     int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
@@ -235,6 +245,7 @@ void thin_line(Image& img, Point a, Point b, Pixel c) {
 }
 
 void line_px(Image& img, Point p1, Point p2, Pixel c, int width) {
+    if (hors_clip(img, std::min(p1.y, p2.y) - width, std::max(p1.y, p2.y) + width)) return;
     if (width <= 1) {
         thin_line(img, p1, p2, c);
         return;
@@ -360,6 +371,13 @@ std::vector<Point> simplify_polyline(const std::vector<Point>& pts, double toler
 
 void draw_polyline(Image& img, const std::vector<Point>& points, Couleur couleur, int width) {
     const Pixel c = pack(couleur);
+    if (points.empty()) return;
+    int lo = points[0].y, hi = points[0].y;
+    for (const Point& p : points) {
+        lo = std::min(lo, p.y);
+        hi = std::max(hi, p.y);
+    }
+    if (hors_clip(img, lo - width, hi + width)) return;
     // A curve of a thousand samples draws as the few dozen segments that stay
     // within half a pixel of it, and gets a disc at their joins only.
     const std::vector<Point> pts = simplify_polyline(points, 0.5);
