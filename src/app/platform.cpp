@@ -90,9 +90,35 @@ void Platform::open_window(int w, int h, const char* title) {
     }
 }
 
+void Platform::lier_surface(SceneManager& manager) {
+    gfx::Image& s = manager.surface;
+    const int w = s.width(), h = s.height();
+    SDL_Surface* f = SDL_GetWindowSurface(window_);
+    const bool format = f && f->pixels && f->pitch % 4 == 0 &&
+                        (f->format->format == SDL_PIXELFORMAT_RGB888 || f->format->format == SDL_PIXELFORMAT_ARGB8888);
+    const Cadrage c = f ? cadrage(f->w, f->h, w, h) : Cadrage{};
+    if (format && c.echelle == 1) {
+        const int pas = f->pitch / 4;
+        gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
+        if (s.est_vue() && s.data() == p && s.stride() == pas) return;
+        // Bars in the page colour on the sides the picture leaves, once.
+        SDL_FillRect(f, nullptr, SDL_MapRGB(f->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
+                                            Uint8(core::COULEUR_FOND.b)));
+        s = gfx::Image::vue(p, w, h, pas);
+        manager.surface_remplacee();
+    } else if (s.est_vue()) {
+        s = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
+        manager.surface_remplacee();
+    }
+}
+
 void Platform::present(const gfx::Image& frame) {
     SDL_Surface* fenetre = SDL_GetWindowSurface(window_);
     if (!fenetre) return;
+    if (frame.est_vue()) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     // The frame as an SDL surface, without a copy; its alpha is opaque and
     // ignored, so that it shares the window's 32-bit format.
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gfx::Pixel*>(frame.data()), frame.width(),
@@ -175,6 +201,10 @@ void Platform::run(SceneManager& manager, int fps) {
         batch.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            // A new size makes the window a new surface, maybe where the old one was.
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue())
+                manager.surface = gfx::Image(manager.surface.width(), manager.surface.height(),
+                                             gfx::pack(core::COULEUR_FOND));
             const CommandeFenetre c = commande_fenetre(e, plein_ecran_, manager.echap_pris());
             if (c != CommandeFenetre::Aucune) {
                 plein_ecran(c == CommandeFenetre::PleinEcran);
@@ -197,6 +227,7 @@ void Platform::run(SceneManager& manager, int fps) {
             w_ = t.w;
             h_ = t.h;
         }
+        lier_surface(manager);
         in.ticks = SDL_GetTicks();
         // A still scene is neither drawn nor presented again: at rest the
         // program only waits for events.

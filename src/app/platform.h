@@ -57,10 +57,17 @@ public:
     // A resizable window of that size; the picture is drawn at the window's
     // own size (see run).
     void open_window(int w, int h, const char* title);
-    // Copies the frame into the window's own surface (no GPU path: on the
-    // machines and X servers the program meets, the plain copy is the fastest
-    // and loads no OpenGL driver), centred between bars.
+    // Shows the frame: drawn in the window's own surface already (see
+    // lier_surface), or copied into it (no GPU path: on the machines and X
+    // servers the program meets, the plain copy is the fastest and loads no
+    // OpenGL driver), centred between bars.
     void present(const gfx::Image& frame);
+    // Points the manager's surface at the window's own pixels when the
+    // picture fits them pixel for pixel, in a 32-bit format whose bytes are
+    // the picture's: frames are then drawn where they are shown, with no
+    // second buffer and no copy. Otherwise (a window between two sizes,
+    // another format) the surface is a buffer of its own that present copies.
+    void lier_surface(SceneManager& manager);
     // Mouse events in window pixels, turned into the frame's logical pixels
     // through the window's present size (full screen included).
     void vers_logique(SDL_Event& e) const;

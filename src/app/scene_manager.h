@@ -74,6 +74,13 @@ public:
     // with theirs, when they are next shown.
     void redimensionner(int w, int h);
 
+    // The surface now stands on other pixels (the window's own, or a buffer
+    // again): the next frame is drawn whole.
+    void surface_remplacee() {
+        surface_tenue_ = nullptr;
+        frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    }
+
     // Whether the scene on show has a value entry open: keys go to it.
     bool saisie_ouverte() const { return current && current->saisie_ouverte(); }
     // Whether Escape is for the page (an entry, the help panel, a window of

@@ -48,7 +48,10 @@ inline __m128i blend4_over_opaque(__m128i d, __m128i s) {
 }  // namespace
 
 void Image::fill(Pixel p) {
-    fill_pixels(px_.data(), std::size_t(w_) * h_, p);
+    if (stride_ == w_)
+        fill_pixels(base(), std::size_t(w_) * h_, p);
+    else
+        for (int y = 0; y < h_; ++y) fill_pixels(base() + std::size_t(y) * stride_, std::size_t(w_), p);
     if (tracks_writes()) reset_records(p != 0);
 }
 
@@ -62,6 +65,8 @@ void Image::reshape(int w, int h, bool clear) {
     w_ = w;
     h_ = h;
     oy_ = 0;
+    stride_ = w;
+    ext_ = nullptr;
     reset_clip();
     // Never shrunk: a buffer reshaped from graph to graph keeps its pixels,
     // and growing back would write them all again.

@@ -53,20 +53,36 @@ struct Rect {
 class Image {
 public:
     Image() = default;
-    Image(int w, int h, Pixel fill = 0) : w_(w), h_(h), px_(std::size_t(w) * h, fill), clip_(0, 0, w, h) {}
+    Image(int w, int h, Pixel fill = 0)
+        : w_(w), h_(h), stride_(w), px_(std::size_t(w) * h, fill), clip_(0, 0, w, h) {}
+    // An image over pixels it does not own (a window's own surface): rows of
+    // w pixels, `stride` pixels apart. It cannot be reshaped.
+    static Image vue(Pixel* pixels, int w, int h, int stride) {
+        Image i;
+        i.w_ = w;
+        i.h_ = h;
+        i.stride_ = stride;
+        i.ext_ = pixels;
+        i.clip_ = Rect(0, 0, w, h);
+        return i;
+    }
+    bool est_vue() const { return ext_ != nullptr; }
 
     int width() const { return w_; }
     std::size_t capacity() const { return px_.capacity(); }
     int height() const { return h_; }
+    // Pixels from one row to the next: the width, unless a view says otherwise.
+    int stride() const { return stride_; }
     bool empty() const { return w_ <= 0 || h_ <= 0; }
     // Rows are addressed from the origin (see set_origine): row y is the
     // (y - origine)-th row held.
-    Pixel* row(int y) { return px_.data() + std::size_t(y - oy_) * w_; }
-    const Pixel* row(int y) const { return px_.data() + std::size_t(y - oy_) * w_; }
-    Pixel& at(int x, int y) { return px_[std::size_t(y - oy_) * w_ + x]; }
-    Pixel at(int x, int y) const { return px_[std::size_t(y - oy_) * w_ + x]; }
-    Pixel* data() { return px_.data(); }
-    const Pixel* data() const { return px_.data(); }
+    Pixel* row(int y) { return base() + std::size_t(y - oy_) * stride_; }
+    const Pixel* row(int y) const { return base() + std::size_t(y - oy_) * stride_; }
+    Pixel& at(int x, int y) { return row(y)[x]; }
+    Pixel at(int x, int y) const { return row(y)[x]; }
+    // The first row; rows follow stride() pixels apart (packed but in a view).
+    Pixel* data() { return base(); }
+    const Pixel* data() const { return base(); }
     bool in_bounds(int x, int y) const { return x >= 0 && y >= oy_ && x < w_ && y < oy_ + h_; }
 
     // The image as a band of a taller picture: it holds that picture's rows
@@ -132,8 +148,13 @@ private:
     // Records of writes everywhere (unknown contents) or nowhere (all clear).
     void reset_records(bool everywhere);
 
+    Pixel* base() { return ext_ ? ext_ : px_.data(); }
+    const Pixel* base() const { return ext_ ? ext_ : px_.data(); }
+
     int w_ = 0, h_ = 0;
     int oy_ = 0;
+    int stride_ = 0;
+    Pixel* ext_ = nullptr;  // a view's pixels; else px_ holds them
     std::vector<Pixel> px_;
     std::vector<Extent> extents_;
     std::vector<std::uint64_t> tiles_;

@@ -215,11 +215,18 @@ void Section::_draw_efforts(gfx::Image& surface) const {
     const int haut_valeurs = int(R.y + 4.5 * M), colonne = int((R.w - 3 * M) / 3);
     const std::string valeurs[] = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
     for (int i = 0; i < 3; ++i) _draw_texte(surface, valeurs[i], {x + i * colonne, haut_valeurs}, _font_titre);
+    // The section's figures and the stress's law, as many as the box holds
+    // (a small picture keeps its text legible, and so longer).
     const double S = params.h * params.b;
-    _draw_texte(surface,
-                "S = B·H = " + gfx::generale(S, 6) + " mm²    Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) +
-                    " mm⁴    σ(y) = N/S − Mfz·y/Igz",
-                {x, int(R.y + 8.5 * M)}, _font_legende, C_TEXTE_LEGER);
+    std::string ligne;
+    for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + " mm²",
+                                       "Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) + " mm⁴",
+                                       std::string("σ(y) = N/S − Mfz·y/Igz")}) {
+        const std::string plus = ligne.empty() ? morceau : ligne + "    " + morceau;
+        if (gfx::text_size(_font_legende, plus).x > R.right() - x - M) break;
+        ligne = plus;
+    }
+    _draw_texte(surface, ligne, {x, int(R.y + 8.5 * M)}, _font_legende, C_TEXTE_LEGER);
 }
 
 void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa,
@@ -244,6 +251,8 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
     Choix c = choix("échelle :", 0.4);
     if (c.fin > nom) c = choix("échelle :", 0.2);
     if (c.fin > nom) c = choix("", 0.4);
+    if (c.fin > nom) c = choix("", 0.2);
+    if (c.fin > nom) return;  // a picture too small for both: the view's name stays
     int x = debut;
     const int h = gfx::text_size(_font_legende, "échelle :").y;
     if (!c.avant.empty()) {
