@@ -94,8 +94,10 @@ void Platform::lier_surface(SceneManager& manager) {
     gfx::Image& s = manager.surface;
     const int w = s.width(), h = s.height();
     SDL_Surface* f = SDL_GetWindowSurface(window_);
-    const bool format = f && f->pixels && f->pitch % 4 == 0 &&
-                        (f->format->format == SDL_PIXELFORMAT_RGB888 || f->format->format == SDL_PIXELFORMAT_ARGB8888);
+    // Only where the top byte is ignored (X11's usual window format): a
+    // surface whose alpha counts (Wayland's) gets the copy, which makes it opaque.
+    const bool format = f && f->pixels && !SDL_MUSTLOCK(f) && f->pitch % 4 == 0 &&
+                        f->format->format == SDL_PIXELFORMAT_RGB888;
     const Cadrage c = f ? cadrage(f->w, f->h, w, h) : Cadrage{};
     if (format && c.echelle == 1) {
         const int pas = f->pitch / 4;

@@ -63,8 +63,8 @@ public:
     // OpenGL driver), centred between bars.
     void present(const gfx::Image& frame);
     // Points the manager's surface at the window's own pixels when the
-    // picture fits them pixel for pixel, in a 32-bit format whose bytes are
-    // the picture's: frames are then drawn where they are shown, with no
+    // picture fits them pixel for pixel, in the 32-bit format whose top byte
+    // is ignored (the picture's alpha then does not matter): frames are then drawn where they are shown, with no
     // second buffer and no copy. Otherwise (a window between two sizes,
     // another format) the surface is a buffer of its own that present copies.
     void lier_surface(SceneManager& manager);

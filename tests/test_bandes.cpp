@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The frame as the program draws it (graphs through HR bands, onto a view of
+// a wider buffer such as a window's surface) against the plain pipeline
+// (each graph on one whole HR image, reduced by the reference kernel, onto a
+// buffer of its own): the same pixels, for every drawn state of every page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "gfx/supersample.h"
+#include "scenes/catalogue.h"
+#include "support.h"
+
+using namespace test;
+
+namespace {
+
+gfx::Image dessiner(const scenes::CasDessine& c, gfx::Image&& surface) {
+    Journal nav;
+    const std::unique_ptr<scenes::Scene> s = c.construire(nav);
+    for (int i = 0; i < 2; ++i) {  // a position cut back by a shorter beam settles on the second
+        s->update();
+        s->draw(surface);
+    }
+    return std::move(surface);
+}
+
+TEST(Bandes, EveryPageAsThePlainPipelineDrawsIt) {
+    set_input(-1, -1, false, 100000);
+    for (const int largeur : {1536, 2048}) {
+        core::changer_largeur(largeur);
+        const int w = core::settings().FENETRE_LARGEUR, h = core::settings().FENETRE_HAUTEUR, pas = w + 7;
+        for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture)) {
+            // Rows pas pixels apart, the last 7 of each never the picture's.
+            std::vector<gfx::Pixel> tampon(std::size_t(pas) * h, 0x12345678u);
+            dessiner(c, gfx::Image::vue(tampon.data(), w, h, pas));
+            gfx::use_reference_pipeline(true);
+            const gfx::Image plain = dessiner(c, gfx::Image(w, h));
+            gfx::use_reference_pipeline(false);
+            int differents = 0, debordes = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) differents += tampon[std::size_t(y) * pas + x] != plain.at(x, y);
+                for (int x = w; x < pas; ++x) debordes += tampon[std::size_t(y) * pas + x] != 0x12345678u;
+            }
+            EXPECT_EQ(differents, 0) << c.nom << " at " << w;
+            EXPECT_EQ(debordes, 0) << c.nom << " at " << w << ": pixels written beside the picture";
+        }
+    }
+    core::changer_largeur(1536);
+}
+
+}  // namespace
