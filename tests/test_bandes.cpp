@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/config.h"
+#include "manager_complet.h"
+#include "scenes/bi_rotulee/bi_rot.h"
 #include "gfx/supersample.h"
 #include "scenes/catalogue.h"
 #include "support.h"
@@ -49,6 +51,38 @@ TEST(Bandes, EveryPageAsThePlainPipelineDrawsIt) {
         }
     }
     core::changer_largeur(1536);
+}
+
+// A load case drawn again while the pointer leaves the menu as it was: only
+// the page right of the menu's panel is drawn again, and the frame is the
+// one a whole draw gives.
+TEST(Bandes, APartialFrameIsTheWholeFrame) {
+    set_input(-1, -1, false, 100000);
+    gfx::Image surface(1536, 864);
+    app::SceneManager m(surface);
+    enregistrer_catalogue(m);
+    m.go_to("bi_rot");
+    m.frame();
+    auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
+    b->slider_e1_pos->valeur = 300;
+    b->effort2_actif = true;
+    const gfx::Pixel temoin = gfx::pack(255, 0, 255);
+    surface.at(2, 2) = temoin;  // in the margin left of the menu
+    m.frame();
+    EXPECT_EQ(surface.at(2, 2), temoin) << "the menu's column was not drawn again";
+    gfx::Image entiere(1536, 864);
+    b->draw(entiere);
+    int differents = 0;
+    for (int y = 0; y < 864; ++y)
+        for (int x = 0; x < 1536; ++x) differents += (x > 2 || y > 2) && surface.at(x, y) != entiere.at(x, y);
+    EXPECT_EQ(differents, 0);
+
+    // The pointer on a tile changes the menu: the whole frame is drawn.
+    const gfx::Rect t = b->menu.boutons_scenes[0].first->_rect();
+    set_input(t.centerx(), t.centery(), false, 100000);
+    m.frame();
+    EXPECT_NE(surface.at(2, 2), temoin);
+    set_input(-1, -1, false, 100000);
 }
 
 }  // namespace

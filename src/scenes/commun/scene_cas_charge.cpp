@@ -90,8 +90,22 @@ void SceneCasCharge::_suivre_longueur(std::initializer_list<widgets::Curseur*> p
 }
 
 void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
-    gfx::fill_background(surface, core::COULEUR_FOND, {menu.panneau()});
+    std::vector<gfx::Recouvert> dessus = _panneaux();
+    dessus.push_back(menu.panneau());
+    gfx::fill_background(surface, core::COULEUR_FOND, dessus);
     menu.draw(surface);
+}
+
+std::optional<std::vector<gfx::Rect>> SceneCasCharge::changements() {
+    std::vector<int> vue;
+    for (const auto& [b, cle] : menu.boutons_scenes) vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
+    if (menu.afficher_retour) vue.push_back(int(menu.btn_retour->actif) * 2 + int(menu.btn_retour->_est_survole()));
+    const bool pareil = vue == menu_dessine_;
+    menu_dessine_ = std::move(vue);
+    if (!pareil) return std::nullopt;
+    const core::Settings& s = core::settings();
+    const int x = menu.panneau().rect.right();
+    return std::vector<gfx::Rect>{gfx::Rect(x, 0, s.FENETRE_LARGEUR - x, s.FENETRE_HAUTEUR)};
 }
 
 gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,

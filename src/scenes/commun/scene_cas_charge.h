@@ -42,6 +42,9 @@ public:
     void update() override {}
     void draw(gfx::Image& surface) const override { _draw_fond(surface); }
     bool saisie_ouverte() const override;
+    // While the pointer leaves the menu as it was, only the page right of
+    // the menu's panel is drawn again: nothing else is ever drawn in that column.
+    std::optional<std::vector<gfx::Rect>> changements() override;
 
     // Which side of a result box stays put when its text needs more room.
     enum class Ancrage { Gauche, Droite };
@@ -104,8 +107,11 @@ protected:
     virtual std::vector<bool*> _interrupteurs() { return {}; }
     virtual std::vector<std::string> _choix() const { return {}; }
     virtual void _choisir(const std::vector<std::string>&) {}
-    // The page colour, then the menu.
+    // The page colour, then the menu. The page colour goes round the menu
+    // and the scene's opaque panels, which are drawn over it anyway.
     void _draw_fond(gfx::Image& surface) const;
+    // The scene's opaque panels with their corners' radius.
+    virtual std::vector<gfx::Recouvert> _panneaux() const { return {}; }
     // The scene's live sliders get each event through here (see
     // distribuer_evenement); an entry left open on a slider that is no longer
     // live (its load switched off, its shape left) closes, since no key would
@@ -116,6 +122,9 @@ protected:
     // shorter beam reaches the record on the next frame, so that the frame
     // of the change still shows the load where the user left it.
     static void _suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur);
+
+private:
+    std::vector<int> menu_dessine_;  // the menu's look in the last frame drawn
 };
 
 }  // namespace scenes

@@ -130,6 +130,11 @@ protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override { return _sliders(); }
     std::vector<bool*> _interrupteurs() override { return {&totale_actif, &parabolique_actif}; }
     std::vector<widgets::Cible> _cibles_scene() override;
+    std::vector<gfx::Recouvert> _panneaux() const override {
+        const int r = int(8 * core::u());
+        const DispositionSection& d = disposition;
+        return {{d.rect_graphe_deforme, r}, {d.rect_graphe_torseur_1, r}, {d.rect_graphe_torseur_2, r}, {d.rect_efforts, r}};
+    }
 
 private:
     void _draw_legendes(gfx::Image& surface) const;
