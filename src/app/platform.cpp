@@ -104,8 +104,14 @@ void Platform::lier_surface(SceneManager& manager) {
         gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
         if (s.est_vue() && s.data() == p && s.stride() == pas) return;
         // Bars in the page colour on the sides the picture leaves, once.
-        SDL_FillRect(f, nullptr, SDL_MapRGB(f->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
-                                            Uint8(core::COULEUR_FOND.b)));
+        const Uint32 fond = SDL_MapRGB(f->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
+                                       Uint8(core::COULEUR_FOND.b));
+        const SDL_Rect bandes[4] = {{0, 0, f->w, c.y},
+                                    {0, c.y + c.h, f->w, f->h - c.y - c.h},
+                                    {0, c.y, c.x, c.h},
+                                    {c.x + c.w, c.y, f->w - c.x - c.w, c.h}};
+        for (const SDL_Rect& b : bandes)
+            if (b.w > 0 && b.h > 0) SDL_FillRect(f, &b, fond);
         s = gfx::Image::vue(p, w, h, pas);
         manager.surface_remplacee();
     } else if (s.est_vue()) {
