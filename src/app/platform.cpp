@@ -90,6 +90,22 @@ void Platform::open_window(int w, int h, const char* title) {
     }
 }
 
+namespace {
+
+// Bars in the page colour on the sides of the window that the picture leaves.
+void remplir_bandes(SDL_Surface* f, const Cadrage& c) {
+    const Uint32 fond =
+        SDL_MapRGB(f->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g), Uint8(core::COULEUR_FOND.b));
+    const SDL_Rect bandes[4] = {{0, 0, f->w, c.y},
+                                {0, c.y + c.h, f->w, f->h - c.y - c.h},
+                                {0, c.y, c.x, c.h},
+                                {c.x + c.w, c.y, f->w - c.x - c.w, c.h}};
+    for (const SDL_Rect& b : bandes)
+        if (b.w > 0 && b.h > 0) SDL_FillRect(f, &b, fond);
+}
+
+}  // namespace
+
 void Platform::lier_surface(SceneManager& manager) {
     gfx::Image& s = manager.surface;
     const int w = s.width(), h = s.height();
@@ -103,15 +119,7 @@ void Platform::lier_surface(SceneManager& manager) {
         const int pas = f->pitch / 4;
         gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
         if (s.est_vue() && s.data() == p && s.stride() == pas) return;
-        // Bars in the page colour on the sides the picture leaves, once.
-        const Uint32 fond = SDL_MapRGB(f->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
-                                       Uint8(core::COULEUR_FOND.b));
-        const SDL_Rect bandes[4] = {{0, 0, f->w, c.y},
-                                    {0, c.y + c.h, f->w, f->h - c.y - c.h},
-                                    {0, c.y, c.x, c.h},
-                                    {c.x + c.w, c.y, f->w - c.x - c.w, c.h}};
-        for (const SDL_Rect& b : bandes)
-            if (b.w > 0 && b.h > 0) SDL_FillRect(f, &b, fond);
+        remplir_bandes(f, c);  // once: nothing else draws there
         s = gfx::Image::vue(p, w, h, pas);
         manager.surface_remplacee();
     } else if (s.est_vue()) {
@@ -135,17 +143,7 @@ void Platform::present(const gfx::Image& frame) {
     if (!image) return;
     const Cadrage cadre = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
     SDL_Rect cible{cadre.x, cadre.y, cadre.w, cadre.h};
-    if (cadre.x > 0 || cadre.y > 0 || cadre.w < fenetre->w || cadre.h < fenetre->h) {
-        // Bars in the page colour on the sides the picture leaves.
-        const Uint32 fond = SDL_MapRGB(fenetre->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g),
-                                       Uint8(core::COULEUR_FOND.b));
-        const SDL_Rect bandes[4] = {{0, 0, fenetre->w, cadre.y},
-                                    {0, cadre.y + cadre.h, fenetre->w, fenetre->h - cadre.y - cadre.h},
-                                    {0, cadre.y, cadre.x, cadre.h},
-                                    {cadre.x + cadre.w, cadre.y, fenetre->w - cadre.x - cadre.w, cadre.h}};
-        for (const SDL_Rect& b : bandes)
-            if (b.w > 0 && b.h > 0) SDL_FillRect(fenetre, &b, fond);
-    }
+    remplir_bandes(fenetre, cadre);
     if (cadre.echelle == 1)
         SDL_BlitSurface(image, nullptr, fenetre, &cible);
     else if (fenetre->format->format == SDL_PIXELFORMAT_RGB888)
