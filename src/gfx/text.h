@@ -28,7 +28,7 @@ void shutdown_text();
 // texts least recently used) or until end_text_frame() evicts entries unused
 // for a while. A text with nothing to draw renders as a 0-width image of the
 // font's height.
-inline constexpr std::size_t TEXTES_OCTETS_MAX = 48u << 20;
+inline constexpr std::size_t TEXTES_OCTETS_MAX = 24u << 20;
 const Image& render_text(const Font& f, const std::string& text, Couleur c);
 
 // Size of the rendered text image (width, height).
