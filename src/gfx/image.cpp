@@ -237,14 +237,30 @@ Image box_shrink(const Image& src, int w, int h) {
 Image bilinear(const Image& src, int w, int h) {
     Image out(w, h);
     const double sx = double(src.width()) / w, sy = double(src.height()) / h;
+    // Each column's two source columns and weight, once for all rows.
+    const auto n = static_cast<std::size_t>(w);
+    std::vector<int> x0s(n), x1s(n);
+    std::vector<double> txs(n);
+    for (int ox = 0; ox < w; ++ox) {
+        const double fx = std::clamp((ox + 0.5) * sx - 0.5, 0.0, src.width() - 1.0);
+        x0s[std::size_t(ox)] = int(fx);
+        x1s[std::size_t(ox)] = std::min(int(fx) + 1, src.width() - 1);
+        txs[std::size_t(ox)] = fx - int(fx);
+    }
     for (int oy = 0; oy < h; ++oy) {
         const double fy = std::clamp((oy + 0.5) * sy - 0.5, 0.0, src.height() - 1.0);
         const int y0 = int(fy), y1 = std::min(y0 + 1, src.height() - 1);
         const double ty = fy - y0;
         for (int ox = 0; ox < w; ++ox) {
-            const double fx = std::clamp((ox + 0.5) * sx - 0.5, 0.0, src.width() - 1.0);
-            const int x0 = int(fx), x1 = std::min(x0 + 1, src.width() - 1);
-            const double tx = fx - x0;
+            const int x0 = x0s[std::size_t(ox)], x1 = x1s[std::size_t(ox)];
+            const double tx = txs[std::size_t(ox)];
+            // Four equal neighbours blend to themselves (or to nothing when
+            // transparent): most of a picture is plain areas.
+            const Pixel p = src.at(x0, y0);
+            if (src.at(x1, y0) == p && src.at(x0, y1) == p && src.at(x1, y1) == p) {
+                out.at(ox, oy) = alpha(p) ? p : 0;
+                continue;
+            }
             Acc acc;
             acc.add(src.at(x0, y0), (1 - tx) * (1 - ty));
             acc.add(src.at(x1, y0), tx * (1 - ty));
