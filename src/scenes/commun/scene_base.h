@@ -51,7 +51,10 @@ public:
 
     bool clavier(const SDL_Event& e) override;
     void pression(int x, int y) override { focus.pression(x, y, _cibles()); }
-    std::optional<gfx::Rect> anneau() override { return focus.anneau(_cibles()); }
+    // Asked each frame: the controls are listed only while a ring shows.
+    std::optional<gfx::Rect> anneau() override {
+        return focus.visible ? focus.anneau(_cibles()) : std::nullopt;
+    }
 
     // The controls the keyboard reaches, in reading order, greyed ones left out.
     virtual std::vector<widgets::Cible> _cibles() { return {}; }

@@ -85,6 +85,13 @@ public:
         gfx::Point legende_1, legende_2, legende_bas;
     };
     void _draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const;
+    // A beam scene's opaque panels: its deformed-shape graph, its two
+    // diagrams and its parameters' grey panel, with their corners' radius.
+    static std::vector<gfx::Recouvert> panneaux_poutre(const gfx::Rect& graphe, const PanneauTorseurs& t,
+                                                       const gfx::Rect& params) {
+        const int r = int(8 * core::u());
+        return {{graphe, r}, {t.graphe_1, r}, {t.graphe_2, r}, {params, int(6 * core::u())}};
+    }
 
     widgets::Menu menu;
     int size_font_titre, size_little_font;

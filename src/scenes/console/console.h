@@ -114,10 +114,7 @@ public:
 protected:
     std::vector<widgets::Cible> _cibles_scene() override;
     std::vector<gfx::Recouvert> _panneaux() const override {
-        const int r = int(8 * core::u());
-        const DispositionConsole& d = disposition;
-        return {{d.rect_graphe_deforme, r}, {d.torseurs.graphe_1, r}, {d.torseurs.graphe_2, r},
-                {d.rect_params, int(6 * core::u())}};
+        return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
     }
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
     std::vector<std::string> _choix() const override { return {section.forme(), section.materiau()}; }
