@@ -9,7 +9,6 @@
 #include "core/config.h"
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
-#include "widgets/illustration.h"
 
 int main(int, char**) {
     try {
@@ -20,17 +19,19 @@ int main(int, char**) {
         const core::Settings& s = core::settings();
         platform.open_window(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR, core::TITRE_FENETRE);
 
-        gfx::Image frame(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR, gfx::pack(core::COULEUR_FOND));
+        gfx::Image frame = platform.surface_initiale(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR);
         app::SceneManager manager(frame);
         try {
             gfx::init_text();
             app::enregistrer_pages(manager);
-            widgets::drop_picture_cache();
+            // The other pages are built after the first frame, at once: a
+            // file missing there still stops the start.
+            platform.run(manager, s.FPS);
         } catch (const gfx::ResourceError& e) {
+            if (manager.pages_pretes()) throw;
             app::report_startup_error(e.what());
             return 1;
         }
-        platform.run(manager, s.FPS);
         return 0;
     } catch (const app::PlatformError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -8,12 +8,13 @@
 
 namespace test {
 
-// Each scene with its title and its factory, as the program registers them.
+// Each scene with its title and its factory, as the program registers them:
+// the home page built, the others when first asked for.
 inline void enregistrer_catalogue(app::SceneManager& m) { app::enregistrer_pages(m); }
 
 template <class S>
-S* scene_de(const app::SceneManager& m, scenes::IdScene id) {
-    return dynamic_cast<S*>(m.scenes.at(scenes::entree(id).cle).get());
+S* scene_de(app::SceneManager& m, scenes::IdScene id) {
+    return dynamic_cast<S*>(&m.scene(scenes::entree(id).cle));
 }
 
 }  // namespace test

@@ -2,6 +2,7 @@
 // A new window size lays the program out again at its own unit: the scene on
 // show is built again at once, the others when next shown, each with what
 // its user set; the pointer then lands on the controls of the new layout.
+// Pages not yet built are built at the size of the moment.
 #include <gtest/gtest.h>
 
 #include "core/config.h"
@@ -74,6 +75,24 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     EXPECT_TRUE(s->parabolique_actif && !s->totale_actif) << "the Section scene's views";
     EXPECT_EQ(s->focus.id, s->slider_hauteur.get()) << "and its keyboard focus";
     EXPECT_TRUE(s->focus.visible);
+}
+
+// At start only the home page is built; the others come one a call, at the
+// size of the moment, while the home page stays on show.
+TEST_F(Redimensionner, PagesAreBuiltAfterTheHomePage) {
+    const std::string accueil = scenes::cle_accueil();
+    for (const auto& [nom, s] : m.scenes) EXPECT_EQ(s != nullptr, nom == accueil) << nom;
+    EXPECT_FALSE(m.pages_pretes());
+    m.redimensionner(1920, 1080);
+    int n = 0;
+    while (m.preparer_suivante()) ++n;
+    EXPECT_EQ(n, int(m.scenes.size()) - 1);
+    EXPECT_TRUE(m.pages_pretes());
+    EXPECT_EQ(m.cle_courante, accueil);
+    EXPECT_EQ(m.current, m.scenes.at(accueil).get());
+    const auto* b = dynamic_cast<scenes::Bi_rot*>(m.scenes.at("bi_rot").get());
+    ASSERT_NE(b, nullptr);
+    EXPECT_NEAR(b->slider_e1_pos->pos.x, 440 * 1.25, 1);
 }
 
 // After a size change the pointer lands on the control under it: a press on

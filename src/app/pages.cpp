@@ -7,8 +7,7 @@ namespace app {
 
 void enregistrer_pages(SceneManager& m) {
     for (const scenes::EntreeCatalogue& e : scenes::catalogue())
-        m.register_scene(e.cle, scenes::construire(e, m), e.titre,
-                         [e](widgets::Navigator& n) { return scenes::construire(e, n); });
+        m.register_scene(e.cle, nullptr, e.titre, [e](widgets::Navigator& n) { return scenes::construire(e, n); });
     m.carte = scenes::carte();
     m.go_to(scenes::cle_accueil());
 }

@@ -2,7 +2,7 @@
 #pragma once
 // The program's pages put into a manager: every scene of the catalogue with
 // its title and its factory, the map its Alt shortcuts follow, and the home
-// page on show.
+// page on show, the only one built yet (see SceneManager::preparer_suivante).
 #include "app/scene_manager.h"
 
 namespace app {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "gfx/memoire.h"
 #include "gfx/text.h"
 #include "widgets/input_state.h"
 
@@ -106,21 +107,34 @@ void remplir_bandes(SDL_Surface* f, const Cadrage& c) {
 
 }  // namespace
 
-void Platform::lier_surface(SceneManager& manager) {
-    gfx::Image& s = manager.surface;
-    const int w = s.width(), h = s.height();
+std::optional<gfx::Image> Platform::vue_fenetre(int w, int h, const gfx::Image* deja) {
     SDL_Surface* f = SDL_GetWindowSurface(window_);
     // Only where the top byte is ignored (X11's usual window format): a
     // surface whose alpha counts (Wayland's) gets the copy, which makes it opaque.
     const bool format = f && f->pixels && !SDL_MUSTLOCK(f) && f->pitch % 4 == 0 &&
                         f->format->format == SDL_PIXELFORMAT_RGB888;
-    const Cadrage c = f ? cadrage(f->w, f->h, w, h) : Cadrage{};
-    if (format && c.echelle == 1) {
-        const int pas = f->pitch / 4;
-        gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
-        if (s.est_vue() && s.data() == p && s.stride() == pas) return;
-        remplir_bandes(f, c);  // once: nothing else draws there
-        s = gfx::Image::vue(p, w, h, pas);
+    if (!format) return std::nullopt;
+    const Cadrage c = cadrage(f->w, f->h, w, h);
+    if (c.echelle != 1) return std::nullopt;
+    const int pas = f->pitch / 4;
+    gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
+    if (deja && deja->est_vue() && deja->data() == p && deja->stride() == pas) return *deja;
+    gfx::preparer_pages(f->pixels, std::size_t(f->pitch) * f->h);
+    remplir_bandes(f, c);  // once: nothing else draws there
+    return gfx::Image::vue(p, w, h, pas);
+}
+
+gfx::Image Platform::surface_initiale(int w, int h) {
+    if (std::optional<gfx::Image> v = vue_fenetre(w, h, nullptr)) return std::move(*v);
+    return gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
+}
+
+void Platform::lier_surface(SceneManager& manager) {
+    gfx::Image& s = manager.surface;
+    const int w = s.width(), h = s.height();
+    if (std::optional<gfx::Image> v = vue_fenetre(w, h, &s)) {
+        if (v->data() == s.data() && s.est_vue()) return;
+        s = std::move(*v);
         manager.surface_remplacee();
     } else if (s.est_vue()) {
         s = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
@@ -241,6 +255,12 @@ void Platform::run(SceneManager& manager, int fps) {
             manager.frame();
             present(manager.surface);
             gfx::end_text_frame();
+        }
+        // The pages not built yet, one a turn while nobody acts, from the
+        // first frame on: no wait for them then.
+        if (batch.empty() && manager.preparer_suivante()) {
+            echeance = SDL_GetPerformanceCounter();
+            continue;
         }
         // Sleep until the next frame is due; a late frame resets the schedule
         // instead of rushing to catch up.

@@ -2,6 +2,7 @@
 #pragma once
 // The window and its frame loop: the only code that talks to SDL's video,
 // event queue and clock.
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -68,6 +69,11 @@ public:
     // second buffer and no copy. Otherwise (a window between two sizes,
     // another format) the surface is a buffer of its own that present copies.
     void lier_surface(SceneManager& manager);
+    // The picture's first surface, w × h: the window's own pixels when they
+    // can be drawn into (see lier_surface), else a buffer in the page colour.
+    // The window's pixels are the ones shown: no buffer is made to be dropped
+    // at the first frame.
+    gfx::Image surface_initiale(int w, int h);
     // Mouse events in window pixels, turned into the frame's logical pixels
     // through the window's present size (full screen included).
     void vers_logique(SDL_Event& e) const;
@@ -79,6 +85,10 @@ public:
     void run(SceneManager& manager, int fps);
 
 private:
+    // The window's pixels as a w × h picture centred in it, the bars around
+    // it filled, when frames can be drawn straight into them.
+    // `deja` is the surface bound now: kept as it is when it is that view.
+    std::optional<gfx::Image> vue_fenetre(int w, int h, const gfx::Image* deja);
     SDL_Window* window_ = nullptr;
     int w_ = 0, h_ = 0;  // the picture's size
     bool plein_ecran_ = false;

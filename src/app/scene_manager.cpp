@@ -23,8 +23,38 @@ void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes
     a_refaire_.erase(nom);
     auto& slot = scenes[nom];
     if (slot && slot.get() == surface_tenue_) surface_tenue_ = nullptr;  // its frame is no scene's now
-    if (slot.get() == current) current = scene.get();
+    const bool courante = slot && slot.get() == current;
+    if (courante) current = scene.get();
     slot = std::move(scene);
+    if (!slot) {
+        if (!fabriques_.count(nom)) throw std::invalid_argument("scène sans fabrique : " + nom);
+        a_refaire_.insert(nom);
+        if (courante) current = &this->scene(nom);
+    }
+}
+
+scenes::Scene& SceneManager::scene(const std::string& nom) {
+    if (scenes.find(nom) == scenes.end()) throw SceneInconnue(nom);
+    refaire(nom);
+    return *scenes.at(nom);
+}
+
+bool SceneManager::preparer_suivante() {
+    for (const auto& [nom, s] : scenes)
+        if (!s) {
+            refaire(nom);
+            // Every page holds its pictures now: the scaled copies can go.
+            if (pages_pretes()) widgets::drop_picture_cache();
+            return true;
+        }
+    return false;
+}
+
+bool SceneManager::pages_pretes() const {
+    if (scenes.empty()) return false;
+    for (const auto& [nom, s] : scenes)
+        if (!s) return false;
+    return true;
 }
 
 void SceneManager::go_to(const std::string& nom) {
@@ -132,7 +162,7 @@ void SceneManager::refaire(const std::string& nom) {
     if (!a_refaire_.erase(nom)) return;
     std::unique_ptr<scenes::Scene>& place = scenes.at(nom);
     std::unique_ptr<scenes::Scene> neuve = fabriques_.at(nom)(*this);
-    neuve->restaurer(place->etat());
+    if (place) neuve->restaurer(place->etat());
     if (current == place.get()) current = neuve.get();
     place = std::move(neuve);
 }

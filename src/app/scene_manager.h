@@ -37,9 +37,20 @@ public:
 
     // Registering a key again replaces the earlier scene. Its saved pictures
     // are named after its title, or after its key when it has none. With a
-    // factory, the scene is built again at each new size, its state kept.
+    // factory, the scene is built again at each new size, its state kept;
+    // and it may come without its scene, built when first needed (shown,
+    // asked for, or by preparer_suivante).
     void register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene, const std::string& titre = "",
                         Fabrique fabrique = {});
+    // The scene of that key, built now if it was not yet.
+    scenes::Scene& scene(const std::string& nom);
+    // Builds one registered scene not built yet; false when none is left.
+    // The program builds them after its first frame, while nobody acts, so
+    // that the first frame waits for the home page alone and a tile's page
+    // is ready when clicked.
+    bool preparer_suivante();
+    // Whether pages are registered and every one is built.
+    bool pages_pretes() const;
     void go_to(const std::string& nom) override;
     void ouvrir_aide() override;
     // The pages that Alt+0 (home) and Alt+1 … Alt+9 (its tiles) go to.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gfx/couleur.h"
+#include "gfx/memoire.h"
 
 namespace gfx {
 
@@ -155,7 +156,7 @@ private:
     int oy_ = 0;
     int stride_ = 0;
     Pixel* ext_ = nullptr;  // a view's pixels; else px_ holds them
-    std::vector<Pixel> px_;
+    std::vector<Pixel, AllocateurPixels<Pixel>> px_;
     std::vector<Extent> extents_;
     std::vector<std::uint64_t> tiles_;
     int tile_words_ = 0;

@@ -42,6 +42,10 @@ gfx::Image load_illustration(const std::string& file, bool scaled) {
     return load_picture(core::resource_path("./Logo_illustrations/" + file), scaled);
 }
 
+gfx::Image load_illustration_seule(const std::string& file) {
+    return charger(core::resource_path("./Logo_illustrations/" + file), true);
+}
+
 gfx::Image load_picture(const std::string& path, bool scaled) {
     const Cle cle{path, scaled, scaled ? core::u() : 1.0};
     auto it = cache().find(cle);

@@ -19,7 +19,7 @@ SDL_Event clic(const gfx::Rect& r) {
 }  // namespace
 
 PageAccueil::PageAccueil(const Contexte& c)
-    : image_tuto(widgets::load_illustration("tuto.png")),
+    : image_tuto(widgets::load_illustration_seule("tuto.png")),
       menu(c.manager, c.carte, widgets::Menu::Variante::Accueil) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;
@@ -32,9 +32,11 @@ PageAccueil::PageAccueil(const Contexte& c)
                                      s.ZONE_Y_PA + s.ZONE_HAUTEUR - cote - s.MARGE, cote, cote);
     // The picture always stands on the zone's plain white: composited onto it
     // once, it is copied each frame instead of blended pixel by pixel.
-    gfx::Image sur_blanc(image_tuto.width(), image_tuto.height(), gfx::pack(core::COULEUR_ZONE_FOND));
-    gfx::blit(sur_blanc, image_tuto, 0, 0);
-    image_tuto = std::move(sur_blanc);
+    const gfx::Pixel blanc = gfx::pack(core::COULEUR_ZONE_FOND);
+    for (int y = 0; y < image_tuto.height(); ++y) {
+        gfx::Pixel* p = image_tuto.row(y);
+        for (int x = 0; x < image_tuto.width(); ++x) p[x] = gfx::blend_over(blanc, p[x]);
+    }
     fenetre_info.ouvrir_aide = [&m = c.manager] { m.ouvrir_aide(); };
 }
 
