@@ -22,6 +22,9 @@
 #include "bench_support.h"
 #include "gfx/supersample.h"
 #include "scenes/accueil/page_accueil.h"
+#include "scenes/commun/scene_deux_appuis.h"
+#include "scenes/console/console.h"
+#include "scenes/section/section.h"
 #include "scenes/catalogue.h"
 #include "widgets/input_state.h"
 #include "widgets/navigator.h"
@@ -32,19 +35,55 @@ struct SansNavigation : widgets::Navigator {
     void go_to(const std::string&) override {}
 };
 
+// The slider a user drags in a load case: a load's intensity, which
+// changes every graph and every result.
+widgets::Curseur* curseur_glisse(scenes::Scene& s) {
+    if (auto* c = dynamic_cast<scenes::Console*>(&s)) return c->slider_intensite.get();
+    if (auto* d = dynamic_cast<scenes::SceneDeuxAppuis*>(&s)) return d->slider_e1_int.get();
+    if (auto* x = dynamic_cast<scenes::Section*>(&s)) return x->slider_et_int.get();
+    return nullptr;
+}
+
+SDL_Event souris(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
 // A scene in a state of the catalogue, and what the user does between two
-// frames: on the home page the pointer goes from one tile to another, each
-// frame; elsewhere nothing (the scene draws the same state again).
+// frames: on the home page the pointer goes from one tile to another; in a
+// load case a load's intensity is dragged, from 40 % of its rail to 60 %
+// and back.
 struct Cas {
     std::string nom;
     scenes::CasDessine dessin;
     bool accueil;
-    void geste(const scenes::Scene& s, int frame) const {
-        if (!accueil) return;
-        const auto& tuile = static_cast<const scenes::PageAccueil&>(s).menu.boutons_scenes[frame % 2 ? 1 : 2].first;
-        const gfx::Rect r = tuile->_rect();
-        widgets::input().mouse_x = r.centerx();
-        widgets::input().mouse_y = r.centery();
+    void debut(app::SceneManager& m) const {
+        widgets::Curseur* c = curseur_glisse(*m.current);
+        if (!c) return;
+        const int x = int(c->pos.x + 0.4 * c->largeur), y = int(c->_rail_y());
+        widgets::input().ticks = 100000;  // long after any click: a press, not a double click
+        m.dispatch({souris(SDL_MOUSEMOTION, x, y), souris(SDL_MOUSEBUTTONDOWN, x, y)});
+    }
+    void geste(app::SceneManager& m, int frame) const {
+        if (accueil) {
+            const auto& tuile = static_cast<const scenes::PageAccueil&>(*m.current).menu.boutons_scenes[frame % 2 ? 1 : 2].first;
+            const gfx::Rect r = tuile->_rect();
+            widgets::input().mouse_x = r.centerx();
+            widgets::input().mouse_y = r.centery();
+            return;
+        }
+        if (widgets::Curseur* c = curseur_glisse(*m.current))
+            m.dispatch({souris(SDL_MOUSEMOTION, int(c->pos.x + (frame % 2 ? 0.6 : 0.4) * c->largeur), int(c->_rail_y()))});
     }
 };
 
@@ -69,16 +108,16 @@ void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
     app::SceneManager manager(surface);
     manager.register_scene(c.nom, c.dessin.construire(manager));
     manager.go_to(c.nom);
-    const scenes::Scene& scene = *manager.current;
+    c.debut(manager);
     // The first frames render the texts and fill the buffers: the steady
     // state is what a user dragging a slider or moving the pointer sees.
     int n = 0;
     for (; n < 2; ++n) {
-        c.geste(scene, n);
+        c.geste(manager, n);
         manager.frame();
     }
     for (auto _ : state) {
-        c.geste(scene, n++);
+        c.geste(manager, n++);
         manager.frame();
         gfx::end_text_frame();
         benchmark::ClobberMemory();

@@ -138,6 +138,14 @@ private:
                         "labels \"" + etiquettes[i].texte + "\" and \"" + etiquettes[j].texte + "\" meet");
             }
         }
+        // A frame drawn in parts is the frame drawn whole.
+        if (m_->current) {
+            const gfx::Image entiere = m_->frame_entiere();
+            bool pareil = true;
+            for (int y = 0; y < surface_.height() && pareil; ++y)
+                pareil = std::equal(surface_.row(y), surface_.row(y) + surface_.width(), entiere.row(y));
+            verifie(pareil, m_->cle_courante + ": the frame drawn in parts differs from the frame drawn whole");
+        }
         // The focus ring round a control of the picture.
         if (const std::optional<gfx::Rect> a = m_->current->anneau())
             verifie(a->x >= 0 && a->y >= 0 && a->right() <= surface_.width() && a->bottom() <= surface_.height(),

@@ -202,6 +202,16 @@ void SceneManager::enregistrer_image() {
     }
 }
 
+gfx::Image SceneManager::frame_entiere() const {
+    gfx::Image image(surface.width(), surface.height());
+    if (!current) return image;
+    current->draw(image);
+    if (anneau_dessine_) widgets::draw_anneau(image, *anneau_dessine_);
+    aide_->draw(image);
+    annonce_.draw(image, widgets::input().ticks);
+    return image;
+}
+
 bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
     if (frames_a_dessiner_ > 0) return true;
     if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
@@ -211,12 +221,15 @@ bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
 void SceneManager::frame() {
     if (!current) return;
     current->update();
-    const std::optional<std::vector<gfx::Rect>> zones = current->changements();
+    std::optional<std::vector<gfx::Rect>> zones = current->changements();
     // What stands over the scene: the focus ring, or the help panel with its veil.
     const std::optional<gfx::Rect> anneau = aide_->ouverte ? std::nullopt : current->anneau();
     const bool dessus_inchange = anneau == anneau_dessine_ && !aide_->ouverte && !aide_dessinee_;
     if (zones && surface_tenue_ == current && dessus_inchange) {
-        for (const gfx::Rect& r : *zones) {
+        // The ring is drawn again over its part of the scene drawn again, not
+        // over itself.
+        if (anneau) zones->push_back(widgets::rect_anneau(*anneau));
+        for (const gfx::Rect& r : gfx::regrouper(*zones, gfx::Rect(0, 0, surface.width(), surface.height()))) {
             surface.set_clip(r);
             current->draw(surface);
         }

@@ -69,6 +69,9 @@ public:
     // update() then draw() of the current scene on the surface: only its
     // changed parts when the surface holds its last frame and it can tell them.
     void frame();
+    // The last frame as frame() draws it whole, in an image of its own: the
+    // scene, then what stands over it. A frame drawn in parts must equal it.
+    gfx::Image frame_entiere() const;
 
     // Whether the frame on the surface is out of date: after events and a
     // scene change, for as many frames as the records take to settle (a

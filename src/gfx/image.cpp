@@ -107,6 +107,39 @@ void Image::set_tiles(std::uint64_t* bits, int t0, int t1) {
     bits[w1] |= upto(t1 & 63);
 }
 
+namespace {
+Rect inter(const Rect& a, const Rect& b) {
+    const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.bottom(), b.bottom()) - y};
+}
+Rect autour(const Rect& a, const Rect& b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+long long aire(const Rect& r) { return (long long)r.w * r.h; }
+}  // namespace
+
+std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans) {
+    std::vector<Rect> r;
+    for (const Rect& z : zones) {
+        const Rect c = inter(z, dans);
+        if (c.w > 0 && c.h > 0) r.push_back(c);
+    }
+    for (bool fusion = true; fusion;) {
+        fusion = false;
+        for (std::size_t i = 0; i < r.size() && !fusion; ++i)
+            for (std::size_t j = i + 1; j < r.size() && !fusion; ++j) {
+                const Rect a = autour(r[i], r[j]), c = inter(r[i], r[j]);
+                if ((c.w > 0 && c.h > 0) || 10 * aire(a) <= 11 * (aire(r[i]) + aire(r[j]))) {
+                    r[i] = a;
+                    r.erase(r.begin() + std::ptrdiff_t(j));
+                    fusion = true;
+                }
+            }
+    }
+    return r;
+}
+
 Pixel blend_over(Pixel dst, Pixel src) {
     const int sa = alpha(src);
     if (sa == 255) return src;

@@ -51,6 +51,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// The parts of `dans` that the zones cover, as few rectangles: zones cut
+// to it, empty ones dropped, and two merged into the rectangle round them
+// when they overlap or when it is hardly larger than both: each rectangle is
+// one more pass of drawing.
+std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans);
+
 class Image {
 public:
     Image() = default;

@@ -57,6 +57,46 @@ gfx::Rect Curseur::_popup_rect() const {
                          HAUTEUR_POPUP);
 }
 
+namespace {
+gfx::Rect englobant(const gfx::Rect& a, const gfx::Rect& b) {
+    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
+}
+}  // namespace
+
+gfx::Rect Curseur::_rect_dessin() const {
+    const int px = int(pos.x), py = int(pos.y);
+    const gfx::Point titre = gfx::text_size(_font_label, nom);
+    gfx::Rect r(px, py, std::max(titre.x, 1), std::max(titre.y, 1));
+    // The value, right-aligned on the rail's end.
+    const gfx::Point v = gfx::text_size(_font_value, gfx::fixe(valeur, 0) + " " + unite);
+    r = englobant(r, gfx::Rect(int(pos.x + largeur - v.x), py, v.x, v.y));
+    // The handle's disc round the rail's ends, one pixel of rim beyond.
+    const int rayon = int(std::ceil(RAYON_POIGNEE)) + 2, yr = int(_rail_y());
+    r = englobant(r, gfx::Rect(px - rayon, yr - rayon, int(largeur) + 2 * rayon + 1, 2 * rayon + 1));
+    r = englobant(r, _rail_rect());
+    if (_saisie_active) {
+        const gfx::Rect p = _popup_rect();
+        r = englobant(r, gfx::Rect(p.x - 1, p.y - 1, p.w + 2, p.h + 2));
+        // The hint under the rail, right-aligned on the entry.
+        std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + " " + unite;
+        const gfx::Point h = gfx::text_size(_font_hint, hint);
+        r = englobant(r, gfx::Rect(p.right() - h.x, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()), h.x, h.y));
+    }
+    return r;
+}
+
+std::string Curseur::apparence() const {
+    const InputState& in = input();
+    const bool survol = _rect_poignee().contains(in.mouse_x, in.mouse_y);
+    std::string a = gfx::fixe(valeur, 6) + '/' + gfx::fixe(val_max, 6) + '/' + gfx::fixe(pos.x, 2) + ',' +
+                    gfx::fixe(pos.y, 2) + '/' + char('0' + (survol || _dragging));
+    if (color) a += {'c', char(color->r), char(color->g), char(color->b), char(color->a)};
+    if (_saisie_active)
+        a += "|" + _saisie_texte + char('0' + _saisie_invalide) + char('0' + ((in.ticks % 800) < 400));
+    return a;
+}
+
 double Curseur::_x_vers_valeur(double mouse_x) const {
     const double ratio = std::clamp((mouse_x - pos.x) / largeur, 0.0, 1.0);
     return val_min + ratio * (val_max - val_min);

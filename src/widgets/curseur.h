@@ -66,6 +66,12 @@ public:
     double pas() const;
     // What its focus ring goes round: its title, its value and its rail.
     gfx::Rect _rect_focus() const;
+    // Every pixel draw() may change: title, value or entry with its hint,
+    // rail and handle, each rim's anti-aliased pixel included.
+    gfx::Rect _rect_dessin() const;
+    // What draw() shows, in a few words: two sliders in place that read the
+    // same draw the same pixels.
+    std::string apparence() const;
 
     // Whether a press of this button at (x, y) is for this slider: the handle
     // or the rail, and for the right button also the value's place.

@@ -77,9 +77,14 @@ std::optional<gfx::Rect> Focus::anneau(const std::vector<Cible>& cibles) const {
 
 int epaisseur_anneau() { return std::max(2, int(std::lround(2.5 * core::u()))); }
 
-void draw_anneau(gfx::Image& surface, const gfx::Rect& r) {
+gfx::Rect rect_anneau(const gfx::Rect& r) {
     const int e = epaisseur_anneau(), ecart = std::max(2, int(std::lround(3 * core::u())));
-    gfx::Rect a(r.x - ecart - e, r.y - ecart - e, r.w + 2 * (ecart + e), r.h + 2 * (ecart + e));
+    return gfx::Rect(r.x - ecart - e, r.y - ecart - e, r.w + 2 * (ecart + e), r.h + 2 * (ecart + e));
+}
+
+void draw_anneau(gfx::Image& surface, const gfx::Rect& r) {
+    const int e = epaisseur_anneau();
+    gfx::Rect a = rect_anneau(r);
     // Inside the picture, whatever the control's place.
     const int x0 = std::max(0, a.x), y0 = std::max(0, a.y);
     const int x1 = std::min(surface.width(), a.right()), y1 = std::min(surface.height(), a.bottom());

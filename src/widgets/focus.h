@@ -53,5 +53,7 @@ public:
 int epaisseur_anneau();
 // Draws the ring round a control's rectangle, kept inside the surface.
 void draw_anneau(gfx::Image& surface, const gfx::Rect& autour);
+// Every pixel the ring round that rectangle covers.
+gfx::Rect rect_anneau(const gfx::Rect& autour);
 
 }  // namespace widgets

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gfx/number_format.h"
+#include "widgets/input_state.h"
 
 namespace scenes {
 
@@ -96,16 +97,69 @@ void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
     menu.draw(surface);
 }
 
+std::vector<gfx::Rect> SceneCasCharge::_zones_calculees() const {
+    std::vector<gfx::Rect> z = graphes();
+    for (const Etiquette& e : etiquettes()) z.push_back(e.boite);
+    return z;
+}
+
+std::string SceneCasCharge::vue_page() {
+    std::string v;
+    for (const bool* b : _interrupteurs()) v += char('0' + *b);
+    for (const std::string& c : _choix()) v += '/' + c;
+    v += '/';
+    const widgets::InputState& in = widgets::input();
+    for (const widgets::Cible& c : _cibles())
+        if (!c.curseur) v += char('0' + c.rect.contains(in.mouse_x, in.mouse_y));
+    return v;
+}
+
+std::vector<SceneCasCharge::Morceau> SceneCasCharge::morceaux() {
+    std::vector<Morceau> m;
+    std::string calcule;
+    for (const widgets::Curseur* s : _tous_curseurs()) {
+        m.push_back({{s->_rect_dessin()}, s->apparence()});
+        calcule += gfx::fixe(s->valeur, 6) + '/' + gfx::fixe(s->val_max, 6) + ';';
+    }
+    // The values under the pointer follow it over the graphs.
+    const widgets::InputState& in = widgets::input();
+    for (const gfx::Rect& g : graphes())
+        if (g.contains(in.mouse_x, in.mouse_y)) {
+            calcule += std::to_string(in.mouse_x) + ',' + std::to_string(in.mouse_y);
+            break;
+        }
+    // A record takes some values a frame late (see _suivre_longueur): what a
+    // change sets is drawn in its frame and in the next.
+    m.push_back({_zones_calculees(), calcule_precedent_ + '|' + calcule});
+    calcule_precedent_ = std::move(calcule);
+    return m;
+}
+
 std::optional<std::vector<gfx::Rect>> SceneCasCharge::changements() {
     std::vector<int> vue;
     for (const auto& [b, cle] : menu.boutons_scenes) vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
     if (menu.afficher_retour) vue.push_back(int(menu.btn_retour->actif) * 2 + int(menu.btn_retour->_est_survole()));
-    const bool pareil = vue == menu_dessine_;
+    const bool menu_pareil = vue == menu_dessine_;
     menu_dessine_ = std::move(vue);
-    if (!pareil) return std::nullopt;
+    std::string page = vue_page();
+    std::vector<Morceau> m = morceaux();
+    const bool page_pareille = page == page_dessinee_ && m.size() == morceaux_dessines_.size();
+    std::vector<gfx::Rect> zones;
+    if (page_pareille)
+        for (std::size_t i = 0; i < m.size(); ++i)
+            if (m[i].vue != morceaux_dessines_[i].vue) {
+                zones.insert(zones.end(), morceaux_dessines_[i].zones.begin(), morceaux_dessines_[i].zones.end());
+                zones.insert(zones.end(), m[i].zones.begin(), m[i].zones.end());
+            }
+    page_dessinee_ = std::move(page);
+    morceaux_dessines_ = std::move(m);
+    if (!menu_pareil) return std::nullopt;
     const core::Settings& s = core::settings();
     const int x = menu.panneau().rect.right();
-    return std::vector<gfx::Rect>{gfx::Rect(x, 0, s.FENETRE_LARGEUR - x, s.FENETRE_HAUTEUR)};
+    // Nothing but the menu is ever drawn in its column.
+    const gfx::Rect page_entiere(x, 0, s.FENETRE_LARGEUR - x, s.FENETRE_HAUTEUR);
+    if (!page_pareille) return std::vector<gfx::Rect>{page_entiere};
+    return gfx::regrouper(zones, page_entiere);
 }
 
 gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,

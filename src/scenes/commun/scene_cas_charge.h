@@ -42,9 +42,18 @@ public:
     void update() override {}
     void draw(gfx::Image& surface) const override { _draw_fond(surface); }
     bool saisie_ouverte() const override;
-    // While the pointer leaves the menu as it was, only the page right of
-    // the menu's panel is drawn again: nothing else is ever drawn in that column.
+    // What changed since the last frame, piece by piece (see Morceau): the
+    // menu's look, or anything else the page shows but its pieces, draws
+    // it all again; else only the pieces whose look changed are drawn again,
+    // where they stood and where they stand.
     std::optional<std::vector<gfx::Rect>> changements() override;
+
+    // A part of the page drawn again alone when its look changes.
+    struct Morceau {
+        std::vector<gfx::Rect> zones;  // every pixel it may draw
+        std::string vue;               // what it shows: the same words, the same pixels
+    };
+
 
     // Which side of a result box stays put when its text needs more room.
     enum class Ancrage { Gauche, Droite };
@@ -119,6 +128,10 @@ protected:
     void _draw_fond(gfx::Image& surface) const;
     // The scene's opaque panels with their corners' radius.
     virtual std::vector<gfx::Recouvert> _panneaux() const { return {}; }
+    // Where the scene shows what it computes from its sliders and the
+    // pointer: its graphs and their labels, and the scene's own boxes and
+    // read-outs (the overrides add them to these).
+    virtual std::vector<gfx::Rect> _zones_calculees() const;
     // The scene's live sliders get each event through here (see
     // distribuer_evenement); an entry left open on a slider that is no longer
     // live (its load switched off, its shape left) closes, since no key would
@@ -131,7 +144,17 @@ protected:
     static void _suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur);
 
 private:
-    std::vector<int> menu_dessine_;  // the menu's look in the last frame drawn
+    // The pieces: each slider, and what the scene computes from its sliders
+    // and the pointer (see _zones_calculees). Once a frame.
+    std::vector<Morceau> morceaux();
+    std::string calcule_precedent_;  // the sliders' values in the last frame
+    // What the rest of the page depends on: its switches and choices, and
+    // which of its controls is under the pointer.
+    std::string vue_page();
+    // The last frame drawn: its menu's look, its page's, its pieces.
+    std::vector<int> menu_dessine_;
+    std::string page_dessinee_;
+    std::vector<Morceau> morceaux_dessines_;
 };
 
 }  // namespace scenes

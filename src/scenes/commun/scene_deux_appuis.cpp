@@ -247,6 +247,16 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
+std::vector<gfx::Rect> SceneDeuxAppuis::_zones_calculees() const {
+    std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
+    z.push_back(disposition.rect_igz_pos);
+    if (const std::optional<Lecture>& l = resultats.lecture) {
+        z.insert(z.end(), l->guides.begin(), l->guides.end());
+        z.push_back(l->boite);
+    }
+    return z;
+}
+
 void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     const DispositionDeuxAppuis& d = disposition;
     _draw_texte(surface, "Effort 1", d.titre_e1, _font_titre);

@@ -141,6 +141,7 @@ public:
 
 protected:
     std::vector<widgets::Cible> _cibles_scene() override;
+    std::vector<gfx::Rect> _zones_calculees() const override;
     std::vector<gfx::Recouvert> _panneaux() const override {
         return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
     }

@@ -243,6 +243,18 @@ void Console::draw(gfx::Image& surface) const {
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
+std::vector<gfx::Rect> Console::_zones_calculees() const {
+    std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
+    // The section's figures, left-aligned: a long one may pass the block's right.
+    const gfx::Rect& Q = disposition.rect_moment_quad;
+    z.push_back(gfx::Rect(Q.x, Q.y, core::settings().FENETRE_LARGEUR - Q.x, Q.h));
+    if (const std::optional<Lecture>& l = resultats.lecture) {
+        z.insert(z.end(), l->guides.begin(), l->guides.end());
+        z.push_back(l->boite);
+    }
+    return z;
+}
+
 void Console::_draw_moment_quadratique(gfx::Image& surface) const {
     const DispositionConsole& d = disposition;
     const Resultats& r = resultats;

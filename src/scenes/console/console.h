@@ -112,6 +112,7 @@ public:
     bool reactions_actif = true;
 
 protected:
+    std::vector<gfx::Rect> _zones_calculees() const override;
     std::vector<widgets::Cible> _cibles_scene() override;
     std::vector<gfx::Recouvert> _panneaux() const override {
         return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);

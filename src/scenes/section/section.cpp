@@ -178,6 +178,18 @@ void Section::draw(gfx::Image& surface) const {
     _draw_echelle(surface, d.rect_graphe_torseur_2, d.haut_vue_face, resultats.echelle_face, vue_face().pleine);
 }
 
+std::vector<gfx::Rect> Section::_zones_calculees() const {
+    std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
+    const DispositionSection& d = disposition;
+    z.push_back(d.rect_efforts);
+    // The scale bars' bands under the views, their ticks above and below.
+    const int h = gfx::line_height(_font_legende), marge = int(8 * core::u());
+    for (const auto& [vue, haut] : {std::pair{d.rect_graphe_torseur_1, d.haut_vue_cote},
+                                    std::pair{d.rect_graphe_torseur_2, d.haut_vue_face}})
+        z.push_back(gfx::Rect(vue.x, haut - marge, vue.w, h + 2 * marge));
+    return z;
+}
+
 void Section::_draw_legendes(gfx::Image& surface) const {
     const DispositionSection& d = disposition;
     for (const DispositionSection::Legende& l : d.legendes) _draw_texte(surface, l.texte, l.pos, _font_titre);

@@ -128,6 +128,7 @@ public:
 
 protected:
     std::vector<widgets::Curseur*> _tous_curseurs() const override { return _sliders(); }
+    std::vector<gfx::Rect> _zones_calculees() const override;
     std::vector<bool*> _interrupteurs() override { return {&totale_actif, &parabolique_actif}; }
     std::vector<widgets::Cible> _cibles_scene() override;
     std::vector<gfx::Recouvert> _panneaux() const override {
