@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -61,8 +62,7 @@ SDL_Event souris(Uint32 type, int x, int y) {
 
 // A scene in a state of the catalogue, and what the user does between two
 // frames: on the home page the pointer goes from one tile to another; in a
-// load case a load's intensity is dragged, from 40 % of its rail to 60 %
-// and back.
+// load case a load's intensity is dragged a pixel a frame.
 struct Cas {
     std::string nom;
     scenes::CasDessine dessin;
@@ -70,7 +70,7 @@ struct Cas {
     void debut(app::SceneManager& m) const {
         widgets::Curseur* c = curseur_glisse(*m.current);
         if (!c) return;
-        const int x = int(c->pos.x + 0.4 * c->largeur), y = int(c->_rail_y());
+        const int x = int(c->pos.x + 0.2 * c->largeur), y = int(c->_rail_y());
         widgets::input().ticks = 100000;  // long after any click: a press, not a double click
         m.dispatch({souris(SDL_MOUSEMOTION, x, y), souris(SDL_MOUSEBUTTONDOWN, x, y)});
     }
@@ -82,8 +82,14 @@ struct Cas {
             widgets::input().mouse_y = r.centery();
             return;
         }
-        if (widgets::Curseur* c = curseur_glisse(*m.current))
-            m.dispatch({souris(SDL_MOUSEMOTION, int(c->pos.x + (frame % 2 ? 0.6 : 0.4) * c->largeur), int(c->_rail_y()))});
+        // One pixel a frame, back and forth over the middle 60 % of the
+        // rail: each frame a new value, whose texts the cache no longer
+        // holds when it comes back, as in a drag by hand.
+        if (widgets::Curseur* c = curseur_glisse(*m.current)) {
+            const int course = std::max(1, int(0.6 * c->largeur)), p = frame % (2 * course);
+            const int x = int(c->pos.x + 0.2 * c->largeur) + (p < course ? p : 2 * course - p);
+            m.dispatch({souris(SDL_MOUSEMOTION, x, int(c->_rail_y()))});
+        }
     }
 };
 

@@ -2,7 +2,9 @@
 #include "gfx/raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -369,6 +371,27 @@ std::vector<Point> simplify_polyline(const std::vector<Point>& pts, double toler
     return out;
 }
 
+namespace {
+// A curve drawn band after band is simplified once: the last inputs are
+// kept with what they gave.
+const std::vector<Point>& simplifiee(const std::vector<Point>& pts) {
+    struct Entree {
+        std::vector<Point> entree, sortie;
+    };
+    static std::array<Entree, 16> memo;
+    static std::size_t prochaine = 0;
+    static_assert(sizeof(Point) == 2 * sizeof(int));
+    for (const Entree& e : memo)
+        if (e.entree.size() == pts.size() && !pts.empty() &&
+            std::memcmp(e.entree.data(), pts.data(), pts.size() * sizeof(Point)) == 0)
+            return e.sortie;
+    Entree& e = memo[prochaine++ % memo.size()];
+    e.entree = pts;
+    e.sortie = simplify_polyline(pts, 0.5);
+    return e.sortie;
+}
+}  // namespace
+
 void draw_polyline(Image& img, const std::vector<Point>& points, Couleur couleur, int width) {
     const Pixel c = pack(couleur);
     if (points.empty()) return;
@@ -380,7 +403,7 @@ void draw_polyline(Image& img, const std::vector<Point>& points, Couleur couleur
     if (hors_clip(img, lo - width, hi + width)) return;
     // A curve of a thousand samples draws as the few dozen segments that stay
     // within half a pixel of it, and gets a disc at their joins only.
-    const std::vector<Point> pts = simplify_polyline(points, 0.5);
+    const std::vector<Point>& pts = simplifiee(points);
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) line_px(img, pts[i], pts[i + 1], c, width);
     if (width >= 3)
         for (std::size_t i = 1; i + 1 < pts.size(); ++i) circle_px(img, pts[i].x, pts[i].y, (width - 1) / 2, c, Mode::Store);

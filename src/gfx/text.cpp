@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gfx/halo.h"
 #include "gfx/resource_error.h"
 #include "gfx/sdl_bridge.h"
 
@@ -171,15 +172,17 @@ std::size_t octets(const Image& img) { return std::size_t(img.width()) * img.hei
 // Drops the texts least recently used, never one of this frame, until the
 // cache holds less than its bound.
 void limiter(State& s) {
-    while (s.octets > TEXTES_OCTETS_MAX) {
-        auto plus_vieux = s.cache.end();
-        for (auto it = s.cache.begin(); it != s.cache.end(); ++it)
-            if (it->second.last_used != s.frame &&
-                (plus_vieux == s.cache.end() || it->second.last_used < plus_vieux->second.last_used))
-                plus_vieux = it;
-        if (plus_vieux == s.cache.end()) return;
-        s.octets -= octets(plus_vieux->second.img);
-        s.cache.erase(plus_vieux);
+    if (s.octets <= TEXTES_OCTETS_MAX) return;
+    // Down to three quarters of the bound at once: while a slider moves,
+    // each frame brings new texts, and one sort serves several frames.
+    std::vector<std::pair<unsigned, decltype(s.cache)::iterator>> anciens;
+    for (auto it = s.cache.begin(); it != s.cache.end(); ++it)
+        if (it->second.last_used != s.frame) anciens.emplace_back(it->second.last_used, it);
+    std::sort(anciens.begin(), anciens.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [usage, it] : anciens) {
+        if (s.octets <= TEXTES_OCTETS_MAX / 4 * 3) break;
+        s.octets -= octets(it->second.img);
+        s.cache.erase(it);
     }
 }
 
@@ -237,45 +240,46 @@ int line_height(const Font& f) { return TTF_FontLineSkip(open(f)); }
 
 void set_text_observer(TextObserver observer) { st().observer = std::move(observer); }
 
+namespace {
+// Whether a text at (x, y), with `marge` pixels round its measured box (a
+// rendering may pass the measure by a few pixels), misses the clip: a frame
+// drawn in parts neither renders nor looks up the texts it does not touch.
+bool hors_du_clip(const Image& dst, const Font& f, const std::string& text, int x, int y, int marge) {
+    const Point t = text_size(f, text);
+    const int m = marge + t.y;
+    const Rect& c = dst.clip();
+    return x + t.x + m <= c.x || x - m >= c.right() || y + t.y + m <= c.y || y - m >= c.bottom();
+}
+}  // namespace
+
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c) {
     if (text.empty()) return;
     if (st().observer) st().observer(text, x, y);
+    if (hors_du_clip(dst, f, text, x, y, 0)) return;
     blit(dst, render_text(f, text, c), x, y);
 }
 
-void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c, Couleur halo,
+void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c, Couleur halo_c,
                     int rayon) {
     if (text.empty()) return;
     const int r = std::max(0, rayon);
+    if (hors_du_clip(dst, f, text, x, y, r)) {
+        draw_text(dst, f, text, x, y, c);  // for the observer: a text of the frame
+        return;
+    }
     // The halo is kept with the texts, under its own key: a label drawn
     // again each frame spreads its glyphs once.
     State& s = st();
     std::string key = cache_key(f, text, c);
     key.insert(0, 1, '\x01');
-    key += char(halo.r);
-    key += char(halo.g);
-    key += char(halo.b);
-    key += char(halo.a);
+    key += char(halo_c.r);
+    key += char(halo_c.g);
+    key += char(halo_c.b);
+    key += char(halo_c.a);
     key += char(r);
     auto it = s.cache.find(key);
     if (it == s.cache.end()) {
-        const Image& glyphes = render_text(f, text, c);
-        // The glyphs' coverage spread by r pixels: the largest within a disc.
-        const int w = glyphes.width() + 2 * r, h = glyphes.height() + 2 * r;
-        Image fond(w, h);
-        for (int yy = 0; yy < h; ++yy)
-            for (int xx = 0; xx < w; ++xx) {
-                int a = 0;
-                for (int dy = -r; dy <= r && a < 255; ++dy)
-                    for (int dx = -r; dx <= r; ++dx) {
-                        const int gx = xx - r + dx, gy = yy - r + dy;
-                        if (dx * dx + dy * dy > r * r + r || gx < 0 || gy < 0 || gx >= glyphes.width() ||
-                            gy >= glyphes.height())
-                            continue;
-                        a = std::max(a, alpha(glyphes.at(gx, gy)));
-                    }
-                if (a) fond.at(xx, yy) = pack(halo.r, halo.g, halo.b, a * halo.a / 255);
-            }
+        Image fond = halo(render_text(f, text, c), r, halo_c);
         s.octets += octets(fond);
         limiter(s);
         it = s.cache.emplace(key, State::Entry{std::move(fond), s.frame}).first;
@@ -300,8 +304,10 @@ void end_text_frame() {
     State& s = st();
     ++s.frame;
     // A text unused for two seconds is dropped; while a slider moves, each
-    // value is rendered once and the stale ones go.
+    // value is rendered once and the stale ones go. The caches are looked
+    // over every sixteenth frame, not each: they hold hundreds of texts.
     constexpr unsigned keep = 60;
+    if (s.frame % 16) return;
     for (auto it = s.cache.begin(); it != s.cache.end();) {
         if (s.frame - it->second.last_used > keep) {
             s.octets -= octets(it->second.img);
