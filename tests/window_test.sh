@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a user starts it: a real window on an X server (Xvfb,
 # 1920x1080), driven with xdotool. Checks the caption and size, a tile click,
-# "Menu", the "?" window, the keyboard's shortcuts, and that closing the
-# window or Ctrl+Q ends with status 0.
+# "Menu", the "?" window, the keyboard's shortcuts, that a drag leaves the
+# window as the whole frame, and that closing the window or Ctrl+Q ends with
+# status 0.
 set -u
 prog=$1
 x_close=$2
@@ -49,6 +50,20 @@ key F1
 key Escape
 [ "$(pixel 1400 100)" = "255,255,255" ] || fail "Escape did not hide the help: $(pixel 1400 100)"
 
+# A drag shows only what each frame changed: the window then holds the
+# picture that the frame drawn whole after the help's veil shows.
+key alt+2
+xdotool mousemove --window "$win" 270 417 mousedown 1
+for x in $(seq 280 10 470); do xdotool mousemove --window "$win" "$x" 417; sleep 0.03; done
+xdotool mouseup 1
+sleep 0.5
+import -window "$win" "$work/parts.png" 2>/dev/null
+key F1
+key Escape
+import -window "$win" "$work/whole.png" 2>/dev/null
+diff=$(compare -metric AE "$work/parts.png" "$work/whole.png" null: 2>&1)
+[ "$diff" = "0" ] || fail "after a drag the window differs from the whole frame in $diff pixels"
+
 close_window "$x_close" 5
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status"; exit 1; }
 
@@ -66,6 +81,6 @@ wait "$pid"
 status=$?
 kill "$xvfb" 2>/dev/null
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status after Ctrl+Q"; exit 1; }
-echo "real window: caption, size, tile, Menu, '?' window, Alt+digit, F1, Escape, close and Ctrl+Q all behave"
+echo "real window: caption, size, tile, Menu, '?' window, Alt+digit, F1, Escape, a drag, close and Ctrl+Q all behave"
 rm -rf "$work"
 

@@ -142,11 +142,19 @@ void Platform::lier_surface(SceneManager& manager) {
     }
 }
 
-void Platform::present(const gfx::Image& frame) {
+void Platform::present(const gfx::Image& frame, const std::optional<std::vector<gfx::Rect>>& zones) {
     SDL_Surface* fenetre = SDL_GetWindowSurface(window_);
     if (!fenetre) return;
     if (frame.est_vue()) {
-        SDL_UpdateWindowSurface(window_);
+        if (!zones) {
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        if (zones->empty()) return;
+        const Cadrage c = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
+        std::vector<SDL_Rect> r;
+        for (const gfx::Rect& z : *zones) r.push_back({z.x + c.x, z.y + c.y, z.w, z.h});
+        SDL_UpdateWindowSurfaceRects(window_, r.data(), int(r.size()));
         return;
     }
     // The frame as an SDL surface, without a copy; its alpha is opaque and
@@ -217,6 +225,10 @@ void Platform::run(SceneManager& manager, int fps) {
     const Uint64 periode = freq / Uint64(fps);
     Uint64 echeance = SDL_GetPerformanceCounter();
     std::vector<SDL_Event> batch;
+    // The whole window goes to the display at first and after anything that
+    // happened to the window (shown, exposed, resized, moved to another
+    // screen); else only what the frame changed.
+    bool tout_montrer = true;
     for (;;) {
         batch.clear();
         SDL_Event e;
@@ -225,6 +237,7 @@ void Platform::run(SceneManager& manager, int fps) {
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue())
                 manager.surface = gfx::Image(manager.surface.width(), manager.surface.height(),
                                              gfx::pack(core::COULEUR_FOND));
+            if (e.type == SDL_WINDOWEVENT) tout_montrer = true;
             const CommandeFenetre c = commande_fenetre(e, plein_ecran_, manager.echap_pris());
             if (c != CommandeFenetre::Aucune) {
                 plein_ecran(c == CommandeFenetre::PleinEcran);
@@ -253,7 +266,8 @@ void Platform::run(SceneManager& manager, int fps) {
         // program only waits for events.
         if (manager.frame_a_redessiner(in.ticks)) {
             manager.frame();
-            present(manager.surface);
+            present(manager.surface, tout_montrer ? std::nullopt : manager.zones_dessinees());
+            tout_montrer = false;
             gfx::end_text_frame();
         }
         // The pages not built yet, one a turn while nobody acts, from the

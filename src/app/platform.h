@@ -62,7 +62,10 @@ public:
     // lier_surface), or copied into it (no GPU path: on the machines and X
     // servers the program meets, the plain copy is the fastest and loads no
     // OpenGL driver), centred between bars.
-    void present(const gfx::Image& frame);
+    // `zones`, when given, are the only parts that changed since the last
+    // frame shown: the window's own pixels are then sent to the display
+    // there only.
+    void present(const gfx::Image& frame, const std::optional<std::vector<gfx::Rect>>& zones = std::nullopt);
     // Points the manager's surface at the window's own pixels when the
     // picture fits them pixel for pixel, in the 32-bit format whose top byte
     // is ignored (the picture's alpha then does not matter): frames are then drawn where they are shown, with no

@@ -229,13 +229,15 @@ void SceneManager::frame() {
         // The ring is drawn again over its part of the scene drawn again, not
         // over itself.
         if (anneau) zones->push_back(widgets::rect_anneau(*anneau));
-        for (const gfx::Rect& r : gfx::regrouper(*zones, gfx::Rect(0, 0, surface.width(), surface.height()))) {
+        zones_dessinees_ = gfx::regrouper(*zones, gfx::Rect(0, 0, surface.width(), surface.height()));
+        for (const gfx::Rect& r : *zones_dessinees_) {
             surface.set_clip(r);
             current->draw(surface);
         }
         surface.reset_clip();
     } else {
         current->draw(surface);
+        zones_dessinees_.reset();
     }
     if (anneau) widgets::draw_anneau(surface, *anneau);
     aide_->draw(surface);
@@ -244,6 +246,7 @@ void SceneManager::frame() {
     const std::uint32_t ticks = widgets::input().ticks;
     annonce_.draw(surface, ticks);
     annonce_dessinee_ = annonce_.visible(ticks);
+    if (annonce_dessinee_) zones_dessinees_.reset();
     // A note over the frame mixes it: the next one is drawn whole.
     surface_tenue_ = annonce_dessinee_ ? nullptr : current;
     if (frames_a_dessiner_ > 0) --frames_a_dessiner_;

@@ -69,6 +69,9 @@ public:
     // update() then draw() of the current scene on the surface: only its
     // changed parts when the surface holds its last frame and it can tell them.
     void frame();
+    // Where the last frame changed the surface: nullopt when it was drawn
+    // whole.
+    const std::optional<std::vector<gfx::Rect>>& zones_dessinees() const { return zones_dessinees_; }
     // The last frame as frame() draws it whole, in an image of its own: the
     // scene, then what stands over it. A frame drawn in parts must equal it.
     gfx::Image frame_entiere() const;
@@ -134,6 +137,7 @@ private:
     bool aide_dessinee_ = false;                   // whether the last frame drawn shows it
     std::optional<gfx::Rect> anneau_dessine_;      // the focus ring of the last frame drawn
     const scenes::Scene* surface_tenue_ = nullptr;  // whose frame, unmixed, the surface holds
+    std::optional<std::vector<gfx::Rect>> zones_dessinees_;
 };
 
 }  // namespace app

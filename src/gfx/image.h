@@ -53,8 +53,9 @@ struct Rect {
 
 // The parts of `dans` that the zones cover, as few rectangles: zones cut
 // to it, empty ones dropped, and two merged into the rectangle round them
-// when they overlap or when it is hardly larger than both: each rectangle is
-// one more pass of drawing.
+// when they overlap or when it is no larger than both: each rectangle is one
+// more pass of drawing, and each pixel of a merged one that neither covered
+// is drawn for nothing.
 std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans);
 
 class Image {
