@@ -5,13 +5,17 @@
 // buffer of its own): the same pixels, for every drawn state of every page.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/config.h"
-#include "manager_complet.h"
-#include "scenes/bi_rotulee/bi_rot.h"
 #include "gfx/supersample.h"
+#include "manager_complet.h"
+#include "scenes/bi_encastree/bi_enc.h"
+#include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/catalogue.h"
 #include "support.h"
 
@@ -83,6 +87,42 @@ TEST(Bandes, APartialFrameIsTheWholeFrame) {
     m.frame();
     EXPECT_NE(surface.at(2, 2), temoin);
     set_input(-1, -1, false, 100000);
+}
+
+// Each kind of change a user makes, in a page that shows every view: the
+// parts drawn again make the frame a whole draw gives.
+TEST(Bandes, EachChangeDrawsAgainWhatItChanged) {
+    set_input(-1, -1, false, 100000);
+    gfx::Image surface(1536, 864);
+    app::SceneManager m(surface);
+    enregistrer_catalogue(m);
+    m.go_to("bi_enc");
+    auto* b = scene_de<scenes::Bi_enc>(m, scenes::IdScene::BiEnc);
+    b->effort2_actif = b->effort_rep_actif = b->option_actif = true;
+    m.frame();
+    const gfx::Rect G = b->disposition.rect_graphe_deforme, T = b->disposition.torseurs.graphe_2;
+    const std::vector<std::pair<const char*, std::function<void()>>> changements{
+        {"load 1's position", [&] { b->slider_e1_pos->valeur = 700; }},
+        {"load 2's intensity", [&] { b->slider_e2_int->valeur = 1700; }},
+        {"the distributed load", [&] { b->slider_rep_int->valeur = 900; }},
+        {"a shorter beam", [&] { b->slider_longueur().valeur = 1200; }},
+        {"the section's height", [&] { b->section.slider("hauteur").valeur = 60; }},
+        {"the pointer over the moment", [&] { set_input(T.x + T.w / 3, T.centery(), false, 100000); }},
+        {"the pointer along it", [&] { set_input(T.x + T.w / 2, T.centery() + 9, false, 100000); }},
+        {"the pointer over the beam", [&] { set_input(G.x + G.w / 4, G.centery(), false, 100000); }},
+        {"the pointer away", [&] { set_input(-1, -1, false, 100000); }},
+    };
+    for (const auto& [quoi, changer] : changements) {
+        changer();
+        // A record may take a value one frame late.
+        m.frame();
+        m.frame();
+        const gfx::Image entiere = m.frame_entiere();
+        int differents = 0;
+        for (int y = 0; y < 864; ++y)
+            for (int x = 0; x < 1536; ++x) differents += surface.at(x, y) != entiere.at(x, y);
+        EXPECT_EQ(differents, 0) << quoi;
+    }
 }
 
 }  // namespace

@@ -45,12 +45,17 @@ Image halo(const Image& glyphes, int r, Couleur couleur) {
     }
     // Per glyph row and half-width k, the largest alpha over [x - k, x + k]
     // at each x of the halo's width (the glyphs r pixels in, nothing beyond).
+    // Scratch kept from text to text: a label whose value moves is a new
+    // text each frame, and its halo would otherwise map fresh pages in.
     const std::size_t W = std::size_t(w), K = std::size_t(r) + 1;
-    std::vector<std::uint8_t> runs(std::size_t(gh) * K * W, 0);
+    static thread_local std::vector<std::uint8_t> runs, a;
+    if (runs.size() < std::size_t(gh) * K * W) runs.resize(std::size_t(gh) * K * W);
     const auto run = [&](int gy, int k) { return runs.data() + (std::size_t(gy) * K + std::size_t(k)) * W; };
     for (int gy = 0; gy < gh; ++gy) {
         std::uint8_t* m0 = run(gy, 0);
         const Pixel* src = glyphes.row(gy);
+        std::fill(m0, m0 + r, std::uint8_t(0));
+        std::fill(m0 + r + gw, m0 + w, std::uint8_t(0));
         for (int x = 0; x < gw; ++x) m0[x + r] = std::uint8_t(alpha(src[x]));
         for (int k = 1; k <= r; ++k) {
             const std::uint8_t* p = run(gy, k - 1);
@@ -63,9 +68,9 @@ Image halo(const Image& glyphes, int r, Couleur couleur) {
             }
         }
     }
-    std::vector<std::uint8_t> a(W);
+    if (a.size() < W) a.resize(W);
     for (int yy = 0; yy < h; ++yy) {
-        std::fill(a.begin(), a.end(), 0);
+        std::fill(a.begin(), a.begin() + std::ptrdiff_t(W), std::uint8_t(0));
         for (int dy = -r; dy <= r; ++dy) {
             const int gy = yy - r + dy;
             if (gy < 0 || gy >= gh) continue;

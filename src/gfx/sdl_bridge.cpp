@@ -9,7 +9,9 @@
 namespace gfx {
 
 Image image_from_surface(SDL_Surface* surf) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+    // A surface in the image's own format (rendered texts) is read as it is.
+    const bool meme_format = surf->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* conv = meme_format ? surf : SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!conv) throw std::runtime_error(SDL_GetError());
     Image img(conv->w, conv->h);
     SDL_LockSurface(conv);
@@ -17,7 +19,7 @@ Image image_from_surface(SDL_Surface* surf) {
         std::memcpy(img.row(y), static_cast<const char*>(conv->pixels) + std::size_t(y) * conv->pitch,
                     std::size_t(conv->w) * 4);
     SDL_UnlockSurface(conv);
-    SDL_FreeSurface(conv);
+    if (!meme_format) SDL_FreeSurface(conv);
     return img;
 }
 

@@ -249,7 +249,14 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
 
 std::vector<gfx::Rect> SceneDeuxAppuis::_zones_calculees() const {
     std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
-    z.push_back(disposition.rect_igz_pos);
+    const DispositionDeuxAppuis& d = disposition;
+    z.push_back(d.rect_igz_pos);
+    // The third toggle's legend on its line: its remark reads the results.
+    if (description_.nom_option && option_actif) {
+        const int h = gfx::line_height(_font_titre), marge = int(2 * core::u());
+        z.push_back(gfx::Rect(d.titre_option.x, d.titre_option.y - marge, core::settings().FENETRE_LARGEUR - d.titre_option.x,
+                              h + 2 * marge));
+    }
     if (const std::optional<Lecture>& l = resultats.lecture) {
         z.insert(z.end(), l->guides.begin(), l->guides.end());
         z.push_back(l->boite);
