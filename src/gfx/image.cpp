@@ -129,8 +129,8 @@ std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans) {
         fusion = false;
         for (std::size_t i = 0; i < r.size() && !fusion; ++i)
             for (std::size_t j = i + 1; j < r.size() && !fusion; ++j) {
-                const Rect a = autour(r[i], r[j]), c = inter(r[i], r[j]);
-                if ((c.w > 0 && c.h > 0) || aire(a) <= (aire(r[i]) + aire(r[j]))) {
+                const Rect a = autour(r[i], r[j]);
+                if (aire(a) <= aire(r[i]) + aire(r[j])) {
                     r[i] = a;
                     r.erase(r.begin() + std::ptrdiff_t(j));
                     fusion = true;

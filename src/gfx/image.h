@@ -53,9 +53,10 @@ struct Rect {
 
 // The parts of `dans` that the zones cover, as few rectangles: zones cut
 // to it, empty ones dropped, and two merged into the rectangle round them
-// when they overlap or when it is no larger than both: each rectangle is one
-// more pass of drawing, and each pixel of a merged one that neither covered
-// is drawn for nothing.
+// when it is no larger than both together (one inside the other, or side by
+// side). Each rectangle is one more pass of drawing; a larger merge would
+// draw pixels that neither covered, and two that cross are drawn apart, their
+// common part twice, which gives the same pixels.
 std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans);
 
 class Image {

@@ -247,16 +247,31 @@ void SceneDeuxAppuis::draw(gfx::Image& surface) const {
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
+int SceneDeuxAppuis::_debut_legende() const {
+    const DispositionDeuxAppuis& d = disposition;
+    return d.titre_option.x + gfx::text_size(_font_titre, description_.nom_option).x + int(3 * core::marge());
+}
+
+gfx::Rect SceneDeuxAppuis::_rect_legende() const {
+    // As _draw_commandes lays it out: swatches and names, then the remark.
+    const double u = core::u();
+    const Legende l = _legende();
+    int x = _debut_legende();
+    const int debut = x;
+    for (const auto& [couleur, nom] : l.couleurs) x += int(12 * u) + int(4 * u) + gfx::text_size(_font_label, nom).x + int(12 * u);
+    if (!l.remarque.empty()) x += gfx::text_size(_font_label, l.remarque).x;
+    const gfx::Point& t = disposition.titre_option;
+    const int h = std::max(gfx::text_size(_font_titre, description_.nom_option).y, gfx::line_height(_font_label));
+    const int marge = int(2 * u) + 1;
+    return gfx::Rect(debut - marge, t.y - marge, x - debut + 2 * marge, h + 2 * marge);
+}
+
 std::vector<gfx::Rect> SceneDeuxAppuis::_zones_calculees() const {
     std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
     const DispositionDeuxAppuis& d = disposition;
     z.push_back(d.rect_igz_pos);
     // The third toggle's legend on its line: its remark reads the results.
-    if (description_.nom_option && option_actif) {
-        const int h = gfx::line_height(_font_titre), marge = int(2 * core::u());
-        z.push_back(gfx::Rect(d.titre_option.x, d.titre_option.y - marge, core::settings().FENETRE_LARGEUR - d.titre_option.x,
-                              h + 2 * marge));
-    }
+    if (description_.nom_option && option_actif) z.push_back(_rect_legende());
     if (const std::optional<Lecture>& l = resultats.lecture) {
         z.insert(z.end(), l->guides.begin(), l->guides.end());
         z.push_back(l->boite);
@@ -285,7 +300,7 @@ void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     // The legend after the toggle's title, on its line.
     const double u = core::u();
     const int h = gfx::text_size(_font_titre, description_.nom_option).y, cote = int(12 * u);
-    int x = d.titre_option.x + gfx::text_size(_font_titre, description_.nom_option).x + int(3 * core::marge());
+    int x = _debut_legende();
     const int centre = d.titre_option.y + h / 2;
     const Legende l = _legende();
     for (const auto& [couleur, nom] : l.couleurs) {

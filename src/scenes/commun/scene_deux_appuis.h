@@ -181,6 +181,9 @@ protected:
 private:
     // The loads' titles, toggles and sliders, and the third toggle.
     void _draw_commandes(gfx::Image& surface) const;
+    // Where the third toggle's legend starts on its line, and what it covers.
+    int _debut_legende() const;
+    gfx::Rect _rect_legende() const;
     // The beam panel: its sliders, the shape buttons, the Igz read-out.
     void _draw_params(gfx::Image& surface) const;
     // The deformed graph's frame: the beam's axis, its start and its length (HR).
