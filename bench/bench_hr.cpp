@@ -8,10 +8,12 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "core/config.h"
+#include "gfx/halo.h"
 #include "gfx/text.h"
 #include "scenes/commun/graphes.h"
 #include "scenes/commun/scene_base.h"
@@ -77,9 +79,23 @@ void BM_Reduce(benchmark::State& state) {
     }
 }
 
+// A label's halo at a unit (Arg / 10): its text rendered once, then spread
+// by the plain loop over the disc or a row of the disc at a time.
+template <gfx::Image (*Halo)(const gfx::Image&, int, gfx::Couleur)>
+void BM_Halo(benchmark::State& state) {
+    const double u = state.range(0) / 10.0;
+    bench::setup(u);
+    const gfx::Font f{std::max(12, int(13 * u)), false};
+    const gfx::Image& texte = gfx::render_text(f, "R_A = 1234.5 N", {0, 0, 0, 255});
+    const int r = std::max(1, int(std::lround(2 * u)));
+    for (auto _ : state) benchmark::DoNotOptimize(Halo(texte, r, {255, 255, 255, 255}).data());
+}
+
 BENCHMARK(BM_HrFloor)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HrPattern)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reduce<gfx::reduce_composite_reference>)->Name("BM_ReduceReference")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Reduce<gfx::reduce_composite>)->Name("BM_ReduceFast")->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Halo<gfx::halo_reference>)->Name("BM_HaloReference")->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Halo<gfx::halo>)->Name("BM_HaloFast")->Arg(10)->Arg(25)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

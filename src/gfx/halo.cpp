@@ -58,14 +58,15 @@ Image halo(const Image& glyphes, int r, Couleur couleur) {
         std::fill(m0 + r + gw, m0 + w, std::uint8_t(0));
         for (int x = 0; x < gw; ++x) m0[x + r] = std::uint8_t(alpha(src[x]));
         for (int k = 1; k <= r; ++k) {
+            // w ≥ 2 r + 1 ≥ 3: the ends apart, plain loops the compiler
+            // turns into wide maxima between them.
             const std::uint8_t* p = run(gy, k - 1);
             std::uint8_t* m = run(gy, k);
-            for (int x = 0; x < w; ++x) {
-                const std::uint8_t g = x > 0 ? p[x - 1] : 0, d = x + 1 < w ? p[x + 1] : 0;
-                std::uint8_t v = std::max(g, d);
-                if (k == 1) v = std::max(v, p[x]);
-                m[x] = v;
-            }
+            m[0] = p[1];
+            for (int x = 1; x < w - 1; ++x) m[x] = std::max(p[x - 1], p[x + 1]);
+            m[w - 1] = p[w - 2];
+            if (k == 1)
+                for (int x = 0; x < w; ++x) m[x] = std::max(m[x], p[x]);
         }
     }
     if (a.size() < W) a.resize(W);
@@ -75,7 +76,8 @@ Image halo(const Image& glyphes, int r, Couleur couleur) {
             const int gy = yy - r + dy;
             if (gy < 0 || gy >= gh) continue;
             const std::uint8_t* m = run(gy, demi[std::size_t(dy + r)]);
-            for (int x = 0; x < w; ++x) a[std::size_t(x)] = std::max(a[std::size_t(x)], m[x]);
+            std::uint8_t* pa = a.data();
+            for (int x = 0; x < w; ++x) pa[x] = std::max(pa[x], m[x]);
         }
         Pixel* out = fond.row(yy);
         for (int x = 0; x < w; ++x)
