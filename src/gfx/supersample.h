@@ -60,7 +60,7 @@ private:
 // megabytes and in cache however large the picture, and the pixels are those
 // of one whole HR image. Rows outside dst's clip are not drawn. The reference
 // pipeline draws one whole HR image instead.
-inline constexpr int LIGNES_BANDE = 64;
+inline constexpr int LIGNES_BANDE = 32;
 void draw_hr_bands(Image& dst, const Rect& rect, const std::function<void(Image&)>& dessin);
 
 }  // namespace gfx
