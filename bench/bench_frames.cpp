@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every scene's frame, as the scene manager draws it onto the frame surface,
-// beside its floors, at unit_pixel 1.0 and 2.0, in one run; then a summary,
-// two lines a case:
+// Every scene's frame, as the scene manager draws it onto the frame surface
+// while a user acts (a load's intensity dragged a pixel a frame; on the home
+// page, the pointer from tile to tile), beside its floors, at unit_pixel 1.0
+// and 2.0, in one run; then a summary, two lines a case:
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> floor_ms=<ms> ratio=<frame/floor>
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> write_ms=<ms> ratio=<frame/write>
 // and the plain reference pipeline against the heaviest case:
