@@ -39,6 +39,7 @@ Menu::Menu(Navigator& manager_, Carte carte_, Variante variante, std::optional<s
         auto b = std::make_unique<Bouton>("", gfx::PointF{2 * M, haut + i * pas}, gfx::PointF{largeur - 2 * M, hauteur_tuile},
                                           groupe_scenes);
         boutons_scenes.emplace_back(std::move(b), carte.tuiles[i].cle);
+        if (afficher_retour) continue;  // a page's menu shows no pictures
         gfx::Image image = load_illustration(carte.tuiles[i].image);
         // A picture taller than a shortened tile is shrunk to fit it.
         const int h_max = int(hauteur_tuile - 2 * M);
