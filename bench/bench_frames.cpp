@@ -7,7 +7,7 @@
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> write_ms=<ms> ratio=<frame/write>
 // and the plain reference pipeline against the heaviest case:
 //   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
-// and a new window size (3840 × 2160) against a plain frame at that size:
+// and a new window size (3840 × 2160) against a frame of a drag at that size:
 //   bench size-change/<scene>/3840 relayout_and_frame_ms=<ms> frame_ms=<ms> ratio=<...>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -151,7 +151,7 @@ void accueil_entiere(benchmark::State& state, double u) {
 // A new window size: the scene on show laid out again at 3840 × 2160 (fonts,
 // pictures, the scene built again with its state) and its first frame there;
 // between two iterations, untimed, the window goes back to 1920 × 1080.
-// Beside it, a plain frame at 3840 × 2160.
+// Beside it, a frame of a drag at 3840 × 2160.
 void changement_de_taille(benchmark::State& state, const Cas& c, bool changer) {
     bench::setup(1.25);
     widgets::input().mouse_x = widgets::input().mouse_y = -1;
@@ -162,6 +162,8 @@ void changement_de_taille(benchmark::State& state, const Cas& c, bool changer) {
     manager.go_to(c.nom);
     manager.redimensionner(3840, 2160);
     manager.frame();
+    if (!changer) c.debut(manager);
+    int n = 0;
     for (auto _ : state) {
         if (changer) {
             state.PauseTiming();
@@ -169,6 +171,8 @@ void changement_de_taille(benchmark::State& state, const Cas& c, bool changer) {
             manager.frame();
             state.ResumeTiming();
             manager.redimensionner(3840, 2160);
+        } else {
+            c.geste(manager, n++);
         }
         manager.frame();
         gfx::end_text_frame();
