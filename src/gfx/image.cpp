@@ -107,11 +107,12 @@ void Image::set_tiles(std::uint64_t* bits, int t0, int t1) {
     bits[w1] |= upto(t1 & 63);
 }
 
-namespace {
-Rect inter(const Rect& a, const Rect& b) {
+Rect intersection(const Rect& a, const Rect& b) {
     const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.bottom(), b.bottom()) - y};
+    return {x, y, std::max(0, std::min(a.right(), b.right()) - x), std::max(0, std::min(a.bottom(), b.bottom()) - y)};
 }
+
+namespace {
 Rect autour(const Rect& a, const Rect& b) {
     const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
@@ -122,7 +123,7 @@ long long aire(const Rect& r) { return (long long)r.w * r.h; }
 std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans) {
     std::vector<Rect> r;
     for (const Rect& z : zones) {
-        const Rect c = inter(z, dans);
+        const Rect c = intersection(z, dans);
         if (c.w > 0 && c.h > 0) r.push_back(c);
     }
     for (bool fusion = true; fusion;) {

@@ -51,6 +51,9 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// What two rectangles have in common (empty: no width or no height).
+Rect intersection(const Rect& a, const Rect& b);
+
 // The parts of `dans` that the zones cover, as few rectangles: zones cut
 // to it, empty ones dropped, and two merged into the rectangle round them
 // when it is no larger than both together (one inside the other, or side by

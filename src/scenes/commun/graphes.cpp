@@ -355,7 +355,11 @@ void Diagramme::dessiner(gfx::Image& hr) const {
 }
 
 void Diagramme::composer(gfx::Image& surface) {
+    // The areas stay in the graph, as its strokes do, whatever its scale.
+    const gfx::Rect clip = surface.clip();
+    surface.set_clip(gfx::intersection(clip, rect));
     for (const auto& [zone, couleur] : zones_) gfx::fill_polygon(surface, zone, couleur, gfx::Mode::Blend);
+    surface.set_clip(clip);
     zones_.clear();
     dessiner_hr(surface, rect, [this](gfx::Image& hr) { dessiner(hr); });
     traits_.clear();

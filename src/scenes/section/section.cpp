@@ -181,7 +181,7 @@ void Section::draw(gfx::Image& surface) const {
 std::vector<gfx::Rect> Section::_zones_calculees() const {
     std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
     const DispositionSection& d = disposition;
-    z.push_back(d.rect_efforts);
+    z.push_back(_rect_efforts_dessine());
     // The scale bars' bands under the views, their ticks above and below.
     const int h = gfx::line_height(_font_legende), marge = int(8 * core::u());
     for (const auto& [vue, haut] : {std::pair{d.rect_graphe_torseur_1, d.haut_vue_cote},
@@ -215,30 +215,56 @@ std::string newtons_metres(double v_nmm) {
 
 }  // namespace
 
+Section::TextesEfforts Section::_textes_efforts() const {
+    const gfx::Rect& R = disposition.rect_efforts;
+    const double M = core::marge();
+    const ms::EffortsInterieurs& e = resultats.efforts;
+    TextesEfforts t;
+    t.x = int(R.x + 1.5 * M);
+    t.titre = "Efforts intérieurs en x = " + gfx::generale(params.position_x, 6) + " mm";
+    t.valeurs = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
+    // The section's figures and the stress's law, as many as the box holds
+    // (a small picture keeps its text legible, and so longer).
+    const double S = params.h * params.b;
+    for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + " mm²",
+                                       "Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) + " mm⁴",
+                                       std::string("σ(y) = N/S − Mfz·y/Igz")}) {
+        const std::string plus = t.ligne.empty() ? morceau : t.ligne + "    " + morceau;
+        if (gfx::text_size(_font_legende, plus).x > R.right() - t.x - M) break;
+        t.ligne = plus;
+    }
+    return t;
+}
+
+gfx::Rect Section::_rect_efforts_dessine() const {
+    // The box, and its texts where a small picture's legible sizes take
+    // them past it.
+    const gfx::Rect& R = disposition.rect_efforts;
+    const double M = core::marge();
+    const TextesEfforts t = _textes_efforts();
+    const int colonne = int((R.w - 3 * M) / 3);
+    int droite = R.right(), bas = R.bottom();
+    const auto texte = [&](const std::string& s, int x, int y, const gfx::Font& f) {
+        const gfx::Point p = gfx::text_size(f, s);
+        droite = std::max(droite, x + p.x + 1);
+        bas = std::max(bas, y + p.y + 1);
+    };
+    texte(t.titre, t.x, int(R.y + M), _font_titre);
+    for (int i = 0; i < 3; ++i) texte(t.valeurs[std::size_t(i)], t.x + i * colonne, int(R.y + 4.5 * M), _font_titre);
+    texte(t.ligne, t.x, int(R.y + 8.5 * M), _font_legende);
+    return gfx::Rect(R.x, R.y, droite - R.x, bas - R.y);
+}
+
 void Section::_draw_efforts(gfx::Image& surface) const {
     const gfx::Rect& R = disposition.rect_efforts;
     const double M = core::marge();
     _draw_zone(surface, R, C_FOND_ENCART);
-    const ms::EffortsInterieurs& e = resultats.efforts;
-    const int x = int(R.x + 1.5 * M);
-    _draw_texte(surface, "Efforts intérieurs en x = " + gfx::generale(params.position_x, 6) + " mm",
-                {x, int(R.y + M)}, _font_titre);
+    const TextesEfforts t = _textes_efforts();
+    _draw_texte(surface, t.titre, {t.x, int(R.y + M)}, _font_titre);
     // The three values in columns a third of the box wide.
     const int haut_valeurs = int(R.y + 4.5 * M), colonne = int((R.w - 3 * M) / 3);
-    const std::string valeurs[] = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
-    for (int i = 0; i < 3; ++i) _draw_texte(surface, valeurs[i], {x + i * colonne, haut_valeurs}, _font_titre);
-    // The section's figures and the stress's law, as many as the box holds
-    // (a small picture keeps its text legible, and so longer).
-    const double S = params.h * params.b;
-    std::string ligne;
-    for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + " mm²",
-                                       "Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) + " mm⁴",
-                                       std::string("σ(y) = N/S − Mfz·y/Igz")}) {
-        const std::string plus = ligne.empty() ? morceau : ligne + "    " + morceau;
-        if (gfx::text_size(_font_legende, plus).x > R.right() - x - M) break;
-        ligne = plus;
-    }
-    _draw_texte(surface, ligne, {x, int(R.y + 8.5 * M)}, _font_legende, C_TEXTE_LEGER);
+    for (int i = 0; i < 3; ++i) _draw_texte(surface, t.valeurs[std::size_t(i)], {t.x + i * colonne, haut_valeurs}, _font_titre);
+    _draw_texte(surface, t.ligne, {t.x, int(R.y + 8.5 * M)}, _font_legende, C_TEXTE_LEGER);
 }
 
 void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa,

@@ -5,7 +5,9 @@
 // that the user places along the beam, and the stresses over that section:
 // the normal stresses seen from the side, separate or combined, and the
 // shear seen from the front, its mean or its parabolic law.
+#include <array>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -140,6 +142,16 @@ protected:
 private:
     void _draw_legendes(gfx::Image& surface) const;
     void _draw_efforts(gfx::Image& surface) const;
+    // The internal-forces box's texts: its title, the three values, and the
+    // line of figures that fits; and all the box and they cover.
+    struct TextesEfforts {
+        int x;
+        std::string titre;
+        std::array<std::string, 3> valeurs;
+        std::string ligne;
+    };
+    TextesEfforts _textes_efforts() const;
+    gfx::Rect _rect_efforts_dessine() const;
     // A view's scale bar in the band under it, left of its name.
     void _draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa, int pleine_hr) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
