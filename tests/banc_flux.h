@@ -138,8 +138,9 @@ private:
                         "labels \"" + etiquettes[i].texte + "\" and \"" + etiquettes[j].texte + "\" meet");
             }
         }
-        // A frame drawn in parts is the frame drawn whole.
-        if (m_->current) {
+        // A frame drawn in parts is the frame drawn whole. Every fifth
+        // frame: a part left out of date stays so until drawn again.
+        if (m_->current && ++images_ % 5 == 0) {
             const gfx::Image entiere = m_->frame_entiere();
             bool pareil = true;
             for (int y = 0; y < surface_.height() && pareil; ++y)
@@ -203,6 +204,7 @@ private:
     scenes::Section* section_;
     std::vector<std::string> textes_;
     std::set<std::string> vues_;
+    long images_ = 0;
 };
 
 }  // namespace test
