@@ -132,6 +132,7 @@ std::vector<SceneCasCharge::Morceau> SceneCasCharge::morceaux() {
     // change sets is drawn in its frame and in the next.
     m.push_back({_zones_calculees(), calcule_precedent_ + '|' + calcule});
     calcule_precedent_ = std::move(calcule);
+    for (Morceau& t : _morceaux_textes()) m.push_back(std::move(t));
     return m;
 }
 

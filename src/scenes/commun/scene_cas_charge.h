@@ -132,6 +132,10 @@ protected:
     // pointer: its graphs and their labels, and the scene's own boxes and
     // read-outs (the overrides add them to these).
     virtual std::vector<gfx::Rect> _zones_calculees() const;
+    // Pieces of the scene's own that read one text of the record each (a
+    // value beside the sliders): their look is that text, so that they are
+    // drawn again when it changes only.
+    virtual std::vector<Morceau> _morceaux_textes() const { return {}; }
     // The scene's live sliders get each event through here (see
     // distribuer_evenement); an entry left open on a slider that is no longer
     // live (its load switched off, its shape left) closes, since no key would

@@ -268,16 +268,21 @@ gfx::Rect SceneDeuxAppuis::_rect_legende() const {
 
 std::vector<gfx::Rect> SceneDeuxAppuis::_zones_calculees() const {
     std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
-    const DispositionDeuxAppuis& d = disposition;
-    z.push_back(d.rect_igz_pos);
-    // The third toggle's legend on its line: its remark reads the results.
-    if (description_.nom_option && option_actif) z.push_back(_rect_legende());
     if (const std::optional<Lecture>& l = resultats.lecture) {
         z.insert(z.end(), l->guides.begin(), l->guides.end());
         z.push_back(l->boite);
     }
     return z;
 }
+
+std::vector<SceneCasCharge::Morceau> SceneDeuxAppuis::_morceaux_textes() const {
+    std::vector<Morceau> m{{{disposition.rect_igz_pos}, _texte_igz()}};
+    // The third toggle's legend on its line: its remark reads the results.
+    if (description_.nom_option && option_actif) m.push_back({{_rect_legende()}, _legende().remarque});
+    return m;
+}
+
+std::string SceneDeuxAppuis::_texte_igz() const { return " " + gfx::generale(params.Igz, 5) + " mm⁴"; }
 
 void SceneDeuxAppuis::_draw_commandes(gfx::Image& surface) const {
     const DispositionDeuxAppuis& d = disposition;
@@ -322,8 +327,7 @@ void SceneDeuxAppuis::_draw_params(gfx::Image& surface) const {
     section.draw_boutons(surface);
     gfx::draw_text_centre_x(surface, _font_label, "Valeurs en mm", d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
     _draw_texte_centre(surface, "Igz", disposition.rect_igz_pos, d.haut_igz, _font_encart);
-    const std::string valeur = gfx::generale(params.Igz, 5);
-    _draw_texte_centre(surface, std::string(" ").append(valeur).append(" mm⁴"), disposition.rect_igz_pos,
+    _draw_texte_centre(surface, _texte_igz(), disposition.rect_igz_pos,
                        d.haut_valeur_igz, _font_encart);
     _draw_texte_centre(surface, "Acier S235 : Re = " + gfx::fixe(mechanics::RE_ACIER_S235, 0) + " MPa",
                        disposition.rect_igz_pos, d.haut_materiau, _font_label);

@@ -142,6 +142,8 @@ public:
 protected:
     std::vector<widgets::Cible> _cibles_scene() override;
     std::vector<gfx::Rect> _zones_calculees() const override;
+    // Igz's value, and the third toggle's legend while it is on.
+    std::vector<Morceau> _morceaux_textes() const override;
     std::vector<gfx::Recouvert> _panneaux() const override {
         return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
     }
@@ -183,6 +185,7 @@ private:
     void _draw_commandes(gfx::Image& surface) const;
     // Where the third toggle's legend starts on its line, and what it covers.
     int _debut_legende() const;
+    std::string _texte_igz() const;
     gfx::Rect _rect_legende() const;
     // The beam panel: its sliders, the shape buttons, the Igz read-out.
     void _draw_params(gfx::Image& surface) const;
