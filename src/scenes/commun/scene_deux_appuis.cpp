@@ -385,7 +385,8 @@ std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const
     std::vector<gfx::Point> pts;
     pts.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
-        const double s = double(i) / (v.size() - 1);
+        // A single sample (one point's height) stands at the beam's start.
+        const double s = v.size() > 1 ? double(i) / double(v.size() - 1) : 0.0;
         pts.push_back({r.ox + int(s * r.P), r.oy + int(A * v[i] / dm)});
     }
     return pts;
