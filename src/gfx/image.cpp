@@ -112,11 +112,12 @@ Rect intersection(const Rect& a, const Rect& b) {
     return {x, y, std::max(0, std::min(a.right(), b.right()) - x), std::max(0, std::min(a.bottom(), b.bottom()) - y)};
 }
 
-namespace {
-Rect autour(const Rect& a, const Rect& b) {
+Rect englobant(const Rect& a, const Rect& b) {
     const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
     return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
 }
+
+namespace {
 long long aire(const Rect& r) { return (long long)r.w * r.h; }
 }  // namespace
 
@@ -130,7 +131,7 @@ std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans) {
         fusion = false;
         for (std::size_t i = 0; i < r.size() && !fusion; ++i)
             for (std::size_t j = i + 1; j < r.size() && !fusion; ++j) {
-                const Rect a = autour(r[i], r[j]);
+                const Rect a = englobant(r[i], r[j]);
                 if (aire(a) <= aire(r[i]) + aire(r[j])) {
                     r[i] = a;
                     r.erase(r.begin() + std::ptrdiff_t(j));

@@ -53,6 +53,8 @@ struct Rect {
 
 // What two rectangles have in common (empty: no width or no height).
 Rect intersection(const Rect& a, const Rect& b);
+// The smallest rectangle round both.
+Rect englobant(const Rect& a, const Rect& b);
 
 // The parts of `dans` that the zones cover, as few rectangles: zones cut
 // to it, empty ones dropped, and two merged into the rectangle round them

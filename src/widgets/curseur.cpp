@@ -57,31 +57,24 @@ gfx::Rect Curseur::_popup_rect() const {
                          HAUTEUR_POPUP);
 }
 
-namespace {
-gfx::Rect englobant(const gfx::Rect& a, const gfx::Rect& b) {
-    const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.bottom(), b.bottom()) - y};
-}
-}  // namespace
-
 gfx::Rect Curseur::_rect_dessin() const {
     const int px = int(pos.x), py = int(pos.y);
     const gfx::Point titre = gfx::text_size(_font_label, nom);
     gfx::Rect r(px, py, std::max(titre.x, 1), std::max(titre.y, 1));
     // The value, right-aligned on the rail's end.
     const gfx::Point v = gfx::text_size(_font_value, gfx::fixe(valeur, 0) + " " + unite);
-    r = englobant(r, gfx::Rect(int(pos.x + largeur - v.x), py, v.x, v.y));
+    r = gfx::englobant(r, gfx::Rect(int(pos.x + largeur - v.x), py, v.x, v.y));
     // The handle's disc round the rail's ends, one pixel of rim beyond.
     const int rayon = int(std::ceil(RAYON_POIGNEE)) + 2, yr = int(_rail_y());
-    r = englobant(r, gfx::Rect(px - rayon, yr - rayon, int(largeur) + 2 * rayon + 1, 2 * rayon + 1));
-    r = englobant(r, _rail_rect());
+    r = gfx::englobant(r, gfx::Rect(px - rayon, yr - rayon, int(largeur) + 2 * rayon + 1, 2 * rayon + 1));
+    r = gfx::englobant(r, _rail_rect());
     if (_saisie_active) {
         const gfx::Rect p = _popup_rect();
-        r = englobant(r, gfx::Rect(p.x - 1, p.y - 1, p.w + 2, p.h + 2));
+        r = gfx::englobant(r, gfx::Rect(p.x - 1, p.y - 1, p.w + 2, p.h + 2));
         // The hint under the rail, right-aligned on the entry.
         std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + " " + unite;
         const gfx::Point h = gfx::text_size(_font_hint, hint);
-        r = englobant(r, gfx::Rect(p.right() - h.x, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()), h.x, h.y));
+        r = gfx::englobant(r, gfx::Rect(p.right() - h.x, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()), h.x, h.y));
     }
     return r;
 }
