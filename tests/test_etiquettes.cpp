@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,39 @@ TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
            {"shortest beam, both views", regler(10, 10, 10, 5000, 10000, 100, 100, Toutes)},
            {"longest beam, section at its end", regler(5000, 5000, 5000, 5000, 10000, 250, 400, Parabole)},
            {"section at the clamp, force near it", regler(5000, 0, 40, 5000, 0, 500, 500, Toutes)}});
+}
+
+// The outline that answers from its rows against the plain test over every
+// edge, on seeded random outlines: areas under a curve as the graphs fill
+// them, and tangled polygons with flat edges and vertices on whole rows;
+// points on whole rows, on vertices' rows and anywhere.
+TEST(Contour, AnswersAsThePlainEvenOddTest) {
+    std::mt19937 gen(20261216);
+    std::uniform_real_distribution<double> reel(-50, 450);
+    std::uniform_int_distribution<int> entier(-50, 450), de(0, 3);
+    for (int cas = 0; cas < 200; ++cas) {
+        std::vector<gfx::PointF> pts;
+        if (cas % 2 == 0) {
+            const double base = reel(gen);
+            for (int i = 0; i <= 100; ++i) pts.push_back({10.0 + 3 * i, base + 120 * std::sin(0.05 * i * (1 + cas % 7))});
+            pts.push_back({310, base});
+            pts.push_back({10, base});
+        } else {
+            const int n = 3 + cas % 17;
+            for (int i = 0; i < n; ++i) {
+                const double y = de(gen) == 0 ? double(entier(gen)) : reel(gen);
+                pts.push_back({de(gen) == 0 ? double(entier(gen)) : reel(gen), i > 0 && de(gen) == 0 ? pts.back().y : y});
+            }
+        }
+        const scenes::Contour contour(pts);
+        for (int q = 0; q < 300; ++q) {
+            double y = reel(gen);
+            if (q % 3 == 0) y = std::floor(y);
+            if (q % 5 == 0) y = pts[std::size_t(q) % pts.size()].y;
+            const double x = q % 7 == 0 ? pts[std::size_t(q / 7) % pts.size()].x : reel(gen);
+            ASSERT_EQ(contour.contient(x, y), scenes::dans_contour(pts, x, y)) << "outline " << cas << " at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

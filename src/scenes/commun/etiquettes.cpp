@@ -10,11 +10,17 @@ namespace scenes {
 namespace {
 
 double luminance(Couleur c) {
-    const auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    // Each channel's linear value, computed once for the 256 levels: labels
+    // ask for hundreds of contrasts a frame.
+    static const std::array<double, 256> lin = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double s = v / 255.0;
+            t[std::size_t(v)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return 0.2126 * lin[c.r] + 0.7152 * lin[c.g] + 0.0722 * lin[c.b];
 }
 
 // Whether the segment a-b enters the rectangle [x0, x1] × [y0, y1] (Liang–Barsky).
@@ -35,16 +41,6 @@ bool coupe(gfx::PointF a, gfx::PointF b, double x0, double y0, double x1, double
         if (t0 > t1) return false;
     }
     return true;
-}
-
-// Even-odd rule.
-bool dans(const std::vector<gfx::PointF>& poly, double x, double y) {
-    bool d = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
-        if ((poly[i].y > y) != (poly[j].y > y) &&
-            x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
-            d = !d;
-    return d;
 }
 
 Couleur par_dessus(Couleur dessous, Couleur c) {
@@ -76,6 +72,64 @@ Couleur encre_lisible(Couleur teinte, Couleur fond) {
 
 gfx::Font police_etiquette() { return gfx::Font{int(16 * core::u()), false}; }
 
+bool dans_contour(const std::vector<gfx::PointF>& poly, double x, double y) {
+    bool d = false;
+    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+        if ((poly[i].y > y) != (poly[j].y > y) &&
+            x < (poly[j].x - poly[i].x) * (y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x)
+            d = !d;
+    return d;
+}
+
+Contour::Contour(std::vector<gfx::PointF> pts) : points(std::move(pts)) {
+    x0 = y0 = HUGE_VAL;
+    x1 = y1 = -HUGE_VAL;
+    for (const gfx::PointF& p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+}
+
+bool Contour::contient(double x, double y) const {
+    if (points.size() < 3 || !(x >= x0 && x <= x1 && y >= y0 && y <= y1)) return false;
+    // The edges that cross each row of pixels, listed once: a point's test
+    // then looks at the few edges of its row, not at the whole outline. An
+    // edge from ya to yb crosses the line at y when min <= y < max, so it
+    // is listed in rows floor(min) to floor(max).
+    // An outline taller than any screen (or not finite) is asked plainly.
+    if (!(y1 - y0 < 1 << 16)) return dans_contour(points, x, y);
+    const int base = int(std::floor(y0));
+    if (debut_rangee.empty()) {
+        const std::size_t n = points.size(), rangees = std::size_t(int(std::floor(y1)) - base + 1);
+        debut_rangee.assign(rangees + 1, 0);
+        const auto parcourir = [&](auto&& faire) {
+            for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+                if (points[i].y == points[j].y) continue;
+                const int r0 = int(std::floor(std::min(points[i].y, points[j].y))) - base;
+                const int r1 = int(std::floor(std::max(points[i].y, points[j].y))) - base;
+                for (int r = r0; r <= r1; ++r) faire(std::size_t(r), int(i));
+            }
+        };
+        parcourir([&](std::size_t r, int) { ++debut_rangee[r + 1]; });
+        for (std::size_t r = 1; r <= rangees; ++r) debut_rangee[r] += debut_rangee[r - 1];
+        aretes.resize(std::size_t(debut_rangee[rangees]));
+        std::vector<int> rempli(debut_rangee.begin(), debut_rangee.end() - 1);
+        parcourir([&](std::size_t r, int i) { aretes[std::size_t(rempli[r]++)] = i; });
+    }
+    // Even-odd rule over the row's edges, each tested as over the whole outline.
+    const std::size_t r = std::size_t(int(std::floor(y)) - base), n = points.size();
+    bool d = false;
+    for (int k = debut_rangee[r]; k < debut_rangee[r + 1]; ++k) {
+        const std::size_t i = std::size_t(aretes[std::size_t(k)]), j = i == 0 ? n - 1 : i - 1;
+        if ((points[i].y > y) != (points[j].y > y) &&
+            x < (points[j].x - points[i].x) * (y - points[i].y) / (points[j].y - points[i].y) + points[i].x)
+            d = !d;
+    }
+    return d;
+}
+
 PoseEtiquettes::PoseEtiquettes(const gfx::Rect& zone, double ecart) : zone_(zone), ecart_(ecart) {}
 
 namespace {
@@ -89,7 +143,9 @@ std::array<double, 4> bornes(const std::vector<gfx::PointF>& pts) {
 
 int PoseEtiquettes::eviter(std::vector<gfx::PointF> trait, double demi_largeur) {
     const auto b = bornes(trait);
-    traits_.push_back({std::move(trait), demi_largeur, b[0], b[1], b[2], b[3]});
+    const bool croissant =
+        std::is_sorted(trait.begin(), trait.end(), [](const gfx::PointF& p, const gfx::PointF& q) { return p.x < q.x; });
+    traits_.push_back({std::move(trait), demi_largeur, b[0], b[1], b[2], b[3], croissant});
     return int(traits_.size()) - 1;
 }
 
@@ -97,9 +153,9 @@ void PoseEtiquettes::eviter(const gfx::Rect& marque) { marques_.push_back(marque
 
 void PoseEtiquettes::fond(std::vector<gfx::PointF> zone, Couleur couleur) {
     if (zone.size() < 3) return;
-    const auto b = bornes(zone);
-    zones_.push_back({std::move(zone), couleur, b[0], b[1], b[2], b[3]});
+    zones_.push_back({Contour(std::move(zone)), couleur});
 }
+
 
 Couleur PoseEtiquettes::fond_sous(const gfx::Rect& b) const {
     Couleur sombre = panneau_;
@@ -108,7 +164,7 @@ Couleur PoseEtiquettes::fond_sous(const gfx::Rect& b) const {
             const double x = b.x + b.w * i / 4.0, y = b.y + b.h * j / 2.0;
             Couleur c = panneau_;
             for (const Zone& z : zones_)
-                if (x >= z.x0 && x <= z.x1 && y >= z.y0 && y <= z.y1 && dans(z.points, x, y)) c = par_dessus(c, z.couleur);
+                if (z.contour.contient(x, y)) c = par_dessus(c, z.couleur);
             if (contraste(c, {0, 0, 0}) < contraste(sombre, {0, 0, 0})) sombre = c;
         }
     return sombre;
@@ -136,11 +192,20 @@ int PoseEtiquettes::gene(const gfx::Rect& b, int sauf) const {
         const double e = t.demi_largeur + ecart_;
         const double x0 = b.x - e, y0 = b.y - e, x1 = b.right() + e, y1 = b.bottom() + e;
         if (t.x1 < x0 || t.x0 > x1 || t.y1 < y0 || t.y0 > y1) continue;
-        for (std::size_t k = 1; k < t.points.size(); ++k)
+        // A curve drawn left to right: only its segments within a pixel of
+        // the box's columns can meet it.
+        std::size_t k = 1;
+        if (t.croissant)
+            k = std::max<std::size_t>(1, std::size_t(std::lower_bound(t.points.begin(), t.points.end(), x0 - 1,
+                                                                      [](const gfx::PointF& p, double v) { return p.x < v; }) -
+                                                     t.points.begin()));
+        for (; k < t.points.size(); ++k) {
+            if (t.croissant && t.points[k - 1].x > x1 + 1) break;
             if (coupe(t.points[k - 1], t.points[k], x0, y0, x1, y1)) {
                 n += 10;
                 break;
             }
+        }
     }
     return n;
 }

@@ -28,6 +28,24 @@ Couleur encre_lisible(Couleur teinte, Couleur fond);
 // The font of the graphs' labels: regular, 16 at the 1536-pixel layout.
 gfx::Font police_etiquette();
 
+// Whether (x, y) lies inside the outline, by the even-odd rule: the plain
+// test over every edge.
+bool dans_contour(const std::vector<gfx::PointF>& contour, double x, double y);
+
+// An outline asked many times whether a point lies inside: the same answers
+// as dans_contour, from the few edges that cross the point's row of pixels,
+// listed at the first question.
+class Contour {
+public:
+    explicit Contour(std::vector<gfx::PointF> points);
+    bool contient(double x, double y) const;
+
+private:
+    std::vector<gfx::PointF> points;
+    double x0, y0, x1, y1;  // the points' bounds
+    mutable std::vector<int> debut_rangee, aretes;
+};
+
 struct Etiquette {
     std::string texte;
     gfx::Rect boite;  // on the frame: where its text is drawn
@@ -64,6 +82,7 @@ private:
         std::vector<gfx::PointF> points;
         double demi_largeur;
         double x0, y0, x1, y1;  // the points' bounds, for a quick miss
+        bool croissant;         // x never decreases along it: a curve y(x)
     };
     // How much a label in box b meets: 0 when nothing.
     int gene(const gfx::Rect& b, int sauf) const;
@@ -76,9 +95,8 @@ private:
     std::vector<Trait> traits_;
     std::vector<gfx::Rect> marques_;
     struct Zone {
-        std::vector<gfx::PointF> points;
+        Contour contour;
         Couleur couleur;
-        double x0, y0, x1, y1;
     };
     std::vector<Zone> zones_;
     Couleur panneau_ = core::palette::BLANC;
