@@ -8,7 +8,26 @@
 #include <map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gfx {
+
+namespace {
+// The first x in [x, x1) whose pixel is not v, four pixels at a time.
+int fin_pareils(const Pixel* row, int x, int x1, Pixel v) {
+#if defined(__SSE2__)
+    const __m128i vv = _mm_set1_epi32(int(v));
+    for (; x + 4 <= x1; x += 4) {
+        const int pareils = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), vv));
+        if (pareils != 0xFFFF) return x + (__builtin_ctz(unsigned(~pareils) & 0xFFFFu) >> 2);
+    }
+#endif
+    while (x < x1 && row[x] == v) ++x;
+    return x;
+}
+}  // namespace
 
 void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
     const Rect& clip = img.clip();
@@ -32,15 +51,18 @@ void fill_span(Image& img, int y, int x0, int x1, Pixel c, Mode mode) {
     fill_pixels(row + hi, std::size_t(x1 - hi), c);
     x0 = lo;
     x1 = hi;
-    // Runs of equal destination pixels blend once: fills mostly cover
-    // uniform ground (transparent HR image or a panel colour).
+    // Runs of equal destination pixels blend once and are filled whole:
+    // fills mostly cover uniform ground (a panel's colour).
     Pixel last_dst = x0 < x1 ? row[x0] ^ 1u : 0, last_out = 0;
-    for (int x = x0; x < x1; ++x) {
-        if (row[x] != last_dst) {
-            last_dst = row[x];
-            last_out = blend_over(last_dst, c);
+    for (int x = x0; x < x1;) {
+        const Pixel d = row[x];
+        const int fin = fin_pareils(row, x + 1, x1, d);
+        if (d != last_dst) {
+            last_dst = d;
+            last_out = blend_over(d, c);
         }
-        row[x] = last_out;
+        fill_pixels(row + x, std::size_t(fin - x), last_out);
+        x = fin;
     }
 }
 
