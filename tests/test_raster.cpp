@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include "core/palette.h"
 #include "gfx/raster.h"
@@ -104,6 +105,52 @@ TEST(Raster, PolygonFollowsEvenOddAndPixelCentres) {
                  C_ROUGE);
     EXPECT_EQ(creux.at(6, 6), 0u);
     EXPECT_EQ(creux.at(1, 6), ROUGE);
+}
+
+// Polygons of up to eight points (thick segments' quads, arrowheads, tangled
+// ones) take a path of their own: on seeded random polygons, through a band's
+// clip, stored and blended, it fills the very pixels of the general fill.
+TEST(Raster, SmallPolygonsFillAsTheGeneralFill) {
+    std::mt19937 gen(20261216);
+    std::uniform_real_distribution<double> coord(-8, 56);
+    std::uniform_int_distribution<int> points(3, 8), de(0, 3);
+    for (int cas = 0; cas < 2000; ++cas) {
+        std::vector<PointF> pts;
+        const int n = points(gen);
+        for (int i = 0; i < n; ++i) {
+            // Some on pixel centres and edges, some sharing a row with the last.
+            PointF p{coord(gen), coord(gen)};
+            if (de(gen) == 0) p = {std::floor(p.x) + 0.5, std::floor(p.y) + 0.5 * de(gen)};
+            if (i > 0 && de(gen) == 0) p.y = pts.back().y;
+            pts.push_back(p);
+        }
+        const Mode mode = cas % 2 ? Mode::Blend : Mode::Store;
+        const Rect bande = cas % 3 ? Rect(0, 0, 48, 48) : Rect(0, 8 * (cas % 5), 48, 8);
+        Image rapide(48, 48, pack(250, 240, 230)), reference(48, 48, pack(250, 240, 230));
+        rapide.set_clip(bande);
+        reference.set_clip(bande);
+        fill_polygon(rapide, pts, C_BLEU, mode);
+        fill_polygon_reference(reference, pts, C_BLEU, mode);
+        ASSERT_TRUE(std::equal(rapide.data(), rapide.data() + 48 * 48, reference.data())) << "polygon " << cas;
+    }
+}
+
+// A translucent fill over a ground of runs of equal pixels, some a pixel
+// long, blends every pixel as blend_over does.
+TEST(Raster, BlendedSpanOverRunsBlendsEachPixel) {
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<int> longueur(1, 9), valeur(0, 3);
+    Image sol(200, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 200;) {
+            const Pixel v = pack(40 * valeur(gen), 200, 90, y == 2 ? 120 : 255);
+            for (int k = longueur(gen); k > 0 && x < 200; --k) sol.at(x++, y) = v;
+        }
+    Image img = sol;
+    fill_rect(img, Rect(3, 0, 190, 3), C_BLEU, Mode::Blend);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(img.at(x, y), x >= 3 && x < 193 ? blend_over(sol.at(x, y), BLEU_TRANSLUCIDE) : sol.at(x, y)) << x << "," << y;
 }
 
 TEST(Raster, ThickLinesHaveTheirWidthAcrossTheSegment) {

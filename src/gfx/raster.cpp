@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -193,17 +194,64 @@ void circle_px(Image& img, int cx, int cy, int radius, Pixel c, Mode mode) {
     }
 }
 
-void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) {
-    if (pts.size() < 3) return;
+// A polygon of a few points (a thick segment's quad, an arrowhead): the same
+// rows and spans as the edge table below, from the edges that cross each
+// row, with nothing allocated or sorted but the row's crossings.
+constexpr std::size_t PETIT = 8;
+void petit_polygone_px(Image& img, const PointF* pts, std::size_t n, Pixel c, Mode mode) {
+    struct Edge {
+        double y0, y1, x0, pente;
+        int premier;
+    };
+    std::array<Edge, PETIT> edges;
+    std::size_t m = 0;
+    double ymax = -HUGE_VAL;
+    int debut = INT_MAX;
+    for (std::size_t i = 0; i < n; ++i) {
+        PointF a = pts[i], b = pts[(i + 1) % n];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        edges[m] = {a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), int(std::ceil(a.y - 0.5))};
+        ymax = m == 0 ? b.y : std::max(ymax, b.y);
+        debut = std::min(debut, edges[m].premier);
+        ++m;
+    }
+    if (m == 0) return;
+    const Rect& clip = img.clip();
+    const int y_fin = std::min(clip.bottom() - 1, int(std::ceil(ymax)));
+    for (int y = std::max(clip.y, debut); y <= y_fin; ++y) {
+        const double sy = y + 0.5;
+        std::array<double, PETIT> xs;
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < m; ++i) {
+            const Edge& e = edges[i];
+            if (e.premier <= y && e.y1 > sy && e.y0 <= sy) xs[k++] = e.x0 + (sy - e.y0) * e.pente;
+        }
+        if (k == 2) {
+            if (xs[1] < xs[0]) std::swap(xs[0], xs[1]);
+        } else {
+            std::sort(xs.begin(), xs.begin() + k);
+        }
+        for (std::size_t i = 0; i + 1 < k; i += 2)
+            fill_span(img, y, int(std::ceil(xs[i] - 0.5)), int(std::ceil(xs[i + 1] - 0.5)), c, mode);
+    }
+}
+
+void polygon_px(Image& img, const PointF* pts, std::size_t n, Pixel c, Mode mode, bool petit_permis = true) {
+    if (n < 3) return;
     // A polygon wholly above or below the clip (another band) costs a look at its points.
     {
         double lo = pts[0].y, hi = pts[0].y;
-        for (const PointF& p : pts) {
-            lo = std::min(lo, p.y);
-            hi = std::max(hi, p.y);
+        for (std::size_t i = 1; i < n; ++i) {
+            lo = std::min(lo, pts[i].y);
+            hi = std::max(hi, pts[i].y);
         }
         const Rect& clip = img.clip();
         if (hi < clip.y - 1 || lo > clip.bottom() + 1) return;
+    }
+    if (petit_permis && n <= PETIT) {
+        petit_polygone_px(img, pts, n, c, mode);
+        return;
     }
     // Edge table sorted by first row, then an active list: each row only
     // looks at the edges that cross it (a curve's area has 200 of them).
@@ -218,7 +266,6 @@ void polygon_px(Image& img, const std::vector<PointF>& pts, Pixel c, Mode mode) 
     static thread_local std::vector<double> xs;
     edges.clear();
     actives.clear();
-    const std::size_t n = pts.size();
     for (std::size_t i = 0; i < n; ++i) {
         PointF a = pts[i], b = pts[(i + 1) % n];
         if (a.y == b.y) continue;
@@ -288,8 +335,8 @@ void line_px(Image& img, Point p1, Point p2, Pixel c, int width) {
     const double ax = p1.x + 0.5, ay = p1.y + 0.5, bx = p2.x + 0.5, by = p2.y + 0.5;
     const double len = std::hypot(bx - ax, by - ay);
     const double nx = -(by - ay) / len * width / 2.0, ny = (bx - ax) / len * width / 2.0;
-    polygon_px(img, std::vector<PointF>{{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}},
-               c, Mode::Store);
+    const PointF quad[4] = {{ax + nx, ay + ny}, {bx + nx, by + ny}, {bx - nx, by - ny}, {ax - nx, ay - ny}};
+    polygon_px(img, quad, 4, c, Mode::Store);
 }
 
 }  // namespace
@@ -333,13 +380,19 @@ void draw_panel(Image& img, const Rect& r, Couleur fond, Couleur bord, int radiu
 
 void fill_circle(Image& img, int cx, int cy, int radius, Couleur c, Mode mode) { circle_px(img, cx, cy, radius, pack(c), mode); }
 
-void fill_polygon(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode) { polygon_px(img, pts, pack(c), mode); }
+void fill_polygon(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode) {
+    polygon_px(img, pts.data(), pts.size(), pack(c), mode);
+}
+
+void fill_polygon_reference(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode) {
+    polygon_px(img, pts.data(), pts.size(), pack(c), mode, false);
+}
 
 void fill_polygon(Image& img, const std::vector<Point>& pts, Couleur c, Mode mode) {
     std::vector<PointF> f;
     f.reserve(pts.size());
     for (const auto& p : pts) f.push_back({double(p.x), double(p.y)});
-    polygon_px(img, f, pack(c), mode);
+    polygon_px(img, f.data(), f.size(), pack(c), mode);
 }
 
 void draw_line(Image& img, Point p1, Point p2, Couleur c, int width) { line_px(img, p1, p2, pack(c), width); }

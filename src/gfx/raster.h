@@ -47,6 +47,9 @@ void fill_circle_smooth(Image& img, double cx, double cy, double radius, Couleur
 // Filled polygon, even-odd rule, sampled at pixel centres.
 void fill_polygon(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode = Mode::Store);
 void fill_polygon(Image& img, const std::vector<Point>& pts, Couleur c, Mode mode = Mode::Store);
+// The general fill for any number of points, which polygons of a few points
+// skip: kept as the reference their fast path is tested against.
+void fill_polygon_reference(Image& img, const std::vector<PointF>& pts, Couleur c, Mode mode = Mode::Store);
 
 // Straight line of the given width (at least one pixel), square ends.
 void draw_line(Image& img, Point p1, Point p2, Couleur c, int width);
