@@ -220,6 +220,21 @@ const Image& render_text(const Font& f, const std::string& text, Couleur c) {
     return it->second.img;
 }
 
+const Image& render_text_vertical(const Font& f, const std::string& text, Couleur c) {
+    State& s = st();
+    // Its own key: a turned text and the same text level live side by side.
+    const std::string key = '\x02' + cache_key(f, text, c);
+    auto it = s.cache.find(key);
+    if (it == s.cache.end()) {
+        Image img = rotate90_ccw(render_text(f, text, c));
+        s.octets += octets(img);
+        limiter(s);
+        it = s.cache.emplace(key, State::Entry{std::move(img), s.frame}).first;
+    }
+    it->second.last_used = s.frame;
+    return it->second.img;
+}
+
 Point text_size(const Font& f, const std::string& text) {
     State& s = st();
     const std::string key = cache_key(f, text, Couleur{0, 0, 0, 0});

@@ -30,6 +30,9 @@ void shutdown_text();
 // font's height.
 inline constexpr std::size_t TEXTES_OCTETS_MAX = 24u << 20;
 const Image& render_text(const Font& f, const std::string& text, Couleur c);
+// The same text turned a quarter counter-clockwise (read bottom to top),
+// kept in the same cache.
+const Image& render_text_vertical(const Font& f, const std::string& text, Couleur c);
 
 // Size of the rendered text image (width, height).
 Point text_size(const Font& f, const std::string& text);

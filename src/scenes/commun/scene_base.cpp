@@ -75,7 +75,7 @@ void SceneBase::_rendre_focus(const EtatScene& e) {
 
 void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte,
                                        std::optional<gfx::Font> font) const {
-    const gfx::Image tourne = gfx::rotate90_ccw(gfx::render_text(font.value_or(_font_label), texte, C_TEXTE_LEGER));
+    const gfx::Image& tourne = gfx::render_text_vertical(font.value_or(_font_label), texte, C_TEXTE_LEGER);
     gfx::blit(surface, tourne, pos.x, pos.y - tourne.height() / 2);
 }
 
