@@ -31,6 +31,7 @@ struct State {
     struct Entry {
         Image img;
         unsigned last_used = 0;
+        bool texte_compris = false;  // a halo with its text already laid on it
     };
     std::unordered_map<std::string, Entry> cache;
     std::size_t octets = 0;  // pixels held by the cache
@@ -294,14 +295,35 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
     key += char(r);
     auto it = s.cache.find(key);
     if (it == s.cache.end()) {
-        Image fond = halo(render_text(f, text, c), r, halo_c);
+        const Image& texte = render_text(f, text, c);
+        Image fond = halo(texte, r, halo_c);
+        // Where every glyph pixel lies on an opaque halo, the text laid on
+        // its halo once gives, in one blit, the very pixels of the halo then
+        // the text: over an opaque halo pixel the text's blend is the same,
+        // and elsewhere each of the two leaves the other as it is.
+        bool sur_opaque = true;
+        for (int yy = 0; yy < texte.height() && sur_opaque; ++yy)
+            for (int xx = 0; xx < texte.width(); ++xx)
+                if (alpha(texte.at(xx, yy)) != 0 && alpha(fond.at(xx + r, yy + r)) != 255) {
+                    sur_opaque = false;
+                    break;
+                }
+        if (sur_opaque)
+            for (int yy = 0; yy < texte.height(); ++yy)
+                for (int xx = 0; xx < texte.width(); ++xx) {
+                    Pixel& p = fond.at(xx + r, yy + r);
+                    p = blend_over(p, texte.at(xx, yy));
+                }
         s.octets += octets(fond);
         limiter(s);
-        it = s.cache.emplace(key, State::Entry{std::move(fond), s.frame}).first;
+        it = s.cache.emplace(key, State::Entry{std::move(fond), s.frame, sur_opaque}).first;
     }
     it->second.last_used = s.frame;
     blit(dst, it->second.img, x - r, y - r);
-    draw_text(dst, f, text, x, y, c);
+    if (!it->second.texte_compris)
+        draw_text(dst, f, text, x, y, c);
+    else if (s.observer)
+        s.observer(text, x, y);
 }
 
 void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c) {
