@@ -42,6 +42,7 @@ Platform::Platform() {
 }
 
 Platform::~Platform() {
+    attendre_pixels();
     gfx::shutdown_text();
     if (window_) SDL_DestroyWindow(window_);
     IMG_Quit();
@@ -107,7 +108,12 @@ void remplir_bandes(SDL_Surface* f, const Cadrage& c) {
 
 }  // namespace
 
+void Platform::attendre_pixels() {
+    if (pixels_en_preparation_.joinable()) pixels_en_preparation_.join();
+}
+
 std::optional<gfx::Image> Platform::vue_fenetre(int w, int h, const gfx::Image* deja) {
+    attendre_pixels();
     SDL_Surface* f = SDL_GetWindowSurface(window_);
     // Only where the top byte is ignored (X11's usual window format): a
     // surface whose alpha counts (Wayland's) gets the copy, which makes it opaque.
@@ -119,8 +125,8 @@ std::optional<gfx::Image> Platform::vue_fenetre(int w, int h, const gfx::Image* 
     const int pas = f->pitch / 4;
     gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
     if (deja && deja->est_vue() && deja->data() == p && deja->stride() == pas) return *deja;
-    gfx::preparer_pages(f->pixels, std::size_t(f->pitch) * f->h);
     remplir_bandes(f, c);  // once: nothing else draws there
+    pixels_en_preparation_ = gfx::preparer_pages_en_fond(f->pixels, std::size_t(f->pitch) * f->h);
     return gfx::Image::vue(p, w, h, pas);
 }
 
@@ -143,6 +149,7 @@ void Platform::lier_surface(SceneManager& manager) {
 }
 
 void Platform::present(const gfx::Image& frame, const std::optional<std::vector<gfx::Rect>>& zones) {
+    attendre_pixels();
     SDL_Surface* fenetre = SDL_GetWindowSurface(window_);
     if (!fenetre) return;
     if (frame.est_vue()) {
@@ -199,6 +206,7 @@ CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool echa
 }
 
 void Platform::plein_ecran(bool oui) {
+    attendre_pixels();
     if (SDL_SetWindowFullscreen(window_, oui ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) plein_ecran_ = oui;
 }
 
@@ -229,6 +237,7 @@ void Platform::run(SceneManager& manager, int fps) {
     // happened to the window (shown, exposed, resized, moved to another
     // screen); else only what the frame changed.
     bool tout_montrer = true;
+    attendre_pixels();
     for (;;) {
         batch.clear();
         SDL_Event e;

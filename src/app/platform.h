@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "app/scene_manager.h"
 #include "gfx/image.h"
@@ -92,7 +93,11 @@ private:
     // it filled, when frames can be drawn straight into them.
     // `deja` is the surface bound now: kept as it is when it is that view.
     std::optional<gfx::Image> vue_fenetre(int w, int h, const gfx::Image* deja);
+    // Waits for the window's pixels to be ready: before anything writes them
+    // or lets SDL replace them.
+    void attendre_pixels();
     SDL_Window* window_ = nullptr;
+    std::thread pixels_en_preparation_;
     int w_ = 0, h_ = 0;  // the picture's size
     bool plein_ecran_ = false;
 };

@@ -28,4 +28,14 @@ void preparer_pages(void* p, std::size_t bytes) {
 #endif
 }
 
+std::thread preparer_pages_en_fond(void* p, std::size_t bytes) {
+    return std::thread([p, bytes] {
+        preparer_pages(p, bytes);
+        const volatile unsigned char* octets = static_cast<const unsigned char*>(p);
+        unsigned char somme = 0;
+        for (std::size_t o = 0; o < bytes; o += 4096) somme ^= octets[o];
+        (void)somme;
+    });
+}
+
 }  // namespace gfx

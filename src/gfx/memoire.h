@@ -6,12 +6,20 @@
 // virtual machines, paid before the first frame shows.
 #include <cstddef>
 #include <memory>
+#include <thread>
 
 namespace gfx {
 
 // Maps in the pages of [p, p + bytes) for writing, in one call. Does nothing
 // where the system cannot (the pages then come one by one, as usual).
 void preparer_pages(void* p, std::size_t bytes);
+
+// The same on a thread of its own, which then reads a word of every page: on
+// virtual machines whose hypervisor maps a page into a process at its first
+// touch (several microseconds each), a window's pixels are then ready while
+// the program builds its first page. Nothing may write to the block until
+// the thread is joined.
+std::thread preparer_pages_en_fond(void* p, std::size_t bytes);
 
 // The allocator of pixel buffers: the standard one, each block from 1 MB up
 // mapped in when taken.
