@@ -227,9 +227,16 @@ void petit_polygone_px(Image& img, const PointF* pts, std::size_t n, Pixel c, Mo
             const Edge& e = edges[i];
             if (e.premier <= y && e.y1 > sy && e.y0 <= sy) xs[k++] = e.x0 + (sy - e.y0) * e.pente;
         }
-        // In order, by insertion: at most eight.
-        for (std::size_t i = 1; i < k; ++i)
-            for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+        // In order: two crossings (a convex shape's) without a branch, which
+        // their order would make a coin toss; more by insertion.
+        if (k == 2) {
+            const double a = xs[0], b = xs[1];
+            xs[0] = b < a ? b : a;
+            xs[1] = b < a ? a : b;
+        } else {
+            for (std::size_t i = 1; i < k; ++i)
+                for (std::size_t j = i; j > 0 && xs[j] < xs[j - 1]; --j) std::swap(xs[j], xs[j - 1]);
+        }
         for (std::size_t i = 0; i + 1 < k; i += 2)
             fill_span(img, y, int(std::ceil(xs[i] - 0.5)), int(std::ceil(xs[i + 1] - 0.5)), c, mode);
     }
