@@ -345,19 +345,25 @@ void SceneDeuxAppuis::_draw_graphe_deforme(gfx::Image& surface) const {
     // The curves' points once, whatever the number of bands.
     std::vector<std::vector<gfx::Point>> dessous;
     for (const DeformeeTracee& t : resultats.deformees_dessous) dessous.push_back(_points_deformee(r, t.v, dm));
+    std::vector<gfx::Point> pieds;
+    for (std::size_t i = 0; i < dessous.size(); ++i) {
+        const DeformeeTracee& t = resultats.deformees_dessous[i];
+        pieds.push_back(t.repere ? _pied_repere(r, t.v, dessous[i]) : gfx::Point{});
+    }
     const std::vector<double>& v = resultats.deformee;
     const std::vector<gfx::Point> pts = _points_deformee(r, v, dm);
+    const gfx::Point pied = _pied_repere(r, v, pts);
     dessiner_hr(surface, G, [&](gfx::Image& img) {
         _draw_poutre_chargee(img, r);
         // What lies under the beam's own deflection: the loads' shares, or the
         // comparison's beam on the same scale, which keeps both in the graph.
         for (std::size_t i = 0; i < dessous.size(); ++i) {
             const DeformeeTracee& t = resultats.deformees_dessous[i];
-            if (t.repere) _draw_repere(img, r, t.v, dessous[i], *t.repere);
+            if (t.repere) _repere_fleche(img, pieds[i].x, r.oy, pieds[i].y, *t.repere);
             gfx::draw_polyline(img, dessous[i], t.couleur, hr_u(t.epaisseur));
         }
         _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
-        _draw_repere(img, r, v, pts, palette::GRIS_REPERE);
+        _repere_fleche(img, pied.x, r.oy, pied.y, palette::GRIS_REPERE);
         axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
         axe_repere_y(img, r.ox, r.oy);
         draw_fleches_reactions(img, G, resultats.dessin_reactions);
@@ -392,12 +398,11 @@ std::vector<gfx::Point> SceneDeuxAppuis::_points_deformee(const Repere& r, const
     return pts;
 }
 
-void SceneDeuxAppuis::_draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,
-                                   const std::vector<gfx::Point>& pts, Couleur couleur) const {
+gfx::Point SceneDeuxAppuis::_pied_repere(const Repere& r, const std::vector<double>& v,
+                                         const std::vector<gfx::Point>& pts) const {
     int y_bas = r.oy;
     for (const gfx::Point& p : pts) y_bas = std::max(y_bas, p.y);
-    _repere_fleche(img, pts[mechanics::indice_max(v)].x, r.oy, std::min(y_bas, _hr(disposition.rect_graphe_deforme.h)),
-                   couleur);
+    return {pts[mechanics::indice_max(v)].x, std::min(y_bas, _hr(disposition.rect_graphe_deforme.h))};
 }
 
 void SceneDeuxAppuis::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,

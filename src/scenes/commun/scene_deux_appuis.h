@@ -205,9 +205,9 @@ private:
     // graphs, and the readout there.
     std::optional<Lecture> _lecture() const;
     // A deflection's marker: dashes from the axis down to its curve's deepest
-    // point (no deeper than the graph), under its first largest sample.
-    void _draw_repere(gfx::Image& img, const Repere& r, const std::vector<double>& v,
-                      const std::vector<gfx::Point>& pts, Couleur couleur) const;
+    // point (no deeper than the graph), under its first largest sample. Its
+    // column and its foot on the HR image, found once for all the bands.
+    gfx::Point _pied_repere(const Repere& r, const std::vector<double>& v, const std::vector<gfx::Point>& pts) const;
     void _draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
                          const TraceDiagramme& t) const;
     // A diagram's graduation, its lines (one that repeats the graduation's
