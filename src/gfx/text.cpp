@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -115,12 +116,16 @@ TTF_Font* open(const Font& f) {
     return font;
 }
 
-std::string cache_key(const Font& f, const std::string& text, Couleur c) {
-    std::string k;
-    k.reserve(text.size() + 16);
+// A text's key in the caches, written into a buffer the caller keeps: a
+// frame looks up hundreds of texts, and a new string each time would be as
+// many allocations. `genre` tells a halo or a turned text from the text.
+const std::string& cache_key(std::string& k, char genre, const Font& f, const std::string& text, Couleur c) {
+    k.clear();
+    if (genre) k += genre;
     k += char(f.bold);
-    k += std::to_string(f.size);
-    k += ':';
+    char taille[16];
+    const int n = std::snprintf(taille, sizeof taille, "%d:", f.size);
+    k.append(taille, std::size_t(std::max(0, n)));
     k += char(c.r);
     k += char(c.g);
     k += char(c.b);
@@ -191,7 +196,8 @@ void limiter(State& s) {
 
 const Image& render_text(const Font& f, const std::string& text, Couleur c) {
     State& s = st();
-    const std::string key = cache_key(f, text, c);
+    static std::string tampon;
+    const std::string& key = cache_key(tampon, 0, f, text, c);
     auto it = s.cache.find(key);
     if (it == s.cache.end()) {
         TTF_Font* font = open(f);
@@ -224,7 +230,8 @@ const Image& render_text(const Font& f, const std::string& text, Couleur c) {
 const Image& render_text_vertical(const Font& f, const std::string& text, Couleur c) {
     State& s = st();
     // Its own key: a turned text and the same text level live side by side.
-    const std::string key = '\x02' + cache_key(f, text, c);
+    static std::string tampon;
+    const std::string& key = cache_key(tampon, '\x02', f, text, c);
     auto it = s.cache.find(key);
     if (it == s.cache.end()) {
         Image img = rotate90_ccw(render_text(f, text, c));
@@ -238,7 +245,8 @@ const Image& render_text_vertical(const Font& f, const std::string& text, Couleu
 
 Point text_size(const Font& f, const std::string& text) {
     State& s = st();
-    const std::string key = cache_key(f, text, Couleur{0, 0, 0, 0});
+    static std::string tampon;
+    const std::string& key = cache_key(tampon, 0, f, text, Couleur{0, 0, 0, 0});
     auto it = s.tailles.find(key);
     if (it == s.tailles.end()) {
         TTF_Font* font = open(f);
@@ -286,8 +294,9 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
     // The halo is kept with the texts, under its own key: a label drawn
     // again each frame spreads its glyphs once.
     State& s = st();
-    std::string key = cache_key(f, text, c);
-    key.insert(0, 1, '\x01');
+    static std::string tampon;
+    std::string& key = tampon;
+    cache_key(key, '\x01', f, text, c);
     key += char(halo_c.r);
     key += char(halo_c.g);
     key += char(halo_c.b);
