@@ -92,10 +92,16 @@ inline Pixel composite_block4(__m128i r0, __m128i r1, __m128i r2, __m128i r3, Pi
 }
 #endif
 
+// The last translucent uniform block composited: a filled area on the HR
+// image gives row after row of the same block over the same ground.
+struct DernierUni {
+    Pixel p = 0, dessous = 0, resultat = 0;  // p = 0 never matches: such blocks are skipped
+};
+
 // One 4×4 block onto out[ox]; with Clear, zeroed once read if it held anything.
 template <bool Clear, class HrImg, class Row>
 inline void reduce_block([[maybe_unused]] HrImg& hr, Row* r0, Row* r1, Row* r2, Row* r3, int ox, [[maybe_unused]] int oy,
-                         Pixel* out) {
+                         Pixel* out, DernierUni& dernier) {
     const int x = ox * 4;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -122,10 +128,14 @@ inline void reduce_block([[maybe_unused]] HrImg& hr, Row* r0, Row* r1, Row* r2, 
 #endif
     if (uniform) {
         const int pa = alpha(p);
-        if (pa == 255)
+        if (pa == 255) {
             out[ox] = p;
-        else if (pa != 0)
-            out[ox] = composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16, out[ox]);
+        } else if (pa != 0) {
+            if (p != dernier.p || out[ox] != dernier.dessous)
+                dernier = {p, out[ox],
+                           composite_sums(16 * red(p) * pa, 16 * green(p) * pa, 16 * blue(p) * pa, 16 * pa, 16, out[ox])};
+            out[ox] = dernier.resultat;
+        }
     } else {
 #if defined(__SSE2__)
         out[ox] = composite_block4(a, b, c, d, out[ox]);
@@ -154,6 +164,7 @@ static_assert(Image::BAND == 4, "a band of the records is a row of blocks");
 template <bool Clear, class HrImg>
 void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
     const Span s = clip(dst, rect);
+    DernierUni dernier;
     for (int oy = s.oy0; oy < s.oy1; ++oy) {
         // Only the blocks under what the primitives wrote in these four rows.
         int lo = hr.width(), hi = 0;
@@ -171,7 +182,7 @@ void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
         // Blocks of the touched tiles only, within the rows' extents.
         const int first = std::max(s.ox0, lo / 4), last = std::min(s.ox1, (hi + 3) / 4);
         if (!hr.tracks_writes()) {
-            for (int ox = first; ox < last; ++ox) reduce_block<Clear>(hr, r0, r1, r2, r3, ox, oy, out);
+            for (int ox = first; ox < last; ++ox) reduce_block<Clear>(hr, r0, r1, r2, r3, ox, oy, out, dernier);
             continue;
         }
         const std::uint64_t* tiles = hr.band_tiles(oy);
@@ -179,7 +190,7 @@ void reduce_pass(HrImg& hr, Image& dst, const Rect& rect) {
             for (std::uint64_t bits = tiles[word]; bits != 0; bits &= bits - 1) {
                 const int tile = word * 64 + __builtin_ctzll(bits);
                 const int bx0 = std::max(first, tile * TILE_BLOCKS), bx1 = std::min(last, (tile + 1) * TILE_BLOCKS);
-                for (int ox = bx0; ox < bx1; ++ox) reduce_block<Clear>(hr, r0, r1, r2, r3, ox, oy, out);
+                for (int ox = bx0; ox < bx1; ++ox) reduce_block<Clear>(hr, r0, r1, r2, r3, ox, oy, out, dernier);
             }
         if constexpr (Clear) {
             if (s.ox0 == 0 && s.ox1 == rect.w)  // every written block of these rows was cleared
