@@ -212,7 +212,7 @@ void petit_polygone_px(Image& img, const PointF* pts, std::size_t n, Pixel c, Mo
         if (a.y == b.y) continue;
         if (a.y > b.y) std::swap(a, b);
         edges[m] = {a.y, b.y, a.x, (b.x - a.x) / (b.y - a.y), int(std::ceil(a.y - 0.5))};
-        ymax = m == 0 ? b.y : std::max(ymax, b.y);
+        ymax = std::max(ymax, b.y);
         debut = std::min(debut, edges[m].premier);
         ++m;
     }

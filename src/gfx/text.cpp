@@ -192,14 +192,26 @@ void limiter(State& s) {
     }
 }
 
+// The cache's entry under key, made by `faire` when it is missing; marked
+// as used in this frame.
+template <class Faire>
+State::Entry& entree(State& s, const std::string& key, Faire&& faire) {
+    auto it = s.cache.find(key);
+    if (it == s.cache.end()) {
+        State::Entry e = faire();
+        s.octets += octets(e.img);
+        limiter(s);
+        it = s.cache.emplace(key, std::move(e)).first;
+    }
+    it->second.last_used = s.frame;
+    return it->second;
+}
+
 }  // namespace
 
 const Image& render_text(const Font& f, const std::string& text, Couleur c) {
-    State& s = st();
     static std::string tampon;
-    const std::string& key = cache_key(tampon, 0, f, text, c);
-    auto it = s.cache.find(key);
-    if (it == s.cache.end()) {
+    return entree(st(), cache_key(tampon, 0, f, text, c), [&] {
         TTF_Font* font = open(f);
         Image img;
         SDL_Surface* surf = text.empty() ? nullptr
@@ -219,28 +231,16 @@ const Image& render_text(const Font& f, const std::string& text, Couleur c) {
                         p = (p & 0x00FFFFFFu) | (Pixel(alpha(p) * c.a / 255) << 24);
                     }
         }
-        s.octets += octets(img);
-        limiter(s);
-        it = s.cache.emplace(key, State::Entry{std::move(img), s.frame}).first;
-    }
-    it->second.last_used = s.frame;
-    return it->second.img;
+        return State::Entry{std::move(img)};
+    }).img;
 }
 
 const Image& render_text_vertical(const Font& f, const std::string& text, Couleur c) {
-    State& s = st();
     // Its own key: a turned text and the same text level live side by side.
     static std::string tampon;
-    const std::string& key = cache_key(tampon, '\x02', f, text, c);
-    auto it = s.cache.find(key);
-    if (it == s.cache.end()) {
-        Image img = rotate90_ccw(render_text(f, text, c));
-        s.octets += octets(img);
-        limiter(s);
-        it = s.cache.emplace(key, State::Entry{std::move(img), s.frame}).first;
-    }
-    it->second.last_used = s.frame;
-    return it->second.img;
+    return entree(st(), cache_key(tampon, '\x02', f, text, c), [&] {
+        return State::Entry{rotate90_ccw(render_text(f, text, c))};
+    }).img;
 }
 
 Point text_size(const Font& f, const std::string& text) {
@@ -302,8 +302,7 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
     key += char(halo_c.b);
     key += char(halo_c.a);
     key += char(r);
-    auto it = s.cache.find(key);
-    if (it == s.cache.end()) {
+    const State::Entry& e = entree(s, key, [&] {
         const Image& texte = render_text(f, text, c);
         Image fond = halo(texte, r, halo_c);
         // Where every glyph pixel lies on an opaque halo, the text laid on
@@ -323,13 +322,10 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
                     Pixel& p = fond.at(xx + r, yy + r);
                     p = blend_over(p, texte.at(xx, yy));
                 }
-        s.octets += octets(fond);
-        limiter(s);
-        it = s.cache.emplace(key, State::Entry{std::move(fond), s.frame, sur_opaque}).first;
-    }
-    it->second.last_used = s.frame;
-    blit(dst, it->second.img, x - r, y - r);
-    if (!it->second.texte_compris)
+        return State::Entry{std::move(fond), 0, sur_opaque};
+    });
+    blit(dst, e.img, x - r, y - r);
+    if (!e.texte_compris)
         draw_text(dst, f, text, x, y, c);
     else if (s.observer)
         s.observer(text, x, y);

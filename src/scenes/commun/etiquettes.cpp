@@ -72,6 +72,15 @@ Couleur encre_lisible(Couleur teinte, Couleur fond) {
 
 gfx::Font police_etiquette() { return gfx::Font{int(16 * core::u()), false}; }
 
+namespace {
+// The bounds of a list of points: x0, y0, x1, y1.
+std::array<double, 4> bornes(const std::vector<gfx::PointF>& pts) {
+    std::array<double, 4> b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const gfx::PointF& p : pts) b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
+    return b;
+}
+}  // namespace
+
 bool dans_contour(const std::vector<gfx::PointF>& poly, double x, double y) {
     bool d = false;
     for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
@@ -82,14 +91,11 @@ bool dans_contour(const std::vector<gfx::PointF>& poly, double x, double y) {
 }
 
 Contour::Contour(std::vector<gfx::PointF> pts) : points(std::move(pts)) {
-    x0 = y0 = HUGE_VAL;
-    x1 = y1 = -HUGE_VAL;
-    for (const gfx::PointF& p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
+    const auto b = bornes(points);
+    x0 = b[0];
+    y0 = b[1];
+    x1 = b[2];
+    y1 = b[3];
 }
 
 bool Contour::contient(double x, double y) const {
@@ -132,15 +138,6 @@ bool Contour::contient(double x, double y) const {
 
 PoseEtiquettes::PoseEtiquettes(const gfx::Rect& zone, double ecart) : zone_(zone), ecart_(ecart) {}
 
-namespace {
-// The bounds of a list of points: x0, y0, x1, y1.
-std::array<double, 4> bornes(const std::vector<gfx::PointF>& pts) {
-    std::array<double, 4> b{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const gfx::PointF& p : pts) b = {std::min(b[0], p.x), std::min(b[1], p.y), std::max(b[2], p.x), std::max(b[3], p.y)};
-    return b;
-}
-}  // namespace
-
 int PoseEtiquettes::eviter(std::vector<gfx::PointF> trait, double demi_largeur) {
     const auto b = bornes(trait);
     const bool croissant =
@@ -155,7 +152,6 @@ void PoseEtiquettes::fond(std::vector<gfx::PointF> zone, Couleur couleur) {
     if (zone.size() < 3) return;
     zones_.push_back({Contour(std::move(zone)), couleur});
 }
-
 
 Couleur PoseEtiquettes::fond_sous(const gfx::Rect& b) const {
     Couleur sombre = panneau_;

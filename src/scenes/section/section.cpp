@@ -221,6 +221,10 @@ Section::TextesEfforts Section::_textes_efforts() const {
     const ms::EffortsInterieurs& e = resultats.efforts;
     TextesEfforts t;
     t.x = int(R.x + 1.5 * M);
+    t.colonne = int((R.w - 3 * M) / 3);
+    t.haut_titre = int(R.y + M);
+    t.haut_valeurs = int(R.y + 4.5 * M);
+    t.haut_ligne = int(R.y + 8.5 * M);
     t.titre = "Efforts intérieurs en x = " + gfx::generale(params.position_x, 6) + " mm";
     t.valeurs = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
     // The section's figures and the stress's law, as many as the box holds
@@ -240,31 +244,26 @@ gfx::Rect Section::_rect_efforts_dessine() const {
     // The box, and its texts where a small picture's legible sizes take
     // them past it.
     const gfx::Rect& R = disposition.rect_efforts;
-    const double M = core::marge();
     const TextesEfforts t = _textes_efforts();
-    const int colonne = int((R.w - 3 * M) / 3);
     int droite = R.right(), bas = R.bottom();
     const auto texte = [&](const std::string& s, int x, int y, const gfx::Font& f) {
         const gfx::Point p = gfx::text_size(f, s);
         droite = std::max(droite, x + p.x + 1);
         bas = std::max(bas, y + p.y + 1);
     };
-    texte(t.titre, t.x, int(R.y + M), _font_titre);
-    for (int i = 0; i < 3; ++i) texte(t.valeurs[std::size_t(i)], t.x + i * colonne, int(R.y + 4.5 * M), _font_titre);
-    texte(t.ligne, t.x, int(R.y + 8.5 * M), _font_legende);
+    texte(t.titre, t.x, t.haut_titre, _font_titre);
+    for (int i = 0; i < 3; ++i) texte(t.valeurs[std::size_t(i)], t.x + i * t.colonne, t.haut_valeurs, _font_titre);
+    texte(t.ligne, t.x, t.haut_ligne, _font_legende);
     return gfx::Rect(R.x, R.y, droite - R.x, bas - R.y);
 }
 
 void Section::_draw_efforts(gfx::Image& surface) const {
-    const gfx::Rect& R = disposition.rect_efforts;
-    const double M = core::marge();
-    _draw_zone(surface, R, C_FOND_ENCART);
+    _draw_zone(surface, disposition.rect_efforts, C_FOND_ENCART);
     const TextesEfforts t = _textes_efforts();
-    _draw_texte(surface, t.titre, {t.x, int(R.y + M)}, _font_titre);
-    // The three values in columns a third of the box wide.
-    const int haut_valeurs = int(R.y + 4.5 * M), colonne = int((R.w - 3 * M) / 3);
-    for (int i = 0; i < 3; ++i) _draw_texte(surface, t.valeurs[std::size_t(i)], {t.x + i * colonne, haut_valeurs}, _font_titre);
-    _draw_texte(surface, t.ligne, {t.x, int(R.y + 8.5 * M)}, _font_legende, C_TEXTE_LEGER);
+    _draw_texte(surface, t.titre, {t.x, t.haut_titre}, _font_titre);
+    for (int i = 0; i < 3; ++i)
+        _draw_texte(surface, t.valeurs[std::size_t(i)], {t.x + i * t.colonne, t.haut_valeurs}, _font_titre);
+    _draw_texte(surface, t.ligne, {t.x, t.haut_ligne}, _font_legende, C_TEXTE_LEGER);
 }
 
 void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa,

@@ -142,10 +142,11 @@ protected:
 private:
     void _draw_legendes(gfx::Image& surface) const;
     void _draw_efforts(gfx::Image& surface) const;
-    // The internal-forces box's texts: its title, the three values, and the
-    // line of figures that fits; and all the box and they cover.
+    // The internal-forces box's texts and where they stand: its title, the
+    // three values in columns a third of the box wide, and the line of
+    // figures that fits; and all the box and they cover.
     struct TextesEfforts {
-        int x;
+        int x, colonne, haut_titre, haut_valeurs, haut_ligne;
         std::string titre;
         std::array<std::string, 3> valeurs;
         std::string ligne;
