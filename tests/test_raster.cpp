@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/palette.h"
+#include "gfx/memoire.h"
 #include "gfx/raster.h"
 #include "gfx/supersample.h"
 
@@ -209,6 +210,29 @@ TEST(Image, SmoothScaleAveragesWithAlphaWeights) {
     EXPECT_NEAR(alpha(s.at(0, 0)), 128, 1);
     const Image g = smooth_scale(Image(4, 4, ROUGE), 9, 7);
     EXPECT_EQ(g.at(4, 3), ROUGE);
+}
+
+// Large pixel buffers are mapped on their own: whatever their size, every
+// byte is there, the start is aligned for large pages, and a buffer given
+// back and taken again is whole. A block one page short, or a trim that cuts
+// into it, stops the test on its last byte.
+TEST(Image, LargeBuffersAreWholeAtEverySize) {
+    const std::size_t mo = std::size_t(1) << 20;
+    for (const std::size_t octets : {mo, mo + 4, 2 * mo, 2 * mo + 4096, 5 * mo + 12, 33 * mo + 4}) {
+        for (int fois = 0; fois < 2; ++fois) {
+            auto* p = static_cast<unsigned char*>(prendre_bloc(octets));
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % (2 * mo), 0u) << octets;
+#endif
+            p[0] = 1;
+            p[octets - 1] = 2;
+            EXPECT_EQ(p[octets / 2], 0) << "a new block comes clear";
+            rendre_bloc(p, octets);
+        }
+    }
+    Image grande(1000, 700, ROUGE);  // 2.8 MB
+    grande = Image(1000, 701, BLEU_TRANSLUCIDE);
+    EXPECT_EQ(count(grande, BLEU_TRANSLUCIDE), 1000 * 701);
 }
 
 }  // namespace

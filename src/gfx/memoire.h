@@ -21,8 +21,15 @@ void preparer_pages(void* p, std::size_t bytes);
 // the thread is joined.
 std::thread preparer_pages_en_fond(void* p, std::size_t bytes);
 
-// The allocator of pixel buffers: the standard one, each block from 1 MB up
-// mapped in when taken.
+// A block of at least `bytes` for pixels, mapped in (see above) and on
+// large pages where the system gives them: a 4K frame then takes 17
+// mappings instead of 8 000. Throws std::bad_alloc when memory is short.
+void* prendre_bloc(std::size_t bytes);
+// Gives back a block from prendre_bloc, with the size it was taken with.
+void rendre_bloc(void* p, std::size_t bytes);
+
+// The allocator of pixel buffers: the standard one below 1 MB, prendre_bloc
+// from 1 MB up.
 template <class T>
 struct AllocateurPixels {
     using value_type = T;
@@ -31,11 +38,15 @@ struct AllocateurPixels {
     template <class U>
     AllocateurPixels(const AllocateurPixels<U>&) {}
     T* allocate(std::size_t n) {
-        T* p = std::allocator<T>{}.allocate(n);
-        if (n * sizeof(T) >= SEUIL) preparer_pages(p, n * sizeof(T));
-        return p;
+        if (n * sizeof(T) >= SEUIL) return static_cast<T*>(prendre_bloc(n * sizeof(T)));
+        return std::allocator<T>{}.allocate(n);
     }
-    void deallocate(T* p, std::size_t n) { std::allocator<T>{}.deallocate(p, n); }
+    void deallocate(T* p, std::size_t n) {
+        if (n * sizeof(T) >= SEUIL)
+            rendre_bloc(p, n * sizeof(T));
+        else
+            std::allocator<T>{}.deallocate(p, n);
+    }
     template <class U>
     bool operator==(const AllocateurPixels<U>&) const { return true; }
 };
