@@ -235,6 +235,33 @@ TEST(Image, LargeBuffersAreWholeAtEverySize) {
     EXPECT_EQ(count(grande, BLEU_TRANSLUCIDE), 1000 * 701);
 }
 
+// Enlarging fills the plain runs at once and weighs the other pixels: the
+// same pixels as weighing every one, on seeded pictures of a few colours
+// (plain areas, colours that change at every column, transparent pixels of
+// different hues) and of random ones, enlarged by whole and odd factors.
+TEST(Image, EnlargingGivesThePlainBilinearPixels) {
+    std::mt19937 gen(2026);
+    const Pixel teintes[] = {pack(255, 255, 255), pack(30, 60, 90), pack(30, 60, 90, 128), pack(0, 0, 0, 0),
+                             pack(200, 0, 0, 0), pack(10, 200, 10, 255)};
+    for (int essai = 0; essai < 300; ++essai) {
+        const int w = 1 + int(gen() % 24), h = 1 + int(gen() % 24);
+        Image src(w, h);
+        const bool au_hasard = essai % 5 == 0;
+        const int plages = 1 + int(gen() % 6);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool change = gen() % std::uint32_t(plages) == 0;
+                const Pixel avant = x > 0 ? src.at(x - 1, y) : teintes[0];
+                src.at(x, y) = au_hasard ? Pixel(gen()) : change ? teintes[gen() % 6] : avant;
+            }
+        const int gw = w + int(gen() % 40), gh = h + int(gen() % 40);
+        const int ew = essai % 3 == 0 ? 2 * w : gw, eh = essai % 3 == 0 ? 2 * h : gh;
+        const Image a = smooth_scale(src, ew, eh), b = smooth_scale_reference(src, ew, eh);
+        ASSERT_TRUE(std::equal(a.data(), a.data() + std::size_t(ew) * eh, b.data()))
+            << "essai " << essai << " : " << w << "x" << h << " -> " << ew << "x" << eh;
+    }
+}
+
 }  // namespace
 
 namespace {

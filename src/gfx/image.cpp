@@ -269,7 +269,7 @@ Image box_shrink(const Image& src, int w, int h) {
     return out;
 }
 
-Image bilinear(const Image& src, int w, int h) {
+Image bilinear_reference(const Image& src, int w, int h) {
     Image out(w, h);
     const double sx = double(src.width()) / w, sy = double(src.height()) / h;
     // Each column's two source columns and weight, once for all rows.
@@ -307,6 +307,82 @@ Image bilinear(const Image& src, int w, int h) {
     return out;
 }
 
+// lround for a value that is not negative: the part after the point is
+// exact, so this rounds half away from zero as lround does, without a call.
+inline int arrondi(double v) {
+    const long n = long(v);
+    return int(n + (v - double(n) >= 0.5));
+}
+
+// The same pixels as bilinear_reference. Output columns over one source
+// column share their four neighbours: where those are one plain colour, the
+// whole run of columns is filled at once, and the run goes on over the next
+// source columns while they are plain in the same colour. Only the other
+// pixels are weighted, with the reference's sums in the reference's order.
+Image bilinear(const Image& src, int w, int h) {
+    Image out(w, h);
+    const double sx = double(src.width()) / w, sy = double(src.height()) / h;
+    const auto n = static_cast<std::size_t>(w);
+    std::vector<int> x0s(n), x1s(n), fin_colonne(n);
+    std::vector<double> txs(n);
+    for (int ox = 0; ox < w; ++ox) {
+        const double fx = std::clamp((ox + 0.5) * sx - 0.5, 0.0, src.width() - 1.0);
+        x0s[std::size_t(ox)] = int(fx);
+        x1s[std::size_t(ox)] = std::min(int(fx) + 1, src.width() - 1);
+        txs[std::size_t(ox)] = fx - int(fx);
+    }
+    for (int ox = w - 1; ox >= 0; --ox) {
+        const bool suivante = ox + 1 < w && x0s[std::size_t(ox + 1)] == x0s[std::size_t(ox)];
+        fin_colonne[std::size_t(ox)] = suivante ? fin_colonne[std::size_t(ox + 1)] : ox + 1;
+    }
+    for (int oy = 0; oy < h; ++oy) {
+        const double fy = std::clamp((oy + 0.5) * sy - 0.5, 0.0, src.height() - 1.0);
+        const int y0 = int(fy), y1 = std::min(y0 + 1, src.height() - 1);
+        const double ty = fy - y0;
+        const Pixel* l0 = src.row(y0);
+        const Pixel* l1 = src.row(y1);
+        Pixel* o = out.row(oy);
+        const auto uni = [&](int ox, Pixel p) {
+            const int x0 = x0s[std::size_t(ox)], x1 = x1s[std::size_t(ox)];
+            return l0[x0] == p && l0[x1] == p && l1[x0] == p && l1[x1] == p;
+        };
+        int ox = 0;
+        while (ox < w) {
+            const int x0 = x0s[std::size_t(ox)], x1 = x1s[std::size_t(ox)];
+            const Pixel p00 = l0[x0];
+            if (uni(ox, p00)) {
+                int fin = fin_colonne[std::size_t(ox)];
+                while (fin < w && uni(fin, p00)) fin = fin_colonne[std::size_t(fin)];
+                fill_pixels(o + ox, std::size_t(fin - ox), alpha(p00) ? p00 : 0);
+                ox = fin;
+                continue;
+            }
+            const double tx = txs[std::size_t(ox)];
+            double r = 0, g = 0, b = 0, a = 0, wsum = 0;
+            const auto ajouter = [&](Pixel p, double poids) {
+                const double pa = alpha(p) * poids;
+                r += red(p) * pa;
+                g += green(p) * pa;
+                b += blue(p) * pa;
+                a += pa;
+                wsum += poids;
+            };
+            ajouter(p00, (1 - tx) * (1 - ty));
+            ajouter(l0[x1], tx * (1 - ty));
+            ajouter(l1[x0], (1 - tx) * ty);
+            ajouter(l1[x1], tx * ty);
+            if (a <= 0 || wsum <= 0) {
+                o[ox] = 0;
+            } else {
+                const auto c = [&](double v) { return std::clamp(arrondi(v / a), 0, 255); };
+                o[ox] = pack(c(r), c(g), c(b), std::clamp(arrondi(a / wsum), 0, 255));
+            }
+            ++ox;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 Image smooth_scale(const Image& src, int w, int h) {
@@ -316,6 +392,15 @@ Image smooth_scale(const Image& src, int w, int h) {
     if (src.empty()) return Image(w, h);
     if (w <= src.width() && h <= src.height()) return box_shrink(src, w, h);
     return bilinear(src, w, h);
+}
+
+Image smooth_scale_reference(const Image& src, int w, int h) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (w == src.width() && h == src.height()) return src;
+    if (src.empty()) return Image(w, h);
+    if (w <= src.width() && h <= src.height()) return box_shrink(src, w, h);
+    return bilinear_reference(src, w, h);
 }
 
 Image rotate90_ccw(const Image& src) {

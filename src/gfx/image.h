@@ -187,6 +187,9 @@ void copy_opaque(Image& dst, const Image& src, int x, int y);
 
 // Smooth resize: box averaging (alpha-weighted) when shrinking, bilinear when growing.
 Image smooth_scale(const Image& src, int w, int h);
+// The same with the plain bilinear loop, every pixel weighted: what the fast
+// one is tested against.
+Image smooth_scale_reference(const Image& src, int w, int h);
 
 // Turned by 90 degrees counter-clockwise (text reading bottom to top).
 Image rotate90_ccw(const Image& src);
