@@ -383,25 +383,22 @@ Image bilinear(const Image& src, int w, int h) {
     return out;
 }
 
+// Shrinks by box averaging and enlarges with `agrandir`; a size left as it
+// is gives the picture itself.
+Image redimensionner(const Image& src, int w, int h, Image (*agrandir)(const Image&, int, int)) {
+    w = std::max(w, 1);
+    h = std::max(h, 1);
+    if (w == src.width() && h == src.height()) return src;
+    if (src.empty()) return Image(w, h);
+    if (w <= src.width() && h <= src.height()) return box_shrink(src, w, h);
+    return agrandir(src, w, h);
+}
+
 }  // namespace
 
-Image smooth_scale(const Image& src, int w, int h) {
-    w = std::max(w, 1);
-    h = std::max(h, 1);
-    if (w == src.width() && h == src.height()) return src;
-    if (src.empty()) return Image(w, h);
-    if (w <= src.width() && h <= src.height()) return box_shrink(src, w, h);
-    return bilinear(src, w, h);
-}
+Image smooth_scale(const Image& src, int w, int h) { return redimensionner(src, w, h, bilinear); }
 
-Image smooth_scale_reference(const Image& src, int w, int h) {
-    w = std::max(w, 1);
-    h = std::max(h, 1);
-    if (w == src.width() && h == src.height()) return src;
-    if (src.empty()) return Image(w, h);
-    if (w <= src.width() && h <= src.height()) return box_shrink(src, w, h);
-    return bilinear_reference(src, w, h);
-}
+Image smooth_scale_reference(const Image& src, int w, int h) { return redimensionner(src, w, h, bilinear_reference); }
 
 Image rotate90_ccw(const Image& src) {
     Image out(src.height(), src.width());
