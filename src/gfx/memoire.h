@@ -23,7 +23,8 @@ std::thread preparer_pages_en_fond(void* p, std::size_t bytes);
 
 // A block of at least `bytes` for pixels, mapped in (see above) and on
 // large pages where the system gives them: a 4K frame then takes 17
-// mappings instead of 8 000. Throws std::bad_alloc when memory is short.
+// mappings instead of 8 000. Under AddressSanitizer it comes from the
+// checked heap instead. Throws std::bad_alloc when memory is short.
 void* prendre_bloc(std::size_t bytes);
 // Gives back a block from prendre_bloc, with the size it was taken with.
 void rendre_bloc(void* p, std::size_t bytes);
