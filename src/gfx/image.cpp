@@ -142,10 +142,8 @@ std::vector<Rect> regrouper(std::vector<Rect> zones, const Rect& dans) {
     return r;
 }
 
-Pixel blend_over(Pixel dst, Pixel src) {
+Pixel blend_translucide(Pixel dst, Pixel src) {
     const int sa = alpha(src);
-    if (sa == 255) return src;
-    if (sa == 0) return dst;
     const int da = alpha(dst);
     // Over nothing, the general case below gives the source exactly.
     if (da == 0) return src;

@@ -176,8 +176,16 @@ private:
     Rect clip_;
 };
 
-// Straight-alpha "over" of one pixel onto another.
-Pixel blend_over(Pixel dst, Pixel src);
+// Straight-alpha "over" of a translucent pixel (alpha 1–254) onto another.
+Pixel blend_translucide(Pixel dst, Pixel src);
+// Straight-alpha "over" of one pixel onto another. An opaque or empty
+// source, most of any picture, costs no call.
+inline Pixel blend_over(Pixel dst, Pixel src) {
+    const int sa = alpha(src);
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    return blend_translucide(dst, src);
+}
 
 // Composites src onto dst with its top-left corner at (x, y), blending by alpha.
 void blit(Image& dst, const Image& src, int x, int y);

@@ -9,9 +9,6 @@
 #include <unistd.h>
 #endif
 
-namespace gfx {
-
-namespace {
 // Under AddressSanitizer the blocks come from the checked heap, so that a
 // write past a buffer's end is still caught there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -22,6 +19,9 @@ namespace {
 #endif
 #endif
 
+namespace gfx {
+
+namespace {
 #if defined(__linux__)
 std::uintptr_t taille_page() {
     static const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));

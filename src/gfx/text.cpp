@@ -316,12 +316,7 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
                     sur_opaque = false;
                     break;
                 }
-        if (sur_opaque)
-            for (int yy = 0; yy < texte.height(); ++yy)
-                for (int xx = 0; xx < texte.width(); ++xx) {
-                    Pixel& p = fond.at(xx + r, yy + r);
-                    p = blend_over(p, texte.at(xx, yy));
-                }
+        if (sur_opaque) blit(fond, texte, r, r);
         return State::Entry{std::move(fond), 0, sur_opaque};
     });
     blit(dst, e.img, x - r, y - r);

@@ -35,11 +35,7 @@ PageAccueil::PageAccueil(const Contexte& c)
     const gfx::Pixel blanc = gfx::pack(core::COULEUR_ZONE_FOND);
     for (int y = 0; y < image_tuto.height(); ++y) {
         gfx::Pixel* p = image_tuto.row(y);
-        for (int x = 0; x < image_tuto.width(); ++x) {
-            // Most of the picture is opaque or empty: only its edges blend.
-            const int a = gfx::alpha(p[x]);
-            if (a != 255) p[x] = a == 0 ? blanc : gfx::blend_over(blanc, p[x]);
-        }
+        for (int x = 0; x < image_tuto.width(); ++x) p[x] = gfx::blend_over(blanc, p[x]);
     }
     fenetre_info.ouvrir_aide = [&m = c.manager] { m.ouvrir_aide(); };
 }
