@@ -2,9 +2,11 @@
 // Every scene's frame, as the scene manager draws it onto the frame surface
 // while a user acts (a load's intensity dragged a pixel a frame; on the home
 // page, the pointer from tile to tile), beside its floors, at unit_pixel 1.0
-// and 2.0, in one run; then a summary, two lines a case:
+// and 2.0, in one run; then a summary, three lines a case:
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> floor_ms=<ms> ratio=<frame/floor>
 //   bench <scene>[-<mode>]/u<unit> frame_ms=<ms> write_ms=<ms> ratio=<frame/write>
+// then what the frame costs but its pixels, against the same write floor:
+//   bench <scene>[-<mode>]/u<unit> compute_ms=<ms> write_ms=<ms> ratio=<compute/write>
 // and the plain reference pipeline against the heaviest case:
 //   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
 // and a new window size (3840 × 2160) against a frame of a drag at that size:
@@ -104,12 +106,16 @@ const std::vector<Cas>& cas() {
     return c;
 }
 
-// Each iteration is one frame of the program's loop, through the scene
-// manager: the whole scene drawn again, or only what the gesture changed
-// where the scene can tell.
-void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
+// What an iteration times: one frame of the program's loop, through the
+// scene manager (the whole scene drawn again, or only what the gesture
+// changed where the scene can tell); the same with the plain pipeline; or
+// the frame's work but its pixels, the scene computed and drawn with a clip
+// that lets nothing through (its model, its labels laid out and measured).
+enum class Passe { Frame, Reference, SansPixels };
+
+void frame(benchmark::State& state, const Cas& c, double u, Passe passe) {
     bench::setup(u);
-    gfx::use_reference_pipeline(reference);
+    gfx::use_reference_pipeline(passe == Passe::Reference);
     widgets::input().mouse_x = widgets::input().mouse_y = -1;
     gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
     app::SceneManager manager(surface);
@@ -125,7 +131,14 @@ void frame(benchmark::State& state, const Cas& c, double u, bool reference) {
     }
     for (auto _ : state) {
         c.geste(manager, n++);
-        manager.frame();
+        if (passe == Passe::SansPixels) {
+            manager.current->update();
+            surface.set_clip(gfx::Rect(0, 0, 0, 0));
+            manager.current->draw(surface);
+            surface.reset_clip();
+        } else {
+            manager.frame();
+        }
         gfx::end_text_frame();
         benchmark::ClobberMemory();
     }
@@ -223,7 +236,10 @@ int main(int argc, char** argv) {
     SDL_Init(SDL_INIT_VIDEO);
     for (int u : {1, 2})
         for (const Cas& c : cas()) {
-            benchmark::RegisterBenchmark(cle("frame", c.nom, u).c_str(), [&c, u](benchmark::State& s) { frame(s, c, u, false); })
+            benchmark::RegisterBenchmark(cle("frame", c.nom, u).c_str(), [&c, u](benchmark::State& s) { frame(s, c, u, Passe::Frame); })
+                ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+            benchmark::RegisterBenchmark(cle("compute", c.nom, u).c_str(),
+                                         [&c, u](benchmark::State& s) { frame(s, c, u, Passe::SansPixels); })
                 ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
             benchmark::RegisterBenchmark(cle("floor", c.nom, u).c_str(), [&c, u](benchmark::State& s) { floor(s, c, u); })
                 ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
@@ -241,7 +257,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("frame/3840", [&lourd](benchmark::State& s) { changement_de_taille(s, lourd, false); })
         ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, true); })
+    benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, Passe::Reference); })
         ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
 
     // Repetitions of every case in random order: a frame and its floor, or
@@ -271,6 +287,13 @@ int main(int argc, char** argv) {
             if (f == releve.temps.end() || w == releve.temps.end()) continue;
             std::printf("bench %s/u%d frame_ms=%.3f write_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, w->second,
                         f->second / w->second);
+        }
+    for (int u : {1, 2})
+        for (const Cas& c : cas()) {
+            const auto k = releve.temps.find(cle("compute", c.nom, u)), w = releve.temps.find(cle("write", c.nom, u));
+            if (k == releve.temps.end() || w == releve.temps.end()) continue;
+            std::printf("bench %s/u%d compute_ms=%.3f write_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, k->second, w->second,
+                        k->second / w->second);
         }
     const auto t = releve.temps.find("taille/3840"), f = releve.temps.find("frame/3840");
     if (t != releve.temps.end() && f != releve.temps.end())
