@@ -274,27 +274,19 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::printf("\n");
-    for (int u : {1, 2})
-        for (const Cas& c : cas()) {
-            const auto f = releve.temps.find(cle("frame", c.nom, u)), p = releve.temps.find(cle("floor", c.nom, u));
-            if (f == releve.temps.end() || p == releve.temps.end()) continue;
-            std::printf("bench %s/u%d frame_ms=%.3f floor_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, p->second,
-                        f->second / p->second);
-        }
-    for (int u : {1, 2})
-        for (const Cas& c : cas()) {
-            const auto f = releve.temps.find(cle("frame", c.nom, u)), w = releve.temps.find(cle("write", c.nom, u));
-            if (f == releve.temps.end() || w == releve.temps.end()) continue;
-            std::printf("bench %s/u%d frame_ms=%.3f write_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, f->second, w->second,
-                        f->second / w->second);
-        }
-    for (int u : {1, 2})
-        for (const Cas& c : cas()) {
-            const auto k = releve.temps.find(cle("compute", c.nom, u)), w = releve.temps.find(cle("write", c.nom, u));
-            if (k == releve.temps.end() || w == releve.temps.end()) continue;
-            std::printf("bench %s/u%d compute_ms=%.3f write_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, k->second, w->second,
-                        k->second / w->second);
-        }
+    // A line a case and unit: a measure beside the floor it is held to.
+    const auto lignes = [&releve](const char* mesure, const char* plancher) {
+        for (int u : {1, 2})
+            for (const Cas& c : cas()) {
+                const auto m = releve.temps.find(cle(mesure, c.nom, u)), p = releve.temps.find(cle(plancher, c.nom, u));
+                if (m == releve.temps.end() || p == releve.temps.end()) continue;
+                std::printf("bench %s/u%d %s_ms=%.3f %s_ms=%.3f ratio=%.2f\n", c.nom.c_str(), u, mesure, m->second, plancher,
+                            p->second, m->second / p->second);
+            }
+    };
+    lignes("frame", "floor");
+    lignes("frame", "write");
+    lignes("compute", "write");
     const auto t = releve.temps.find("taille/3840"), f = releve.temps.find("frame/3840");
     if (t != releve.temps.end() && f != releve.temps.end())
         std::printf("bench size-change/%s/3840 relayout_and_frame_ms=%.3f frame_ms=%.3f ratio=%.1f\n", lourd.nom.c_str(),
