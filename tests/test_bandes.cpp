@@ -26,10 +26,8 @@ namespace {
 gfx::Image dessiner(const scenes::CasDessine& c, gfx::Image&& surface) {
     Journal nav;
     const std::unique_ptr<scenes::Scene> s = c.construire(nav);
-    for (int i = 0; i < 2; ++i) {  // a position cut back by a shorter beam settles on the second
-        s->update();
-        s->draw(surface);
-    }
+    s->update();
+    s->draw(surface);
     return std::move(surface);
 }
 
@@ -114,8 +112,6 @@ TEST(Bandes, EachChangeDrawsAgainWhatItChanged) {
     };
     for (const auto& [quoi, changer] : changements) {
         changer();
-        // A record may take a value one frame late.
-        m.frame();
         m.frame();
         const gfx::Image entiere = m.frame_entiere();
         int differents = 0;

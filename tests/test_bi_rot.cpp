@@ -155,16 +155,13 @@ TEST_F(BiRotScene, TogglesAnswerOnTheirTitlesAndShowACheckMark) {
     }
 }
 
-TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackOneFrameLater) {
+TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackInItsOwnFrame) {
     scene.slider_longueur().valeur = 400;
-    scene.update();
+    frame();
     EXPECT_EQ(scene.slider_e1_pos->val_max, 400);
     EXPECT_EQ(scene.slider_e1_pos->valeur, 400);
     EXPECT_EQ(scene.slider_e2_pos->valeur, 250);
-    EXPECT_EQ(scene.params.charges.position_effort_1, 500) << "the record took the position before the bound";
-    scene.update();
-    EXPECT_EQ(scene.params.charges.position_effort_1, 400);
-    frame();  // a load beyond the beam for one frame draws finite values
+    EXPECT_EQ(scene.params.charges.position_effort_1, 400) << "the record takes the bounded position";
     EXPECT_TRUE(std::isfinite(scene.resultats.fleche));
 }
 

@@ -144,14 +144,12 @@ TEST_F(ConsoleScene, ShapeSwitchShowsItsSlidersAndKeepsTheOthers) {
     EXPECT_EQ(scene.section.slider("epaisseur").valeur, 7);
 }
 
-TEST_F(ConsoleScene, ShorterBeamCutsThePositionBackOneFrameLater) {
+TEST_F(ConsoleScene, ShorterBeamCutsThePositionBackInItsOwnFrame) {
     scene.slider_longueur->valeur = 1000;
     scene.update();
     EXPECT_EQ(scene.slider_position->val_max, 1000);
     EXPECT_EQ(scene.slider_position->valeur, 1000);
-    EXPECT_EQ(scene.params.position, 2500) << "the record took the position before the bound";
-    scene.update();
-    EXPECT_EQ(scene.params.position, 1000);
+    EXPECT_EQ(scene.params.position, 1000) << "the record takes the bounded position";
 }
 
 TEST_F(ConsoleScene, CtrlDragOfTheLengthKeepsTheLoadAtTheSameFraction) {

@@ -77,7 +77,6 @@ protected:
             S& s = this->scene;
             regler(s);
             this->frame();
-            this->frame();  // the positions follow a new length one frame later
             verifier(s.etiquettes(), s.graphes(), this->surface, nom);
         }
     }

@@ -118,7 +118,7 @@ TEST(Console, UnloadedBeamShowsNoStressAndNoDeflection) {
 
 TEST(Console, LoadBeyondAShortenedBeamStaysFinite) {
     ParamsConsole p = depart();
-    p.l_poutre = 1000;  // the position follows one frame later
+    p.l_poutre = 1000;  // a record built by hand, its load beyond the beam
     const auto v = mc::deflexions(p, EI_ACIER);
     EXPECT_NEAR(v.back(), 500 * (2500 * 1e6 / 2 - 1e9 / 6) / EI_ACIER, 1e-12);
     EXPECT_EQ(mc::effort_tranchant(p, 1000), -500);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A still frame is neither drawn nor presented again; the frame kept on
 // screen must then be exactly the one a redraw would give, after every kind
-// of event, while the records settle, and while an entry's caret blinks.
+// of event (the first frame after it shows all it did), and while an entry's
+// caret blinks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,13 +45,20 @@ protected:
         }
         return dessinees;
     }
-    // Events as the loop hands them over, then frames until the scene is still;
-    // the frame kept must be the one a redraw gives.
+    // Events as the loop hands them over, then one frame: the scene is
+    // still at once, and the frame kept must be the one a redraw gives. With
+    // no event, the frames that time alone asks for (a caret, a note).
     void apres(const std::vector<SDL_Event>& lot, const char* quoi) {
         ASSERT_TRUE(m.dispatch(lot));
-        laisser_passer(200);
+        if (lot.empty()) {
+            laisser_passer(200);
+        } else {
+            widgets::input().ticks += 33;
+            ASSERT_TRUE(m.frame_a_redessiner(widgets::input().ticks)) << quoi;
+            m.frame();
+        }
         EXPECT_FALSE(m.frame_a_redessiner(widgets::input().ticks) && !m.saisie_ouverte())
-            << quoi << ": still, nothing left to draw";
+            << quoi << ": still after one frame, nothing left to draw";
         gfx::Image redessinee(surface.width(), surface.height());
         m.current->update();
         m.current->draw(redessinee);
@@ -100,7 +108,7 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
     apres({survol(tuile.x, tuile.y), press(tuile.x, tuile.y), release(tuile.x, tuile.y)}, "to the cantilever");
     ASSERT_EQ(m.current, console);
 
-    // Shortening the beam below the load: the load follows one frame later.
+    // Shortening the beam below the load: the load follows in the same frame.
     auto& L = *console->slider_longueur;
     const int y = int(L._rail_y());
     apres({press(L._poignee_x(), y), survol(int(L.pos.x), y), release(int(L.pos.x), y)}, "shortening the beam");

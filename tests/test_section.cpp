@@ -97,16 +97,14 @@ TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
     EXPECT_EQ(v.h_s, int(v.plot_h / 5.0)) << "100 mm is a fifth of the plot height";
 }
 
-TEST_F(SectionScene, ShorterBeamBringsBothPositionsBackOneFrameLater) {
+TEST_F(SectionScene, ShorterBeamBringsBothPositionsBackInItsOwnFrame) {
     scene.slider_position_x->valeur = 2500;
     scene.slider_longueur->valeur = 1000;
-    scene.update();
+    frame();
     for (const auto* s : {scene.slider_position_x.get(), scene.slider_et_pos.get()}) {
         EXPECT_EQ(s->val_max, 1000);
         EXPECT_EQ(s->valeur, 1000);
     }
-    EXPECT_EQ(scene.params.position_et, 2500) << "the record took the positions before the bound";
-    frame();
     EXPECT_EQ(scene.params.position_x, scene.params.position_et) << "the section at the force";
     EXPECT_NE(texte("0 MPa"), nullptr) << "no bending";
     EXPECT_NE(texte("τ moyenne = 0.025 MPa"), nullptr) << "full shear";
@@ -132,7 +130,8 @@ TEST_F(SectionScene, BeyondTheForceNoBendingNorShearPictures) {
     const gfx::Rect T1 = bande_cote(), T2 = bande_face();
     ASSERT_GT(compte(T1, rouge), 200) << "at start: the red triangles and arrows";
     ASSERT_GT(compte(T2, rouge), 200) << "at start: the shaded shear area";
-    scene.slider_position_x->valeur = 2600;
+    scene.slider_et_pos->valeur = 1500;
+    scene.slider_position_x->valeur = 2000;
     frame();
     EXPECT_EQ(compte(T1, rouge), 0) << "x > L1: no bending";
     EXPECT_EQ(compte(T2, rouge), 0) << "x > L1: no shear";

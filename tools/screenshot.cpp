@@ -29,11 +29,8 @@ struct SansNavigation : widgets::Navigator {
 void dessiner(scenes::Scene& scene, const std::string& fichier) {
     const core::Settings& s = core::settings();
     gfx::Image frame(s.FENETRE_LARGEUR, s.FENETRE_HAUTEUR);
-    // Two frames: a position cut back by a shorter beam settles on the second.
-    for (int i = 0; i < 2; ++i) {
-        scene.update();
-        scene.draw(frame);
-    }
+    scene.update();
+    scene.draw(frame);
     gfx::save_png(frame, fichier);
     std::printf("%s\n", fichier.c_str());
 }

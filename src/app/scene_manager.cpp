@@ -63,12 +63,12 @@ void SceneManager::go_to(const std::string& nom) {
     refaire(nom);
     current = it->second.get();
     cle_courante = nom;
-    frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    a_redessiner_ = true;
 }
 
 void SceneManager::ouvrir_aide() {
     aide_->ouvrir();
-    frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    a_redessiner_ = true;
 }
 
 bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
@@ -114,7 +114,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     for (const SDL_Event& e : batch) {
         if (e.type == SDL_QUIT) return false;
         widgets::track_event(widgets::input(), e);
-        frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+        a_redessiner_ = true;
         scenes::Scene* avant = current;
         if (e.type == SDL_KEYDOWN) {
             if (e.key.repeat) {
@@ -152,7 +152,7 @@ void SceneManager::redimensionner(int w, int h) {
     const bool aide_ouverte = aide_->ouverte;
     aide_ = std::make_unique<widgets::FenetreAide>();
     aide_->ouverte = aide_ouverte;
-    frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    a_redessiner_ = true;
     for (const auto& [nom, f] : fabriques_) a_refaire_.insert(nom);
     refaire(cle_courante);
     widgets::drop_picture_cache();
@@ -213,7 +213,7 @@ gfx::Image SceneManager::frame_entiere() const {
 }
 
 bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
-    if (frames_a_dessiner_ > 0) return true;
+    if (a_redessiner_) return true;
     if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
     return saisie_ouverte() && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
 }
@@ -249,7 +249,7 @@ void SceneManager::frame() {
     if (annonce_dessinee_) zones_dessinees_.reset();
     // A note over the frame mixes it: the next one is drawn whole.
     surface_tenue_ = annonce_dessinee_ ? nullptr : current;
-    if (frames_a_dessiner_ > 0) --frames_a_dessiner_;
+    a_redessiner_ = false;
     phase_dessinee_ = ticks / DEMI_PERIODE_CURSEUR;
 }
 

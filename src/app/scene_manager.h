@@ -77,12 +77,10 @@ public:
     gfx::Image frame_entiere() const;
 
     // Whether the frame on the surface is out of date: after events and a
-    // scene change, for as many frames as the records take to settle (a
-    // position cut back by a shorter beam reaches its record one frame
-    // later), and while an entry is open, each time its caret blinks. A frame
-    // that is not out of date is neither drawn nor presented again.
+    // scene change (the next frame shows all they did), and while an entry
+    // is open, each time its caret blinks. A frame that is not out of date is
+    // neither drawn nor presented again.
     bool frame_a_redessiner(std::uint32_t ticks) const;
-    static constexpr int FRAMES_APRES_EVENEMENT = 2;
     static constexpr std::uint32_t DEMI_PERIODE_CURSEUR = 400;  // ms
 
     // The picture becomes w × h (16:9), laid out at its own unit: the surface
@@ -95,7 +93,7 @@ public:
     // again): the next frame is drawn whole.
     void surface_remplacee() {
         surface_tenue_ = nullptr;
-        frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+        a_redessiner_ = true;
     }
 
     // Whether the scene on show has a value entry open: keys go to it.
@@ -126,7 +124,7 @@ private:
     void refaire(const std::string& nom);
     std::map<std::string, Fabrique> fabriques_;
     std::set<std::string> a_refaire_;
-    int frames_a_dessiner_ = FRAMES_APRES_EVENEMENT;
+    int a_redessiner_ = true;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
     // A key of the manager's own, before the scene: whether taken; `quitter`
     // set when it asks to quit.

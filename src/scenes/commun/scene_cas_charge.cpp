@@ -128,10 +128,7 @@ std::vector<SceneCasCharge::Morceau> SceneCasCharge::morceaux() {
             calcule += std::to_string(in.mouse_x) + ',' + std::to_string(in.mouse_y);
             break;
         }
-    // A record takes some values a frame late (see _suivre_longueur): what a
-    // change sets is drawn in its frame and in the next.
-    m.push_back({_zones_calculees(), calcule_precedent_ + '|' + calcule});
-    calcule_precedent_ = std::move(calcule);
+    m.push_back({_zones_calculees(), std::move(calcule)});
     for (Morceau& t : _morceaux_textes()) m.push_back(std::move(t));
     return m;
 }

@@ -142,16 +142,14 @@ protected:
     // reach it.
     void _distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) const;
     // Load positions follow the beam's length, as their sliders' upper bound.
-    // Called after the record took the positions: a position cut back by a
-    // shorter beam reaches the record on the next frame, so that the frame
-    // of the change still shows the load where the user left it.
+    // Called before the record takes any value: a position cut back by a
+    // shorter beam is in the record of the very frame that shortened it.
     static void _suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur);
 
 private:
     // The pieces: each slider, and what the scene computes from its sliders
     // and the pointer (see _zones_calculees). Once a frame.
     std::vector<Morceau> morceaux();
-    std::string calcule_precedent_;  // the sliders' values in the last frame
     // What the rest of the page depends on: its switches and choices, and
     // which of its controls is under the pointer.
     std::string vue_page();

@@ -110,8 +110,10 @@ SceneDeuxAppuis::SceneDeuxAppuis(const Contexte& c, const DescriptionDeuxAppuis&
 }
 
 void SceneDeuxAppuis::update() {
-    // The thickness caps, then the section's dimensions into the record.
+    // The bounds first (thickness caps, positions within the beam), then
+    // the record from the bounded values.
     section.appliquer(params.dims);
+    _suivre_longueur({slider_e1_pos.get(), slider_e2_pos.get()}, slider_longueur().valeur);
     mechanics::Chargement& c = params.charges;
     c.position_effort_1 = slider_e1_pos->valeur;
     c.intensite_effort_1 = slider_e1_int->valeur;
@@ -119,7 +121,6 @@ void SceneDeuxAppuis::update() {
     c.intensite_effort_2 = slider_e2_int->valeur;
     c.intensite_effort_rep = slider_rep_int->valeur;
     c.l_poutre = slider_longueur().valeur;
-    _suivre_longueur({slider_e1_pos.get(), slider_e2_pos.get()}, slider_longueur().valeur);
     c.intensite_effort_2_eff = effort2_actif ? c.intensite_effort_2 : 0;
     c.intensite_effort_rep_eff = effort_rep_actif ? c.intensite_effort_rep : 0;
     params.Igz = formule_section.at(section.forme())(params.dims).Igz;

@@ -112,11 +112,11 @@ Console::Console(const Contexte& c)
 }
 
 void Console::update() {
+    _suivre_longueur({slider_position.get()}, slider_longueur->valeur);
     params.l_poutre = slider_longueur->valeur;
     params.position = slider_position->valeur;
     params.intensite = slider_intensite->valeur;
     section.appliquer(params.dims);
-    _suivre_longueur({slider_position.get()}, slider_longueur->valeur);
     resultats = _calculer();
 }
 

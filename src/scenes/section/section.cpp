@@ -97,6 +97,7 @@ Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition
 }
 
 void Section::update() {
+    _suivre_longueur({slider_position_x.get(), slider_et_pos.get()}, slider_longueur->valeur);
     params.l_poutre = slider_longueur->valeur;
     params.position_x = slider_position_x->valeur;
     params.intensite_et = slider_et_int->valeur;
@@ -104,7 +105,6 @@ void Section::update() {
     params.intensite_en = slider_en_int->valeur;
     params.h = slider_hauteur->valeur;
     params.b = slider_largeur->valeur;
-    _suivre_longueur({slider_position_x.get(), slider_et_pos.get()}, slider_longueur->valeur);
 
     Resultats& r = resultats;
     r.sigma_f = ms::sigma_f(params);
