@@ -20,7 +20,7 @@ struct Modele {
         ParamsPoutre q;
         q.charges = {1000, 500, 2000, 250, 1500, 0, 2500, 0};
         q.dims = {200, 100, 10, 75, 10};
-        q.Igz = formule_section().at("rect_creux")(q.dims).Igz;
+        q.Igz = proprietes(IdForme::RectCreux, q.dims).Igz;
         return q;
     }();
     Chargement& c = p.charges;
@@ -48,7 +48,7 @@ TEST(BiEnc, InitialStateAndItsComparisonMatchTheTextbook) {
     EXPECT_NEAR(Mfz.y[200], -250'000, 1e-6);
     const double Mfz_max = std::abs(extreme(Mfz.y));
     EXPECT_NEAR(Mfz_max, 250'000, 1e-6);
-    EXPECT_NEAR(contrainte_max(Mfz_max, "rect_creux", m.p.dims, m.p.Igz), 0.899712, 1e-6);
+    EXPECT_NEAR(contrainte_max(Mfz_max, IdForme::RectCreux, m.p.dims, m.p.Igz), 0.899712, 1e-6);
     const double fleche = extreme(deformees(m.def, m.c).total);
     EXPECT_NEAR(fleche, 2000 * 1e9 / (192 * m.EI()), 1e-12) << "F·L³/(192EI)";
     EXPECT_NEAR(fleche, 0.00178514, 1e-8);
@@ -58,7 +58,7 @@ TEST(BiEnc, InitialStateAndItsComparisonMatchTheTextbook) {
 
     const double Mfz_bi_rot = extreme(m.courbe(m.Ty_Mfz_bi_rot, Indice::Mfz).y);
     EXPECT_DOUBLE_EQ(Mfz_bi_rot, 500'000);
-    EXPECT_NEAR(contrainte_max(Mfz_bi_rot, "rect_creux", m.p.dims, m.p.Igz), 1.79942, 1e-5);
+    EXPECT_NEAR(contrainte_max(Mfz_bi_rot, IdForme::RectCreux, m.p.dims, m.p.Igz), 1.79942, 1e-5);
     const double fleche_bi_rot = extreme(deformees(m.def_bi_rot, m.c).total);
     EXPECT_NEAR(fleche_bi_rot, 0.00714057, 1e-8);
     EXPECT_NEAR(fleche_bi_rot / fleche, 4, 1e-9);

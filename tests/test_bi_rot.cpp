@@ -33,7 +33,7 @@ TEST_F(BiRotScene, LayoutAt1536) {
     EXPECT_EQ(scene.slider_rep_int->pos.y, 515);
     // The two-support section controls: four shapes, no solid bar, the hollow rectangle first chosen.
     ASSERT_EQ(scene.section.boutons_section.size(), 4u);
-    EXPECT_EQ(scene.section.forme(), "rect_creux");
+    EXPECT_EQ(scene.section.forme(), mechanics::IdForme::RectCreux);
     EXPECT_EQ(scene.section._sliders_actifs().front(), &scene.slider_longueur());
 }
 
@@ -180,8 +180,8 @@ TEST_F(BiRotScene, CtrlDragOfTheLengthCarriesBothLoadsEvenTheSwitchedOffOne) {
 }
 
 TEST_F(BiRotScene, ATypedDiameterOfTenCapsTheTubeWallOnTheSameFrame) {
-    click(scene.section.boutons_section[2]->_rect());  // cercle_creux
-    ASSERT_EQ(scene.section.forme(), "cercle_creux");
+    click(scene.section.bouton(mechanics::IdForme::CercleCreux)->_rect());
+    ASSERT_EQ(scene.section.forme(), mechanics::IdForme::CercleCreux);
     taper_valeur(scene, scene.section.slider("diametre"), "10");
     frame();
     EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);

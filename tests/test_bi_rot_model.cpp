@@ -18,7 +18,7 @@ ParamsPoutre depart() {
     ParamsPoutre p;
     p.charges = {1000, 500, 2000, 250, 1500, 0, 2500, 0};
     p.dims = {200, 100, 10, 75, 10};
-    p.Igz = formule_section().at("rect_creux")(p.dims).Igz;
+    p.Igz = proprietes(IdForme::RectCreux, p.dims).Igz;
     return p;
 }
 
@@ -42,7 +42,7 @@ TEST(BiRot, InitialStateMatchesTheTextbook) {
     const Courbe Mfz = m.courbe(Indice::Mfz), Ty = m.courbe(Indice::Ty);
     const double Mfz_max = std::abs(Mfz.y[indice_extreme(Mfz.y)]);
     EXPECT_DOUBLE_EQ(Mfz_max, 500'000) << "the sample at x = 500 falls on the load: F·L/4";
-    EXPECT_NEAR(contrainte_max(Mfz_max, "rect_creux", m.p.dims, m.p.Igz), 1.79942, 1e-5);
+    EXPECT_NEAR(contrainte_max(Mfz_max, IdForme::RectCreux, m.p.dims, m.p.Igz), 1.79942, 1e-5);
     const Deformees d = deformees(m.fd, m.c);
     ASSERT_EQ(d.total.size(), 1001u);
     const double fleche = d.total[indice_extreme(d.total)];

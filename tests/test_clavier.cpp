@@ -187,7 +187,7 @@ TEST_F(Clavier, SpaceOrEnterActivates) {
     const widgets::Bouton& cercle = *c->section.boutons_section[3];
     aller(&cercle);
     envoyer({touche(SDLK_SPACE)});
-    EXPECT_EQ(c->section.forme(), cercle.nom);
+    EXPECT_EQ(c->section.bouton(c->section.forme()), &cercle);
     aller(c->menu.boutons_scenes[2].first.get());
     envoyer({touche(SDLK_RETURN)});
     EXPECT_EQ(m.cle_courante, c->menu.boutons_scenes[2].second) << "a tile goes to its page";

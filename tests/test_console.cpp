@@ -54,8 +54,8 @@ TEST_F(ConsoleScene, TextsAtStart) {
                           "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
         EXPECT_TRUE(montre(t)) << t;
     EXPECT_EQ(texte("Diamètre"), "") << "only the rectangle's sliders are shown";
-    EXPECT_EQ(scene.section.forme(), "rect_plein");
-    EXPECT_EQ(scene.section.materiau(), "Acier");
+    EXPECT_EQ(scene.section.forme(), mechanics::IdForme::RectPlein);
+    EXPECT_EQ(scene.section.materiau(), mechanics::IdMateriau::Acier);
 }
 
 TEST_F(ConsoleScene, AluminiumChangesModulusDensityAndMassButNotStress) {

@@ -31,10 +31,10 @@ protected:
 TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     m.go_to("consol");
     auto* console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
-    console->section.choisir("cercle_creux");
-    ASSERT_EQ(console->section.forme(), "cercle_creux");
-    console->section.choisir(console->section.boutons_materiau.back()->nom);
-    const std::string materiau = console->section.materiau();
+    console->section.choisir(mechanics::IdForme::CercleCreux);
+    ASSERT_EQ(console->section.forme(), mechanics::IdForme::CercleCreux);
+    console->section.choisir(mechanics::IdMateriau::Titane);
+    ASSERT_EQ(console->section.materiau(), mechanics::IdMateriau::Titane);
     auto* section = scene_de<scenes::Section>(m, scenes::IdScene::Section);
     section->parabolique_actif = true;
     section->focus.id = section->slider_hauteur.get();
@@ -43,7 +43,7 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
     taper_valeur(*b, *b->slider_e1_pos, "333");
     b->effort2_actif = b->detail_actif = true;
-    const std::string forme = b->section.boutons_section.back()->nom;
+    const mechanics::IdForme forme = b->section.formes.back();
     b->section.choisir(forme);
     ASSERT_EQ(b->section.forme(), forme);
     b->slider_e1_int->_ouvrir_popup();
@@ -67,8 +67,8 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     m.go_to("consol");
     auto* c = scene_de<scenes::Console>(m, scenes::IdScene::Console);
     ASSERT_NE(c, console);
-    EXPECT_EQ(c->section.forme(), "cercle_creux");
-    EXPECT_EQ(c->section.materiau(), materiau);
+    EXPECT_EQ(c->section.forme(), mechanics::IdForme::CercleCreux);
+    EXPECT_EQ(c->section.materiau(), mechanics::IdMateriau::Titane);
     EXPECT_EQ(c->disposition.rect_graphe_deforme, scenes::disposition_console(core::settings()).rect_graphe_deforme);
     m.go_to("section");
     const auto* s = scene_de<scenes::Section>(m, scenes::IdScene::Section);

@@ -46,14 +46,6 @@ TEST(Toolkit, LigneOfWidthZeroOrOneIsOnePixelWithoutDiscs) {
     EXPECT_NE(large.at(7, 15), 0u) << "disc of radius 4 at the end";
 }
 
-TEST(Toolkit, ActifGroupeGivesTheFirstActiveNameOrNothing) {
-    widgets::Groupe g;
-    widgets::Bouton a("a", {0, 0}, {10, 10}, g), b("b", {20, 0}, {10, 10}, g), c("c", {40, 0}, {10, 10}, g);
-    EXPECT_EQ(SceneBase::_actif_groupe(g), "");
-    b.actif = c.actif = true;
-    EXPECT_EQ(SceneBase::_actif_groupe(g), "b");
-}
-
 TEST(Toolkit, PolygonAlphaTintsWhiteAndDarkensOverlaps) {
     Image img(40, 20, pack(255, 255, 255));
     draw_polygon_alpha(img, SceneBase::C_ZONE_BLEUE, {{0, 0}, {25, 0}, {25, 20}, {0, 20}});

@@ -69,7 +69,7 @@ Deformees deformees(const FormulesDeformee& f, const Chargement& c, int n) {
     return s;
 }
 
-double contrainte_max(double Mfz_max, const std::string& forme, const Dimensions& d, double Igz) {
+double contrainte_max(double Mfz_max, IdForme forme, const Dimensions& d, double Igz) {
     return Mfz_max * fibre_extreme(forme, d) / Igz;
 }
 

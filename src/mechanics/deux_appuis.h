@@ -83,7 +83,7 @@ Deformees deformees(const FormulesDeformee& f, const Chargement& c, int n = N_DE
 
 // σ_max in MPa from a moment magnitude (N·mm): the outer fibre is h/2, or
 // D/2 for the round shapes.
-double contrainte_max(double Mfz_max, const std::string& forme, const Dimensions& d, double Igz);
+double contrainte_max(double Mfz_max, IdForme forme, const Dimensions& d, double Igz);
 
 inline Efforts operator+(Efforts a, Efforts b) { return {a.Ty + b.Ty, a.Mfz + b.Mfz}; }
 

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Cross-section shapes and materials: pure numbers, shared by the beam scenes
-// (each scene holds its own copy of the tables).
-#include <functional>
-#include <map>
-#include <string>
-#include <utility>
-#include <vector>
+// Cross-section shapes and materials: pure numbers, shared by the beam
+// scenes. Each is an id and a row of a table; nothing compares names.
+#include <array>
 
 namespace mechanics {
 
@@ -27,26 +23,35 @@ struct ProprietesSection {
     double Igz = 0, A = 0;
 };
 
-// Shape key -> its formula.
-using FormuleSection = std::function<ProprietesSection(const Dimensions&)>;
-std::map<std::string, FormuleSection> formule_section();
+enum class IdForme { RectPlein, RectCreux, I, CerclePlein, CercleCreux };
+inline constexpr std::array<IdForme, 5> FORMES{IdForme::RectPlein, IdForme::RectCreux, IdForme::I,
+                                               IdForme::CerclePlein, IdForme::CercleCreux};
 
-// Distance from the neutral axis to the outer fibre: h/2 or D/2.
-double fibre_extreme(const std::string& forme, const Dimensions& d);
+// A shape's key in saved states and pictures' names: "rect_plein"…
+const char* cle(IdForme f);
+ProprietesSection proprietes(IdForme f, const Dimensions& d);
+// Distance from the neutral axis to the outer fibre: h/2, or D/2 for the round shapes.
+double fibre_extreme(IdForme f, const Dimensions& d);
 
-// Young's modulus in MPa and density in kg/m³.
-// Young's modulus E (MPa), density rho (kg/m³), elastic limit Re (MPa):
-// steel S235 (EN 10025-2), aluminium 6061-T6 (EN 755-2), oak of class D30
-// (EN 338, bending strength), titanium grade 2 (ASTM B265).
+// Young's modulus E (MPa), density rho (kg/m³), elastic limit Re (MPa).
 struct Materiau {
     double E = 0, rho = 0, Re = 0;
     bool operator==(const Materiau&) const = default;
 };
 
-// Material name -> its properties; names in the order of the buttons.
-std::map<std::string, Materiau> propri_mat();
+enum class IdMateriau { Acier, Aluminium, Chene, Titane };
+struct DescriptionMateriau {
+    IdMateriau id;
+    const char* nom;  // as its button reads
+    Materiau proprietes;
+};
+// Steel S235 (EN 10025-2), aluminium 6061-T6 (EN 755-2), oak of class D30
+// (EN 338, bending strength), titanium grade 2 (ASTM B265), in the order of
+// the buttons.
+const std::array<DescriptionMateriau, 4>& materiaux();
+const DescriptionMateriau& materiau(IdMateriau m);
+
 // The two-support beams are of steel S235.
 inline constexpr double RE_ACIER_S235 = 235;
-const std::vector<std::string>& noms_materiaux();
 
 }  // namespace mechanics

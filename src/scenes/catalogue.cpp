@@ -45,8 +45,7 @@ void section_affichage(Scene& s) {
 
 void tube_rond(Scene& s) {
     auto& c = dynamic_cast<Console&>(s);
-    for (auto& b : c.section.boutons_section)
-        if (b->nom == "cercle_creux") b->_activer();
+    c.section.choisir(mechanics::IdForme::CercleCreux);
     c.slider_intensite->valeur = 2000;
 }
 

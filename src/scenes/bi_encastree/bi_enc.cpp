@@ -40,7 +40,7 @@ Bi_enc::Courbes Bi_enc::calculer() const {
 
 void Bi_enc::_calculer(Resultats& r) const {
     Courbes k = calculer();
-    const std::string forme = section.forme();
+    const mechanics::IdForme forme = section.forme();
     // The comparison is drawn on the clamped beam's scale.
     r.deformee = std::move(k.deformee.total);
     const double ty = k.Ty.y[mechanics::indice_extreme(k.Ty.y)];

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "mechanics/sections.h"
 #include "scenes/commun/etiquettes.h"
 #include "widgets/carte.h"
 #include "widgets/navigator.h"
@@ -22,8 +23,9 @@ struct Contexte {
 };
 
 // What a user has set in a scene, to carry into the same scene built again
-// at another size: its sliders (value, range, an open entry and its text),
-// its switches and its choices, each in the scene's own order.
+// at another size: its sliders (value, range, an open entry and its text)
+// and its switches, each in the scene's own order, and its section's shape
+// and material where it has them.
 struct EtatScene {
     struct Curseur {
         double valeur, val_max;
@@ -32,7 +34,8 @@ struct EtatScene {
     };
     std::vector<Curseur> curseurs;
     std::vector<bool> interrupteurs;
-    std::vector<std::string> choix;
+    std::optional<mechanics::IdForme> forme;
+    std::optional<mechanics::IdMateriau> materiau;
     // The keyboard's focus: its control's place in the scene's list, and
     // whether its ring shows.
     int focus = -1;

@@ -79,10 +79,4 @@ void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, cons
     gfx::blit(surface, tourne, pos.x, pos.y - tourne.height() / 2);
 }
 
-std::string SceneBase::_actif_groupe(const widgets::Groupe& groupe) {
-    for (const widgets::Bouton* b : groupe)
-        if (b->actif) return b->nom;
-    return "";
-}
-
 }  // namespace scenes

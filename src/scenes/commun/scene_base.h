@@ -47,7 +47,6 @@ public:
     // Reads bottom to top, its left edge at pos.x, centred on pos.y.
     void _draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte,
                                 std::optional<gfx::Font> font = std::nullopt) const;
-    static std::string _actif_groupe(const widgets::Groupe& groupe);
 
     bool clavier(const SDL_Event& e) override;
     void pression(int x, int y) override { focus.pression(x, y, _cibles()); }

@@ -42,7 +42,10 @@ EtatScene SceneCasCharge::etat() {
     for (const widgets::Curseur* s : _tous_curseurs())
         e.curseurs.push_back({s->valeur, s->val_max, s->_saisie_active, s->_saisie_texte});
     for (const bool* b : _interrupteurs()) e.interrupteurs.push_back(*b);
-    e.choix = _choix();
+    if (const SectionControls* s = _section()) {
+        e.forme = s->forme();
+        e.materiau = s->materiau();
+    }
     _garder_focus(e);
     return e;
 }
@@ -73,7 +76,10 @@ void SceneCasCharge::restaurer(const EtatScene& e) {
     }
     const std::vector<bool*> b = _interrupteurs();
     for (std::size_t i = 0; i < std::min(b.size(), e.interrupteurs.size()); ++i) *b[i] = e.interrupteurs[i];
-    _choisir(e.choix);
+    if (SectionControls* s = _section()) {
+        if (e.forme) s->choisir(*e.forme);
+        if (e.materiau) s->choisir(*e.materiau);
+    }
     _rendre_focus(e);
 }
 
@@ -106,7 +112,10 @@ std::vector<gfx::Rect> SceneCasCharge::_zones_calculees() const {
 std::string SceneCasCharge::vue_page() {
     std::string v;
     for (const bool* b : _interrupteurs()) v += char('0' + *b);
-    for (const std::string& c : _choix()) v += '/' + c;
+    if (const SectionControls* s = _section()) {
+        v += '/' + std::to_string(int(s->forme()));
+        if (const auto m = s->materiau()) v += '/' + std::to_string(int(*m));
+    }
     v += '/';
     const widgets::InputState& in = widgets::input();
     for (const widgets::Cible& c : _cibles())

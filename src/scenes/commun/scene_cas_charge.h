@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenes/commun/scene_base.h"
+#include "scenes/commun/section_controls.h"
 #include "widgets/curseur.h"
 #include "widgets/menu.h"
 #include "widgets/navigator.h"
@@ -119,10 +120,9 @@ protected:
     bool _clavier_pris() const override;
     // Every slider of the scene, shown or not.
     virtual std::vector<widgets::Curseur*> _tous_curseurs() const = 0;
-    // Its switches and its choices (a shape, a material), for etat().
+    // Its switches, and its section's controls where it has them, for etat().
     virtual std::vector<bool*> _interrupteurs() { return {}; }
-    virtual std::vector<std::string> _choix() const { return {}; }
-    virtual void _choisir(const std::vector<std::string>&) {}
+    virtual SectionControls* _section() { return nullptr; }
     // The page colour, then the menu. The page colour goes round the menu
     // and the scene's opaque panels, which are drawn over it anyway.
     void _draw_fond(gfx::Image& surface) const;

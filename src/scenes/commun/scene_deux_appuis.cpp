@@ -106,7 +106,6 @@ SceneDeuxAppuis::SceneDeuxAppuis(const Contexte& c, const DescriptionDeuxAppuis&
 
     lien_longueur = std::make_unique<widgets::LienProportionnel>(
         slider_longueur(), std::vector{slider_e1_pos.get(), slider_e2_pos.get()});
-    formule_section = mechanics::formule_section();
 }
 
 void SceneDeuxAppuis::update() {
@@ -123,7 +122,7 @@ void SceneDeuxAppuis::update() {
     c.l_poutre = slider_longueur().valeur;
     c.intensite_effort_2_eff = effort2_actif ? c.intensite_effort_2 : 0;
     c.intensite_effort_rep_eff = effort_rep_actif ? c.intensite_effort_rep : 0;
-    params.Igz = formule_section.at(section.forme())(params.dims).Igz;
+    params.Igz = mechanics::proprietes(section.forme(), params.dims).Igz;
 
     // A switched-off load's sliders are greyed.
     const std::optional<Couleur> gris(C_GRISE);

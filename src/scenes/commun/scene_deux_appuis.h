@@ -135,7 +135,6 @@ public:
     std::unique_ptr<widgets::LienProportionnel> lien_longueur;
 
     mechanics::ParamsPoutre params;
-    std::map<std::string, mechanics::FormuleSection> formule_section;
     bool effort2_actif = false, effort_rep_actif = false, option_actif = false, reactions_actif = true;
     Resultats resultats;
 
@@ -151,10 +150,7 @@ protected:
     std::vector<bool*> _interrupteurs() override {
         return {&effort2_actif, &effort_rep_actif, &option_actif, &reactions_actif};
     }
-    std::vector<std::string> _choix() const override { return {section.forme()}; }
-    void _choisir(const std::vector<std::string>& c) override {
-        for (const std::string& n : c) section.choisir(n);
-    }
+    SectionControls* _section() override { return &section; }
     // The scene's own results, from the record just filled: everything but
     // fleche and echelle_deformee.
     virtual void _calculer(Resultats& r) const = 0;

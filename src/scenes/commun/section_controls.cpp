@@ -17,30 +17,36 @@ struct DimensionSlider {
     double min, max, init;
 };
 
+// Each shape's button picture.
+const char* image_forme(mechanics::IdForme f) {
+    switch (f) {
+        case mechanics::IdForme::RectPlein: return "tube_carre.png";
+        case mechanics::IdForme::RectCreux: return "tube_carre_creux.png";
+        case mechanics::IdForme::I: return "poutre_I.png";
+        case mechanics::IdForme::CerclePlein: return "section_tube.png";
+        case mechanics::IdForme::CercleCreux: break;
+    }
+    return "section_tube_creux.png";
+}
+
 // Half to even, as the record takes whole millimetres.
 double arrondi_pair(double v) { return std::nearbyint(v); }
 
 }  // namespace
 
 SectionControls::SectionControls(Variante v) : variante(v) {
+    using mechanics::IdForme;
     const bool console = v == Variante::Console;
     const double Ls = 235 * core::u();
-    const std::vector<std::pair<const char*, const char*>> formes =
-        console ? std::vector<std::pair<const char*, const char*>>{{"rect_plein", "tube_carre.png"},
-                                                                  {"rect_creux", "tube_carre_creux.png"},
-                                                                  {"I", "poutre_I.png"},
-                                                                  {"cercle_plein", "section_tube.png"},
-                                                                  {"cercle_creux", "section_tube_creux.png"}}
-                : std::vector<std::pair<const char*, const char*>>{{"rect_plein", "tube_carre.png"},
-                                                                  {"rect_creux", "tube_carre_creux.png"},
-                                                                  {"cercle_creux", "section_tube_creux.png"},
-                                                                  {"I", "poutre_I.png"}};
-    const std::string actif = console ? "rect_plein" : "rect_creux";
+    formes = console ? std::vector{IdForme::RectPlein, IdForme::RectCreux, IdForme::I, IdForme::CerclePlein,
+                                   IdForme::CercleCreux}
+                     : std::vector{IdForme::RectPlein, IdForme::RectCreux, IdForme::CercleCreux, IdForme::I};
+    const IdForme actif = console ? IdForme::RectPlein : IdForme::RectCreux;
     const double cote = core::settings().HAUTEUR_BOUTON;
-    for (const auto& [cle, image] : formes)
+    for (const IdForme f : formes)
         boutons_section.push_back(std::make_unique<widgets::Bouton>(
-            cle, gfx::PointF{0, 0}, gfx::PointF{cote, cote}, _groupe_section,
-            core::resource_path(std::string("./Logo_illustrations/") + image), cle == actif));
+            mechanics::cle(f), gfx::PointF{0, 0}, gfx::PointF{cote, cote}, _groupe_section,
+            core::resource_path(std::string("./Logo_illustrations/") + image_forme(f)), f == actif));
 
     // The thickness bounds are the caps of the initial dimensions; appliquer()
     // keeps them following the section every frame.
@@ -61,31 +67,49 @@ SectionControls::SectionControls(Variante v) : variante(v) {
             std::make_unique<widgets::Curseur>(s.label, s.min, s.max, gfx::PointF{0, 0}, Ls, s.init);
 
     if (console) {
-        _sliders_par_section = {{"rect_plein", {"hauteur", "largeur"}},
-                                {"rect_creux", {"hauteur", "largeur", "epaisseur"}},
-                                {"I", {"hauteur", "largeur", "epaisseur"}},
-                                {"cercle_plein", {"diametre"}},
-                                {"cercle_creux", {"diametre", "epaisseur_cercle"}}};
-        for (const std::string& nom : mechanics::noms_materiaux())
-            boutons_materiau.push_back(std::make_unique<widgets::Bouton>(nom, gfx::PointF{0, 0}, gfx::PointF{0, 0},
-                                                                         _groupe_mat, "", nom == "Acier"));
+        _sliders_par_section = {{IdForme::RectPlein, {"hauteur", "largeur"}},
+                                {IdForme::RectCreux, {"hauteur", "largeur", "epaisseur"}},
+                                {IdForme::I, {"hauteur", "largeur", "epaisseur"}},
+                                {IdForme::CerclePlein, {"diametre"}},
+                                {IdForme::CercleCreux, {"diametre", "epaisseur_cercle"}}};
+        for (const mechanics::DescriptionMateriau& m : mechanics::materiaux())
+            boutons_materiau.push_back(std::make_unique<widgets::Bouton>(
+                m.nom, gfx::PointF{0, 0}, gfx::PointF{0, 0}, _groupe_mat, "", m.id == mechanics::IdMateriau::Acier));
     } else {
-        _sliders_par_section = {{"rect_plein", {"longueur", "hauteur", "largeur"}},
-                                {"rect_creux", {"longueur", "hauteur", "largeur", "epaisseur"}},
-                                {"I", {"longueur", "hauteur", "largeur", "epaisseur"}},
-                                {"cercle_creux", {"longueur", "diametre", "epaisseur_cercle"}}};
+        _sliders_par_section = {{IdForme::RectPlein, {"longueur", "hauteur", "largeur"}},
+                                {IdForme::RectCreux, {"longueur", "hauteur", "largeur", "epaisseur"}},
+                                {IdForme::I, {"longueur", "hauteur", "largeur", "epaisseur"}},
+                                {IdForme::CercleCreux, {"longueur", "diametre", "epaisseur_cercle"}}};
     }
     lien_hauteur = std::make_unique<widgets::LienProportionnel>(slider("hauteur"), std::vector{&slider("largeur")});
     lien_largeur = std::make_unique<widgets::LienProportionnel>(slider("largeur"), std::vector{&slider("hauteur")});
 }
 
-std::string SectionControls::forme() const { return SceneBase::_actif_groupe(_groupe_section); }
-std::string SectionControls::materiau() const { return SceneBase::_actif_groupe(_groupe_mat); }
+mechanics::IdForme SectionControls::forme() const {
+    for (std::size_t i = 0; i < boutons_section.size(); ++i)
+        if (boutons_section[i]->actif) return formes[i];
+    return formes.front();
+}
 
-void SectionControls::choisir(const std::string& nom) {
-    for (const auto* boutons : {&boutons_section, &boutons_materiau})
-        for (const auto& b : *boutons)
-            if (b->nom == nom) b->_activer();
+std::optional<mechanics::IdMateriau> SectionControls::materiau() const {
+    for (std::size_t i = 0; i < boutons_materiau.size(); ++i)
+        if (boutons_materiau[i]->actif) return mechanics::materiaux()[i].id;
+    return std::nullopt;
+}
+
+widgets::Bouton* SectionControls::bouton(mechanics::IdForme f) const {
+    for (std::size_t i = 0; i < boutons_section.size(); ++i)
+        if (formes[i] == f) return boutons_section[i].get();
+    return nullptr;
+}
+
+void SectionControls::choisir(mechanics::IdForme f) {
+    if (widgets::Bouton* b = bouton(f)) b->_activer();
+}
+
+void SectionControls::choisir(mechanics::IdMateriau m) {
+    for (std::size_t i = 0; i < boutons_materiau.size(); ++i)
+        if (mechanics::materiaux()[i].id == m) boutons_materiau[i]->_activer();
 }
 
 std::vector<widgets::Curseur*> SectionControls::_sliders_actifs() const {

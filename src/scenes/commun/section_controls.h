@@ -29,11 +29,15 @@ public:
 
     explicit SectionControls(Variante v);
 
-    // Active shape key: the name of the group's active button.
-    std::string forme() const;
-    std::string materiau() const;
-    // Makes the shape, or the material, of that name the active one.
-    void choisir(const std::string& nom);
+    // The active shape, and material (none without material buttons).
+    mechanics::IdForme forme() const;
+    std::optional<mechanics::IdMateriau> materiau() const;
+    // Makes a shape, or a material, the active one; one the controls do not
+    // offer changes nothing.
+    void choisir(mechanics::IdForme f);
+    void choisir(mechanics::IdMateriau m);
+    // The button of a shape, nullptr when not offered.
+    widgets::Bouton* bouton(mechanics::IdForme f) const;
     std::vector<widgets::Curseur*> _sliders_actifs() const;
     // The shown sliders in reading order (row by row), and the links each
     // leads with Ctrl.
@@ -58,8 +62,10 @@ public:
     Variante variante;
     widgets::Groupe _groupe_section, _groupe_mat;
     std::vector<std::unique_ptr<widgets::Bouton>> boutons_section, boutons_materiau;
+    // The shape of each button of boutons_section, in the same order.
+    std::vector<mechanics::IdForme> formes;
     std::map<std::string, std::unique_ptr<widgets::Curseur>> _tous_sliders_section;
-    std::map<std::string, std::vector<std::string>> _sliders_par_section;
+    std::map<mechanics::IdForme, std::vector<std::string>> _sliders_par_section;
     // Height carries the width, and the width the height.
     std::unique_ptr<widgets::LienProportionnel> lien_hauteur, lien_largeur;
 };

@@ -100,14 +100,13 @@ Console::Console(const Contexte& c)
         section.boutons_materiau[i]->taille = d.taille_materiau;
     }
 
-    _image_Igz["rect_plein"] = widgets::load_illustration("Igz_cube_plein.png");
-    _image_Igz["rect_creux"] = widgets::load_illustration("Igz_cube_creux.png");
-    _image_Igz["I"] = widgets::load_illustration("Igz_I.png");
-    _image_Igz["cercle_plein"] = widgets::load_illustration("Igz_rond_plein.png");
-    _image_Igz["cercle_creux"] = widgets::load_illustration("Igz_rond_creux.png");
+    using mechanics::IdForme;
+    _image_Igz[IdForme::RectPlein] = widgets::load_illustration("Igz_cube_plein.png");
+    _image_Igz[IdForme::RectCreux] = widgets::load_illustration("Igz_cube_creux.png");
+    _image_Igz[IdForme::I] = widgets::load_illustration("Igz_I.png");
+    _image_Igz[IdForme::CerclePlein] = widgets::load_illustration("Igz_rond_plein.png");
+    _image_Igz[IdForme::CercleCreux] = widgets::load_illustration("Igz_rond_creux.png");
     _img_encastrement = widgets::load_illustration("encastrement.png");
-    formule_section = mechanics::formule_section();
-    propri_mat = mechanics::propri_mat();
     update();
 }
 
@@ -169,9 +168,9 @@ std::vector<LigneLecture> Console::_valeurs(double x) const {
 
 Console::Resultats Console::_calculer() const {
     Resultats r;
-    const std::string forme = section.forme();
-    r.section = formule_section.at(forme)(params.dims);
-    r.materiau = propri_mat.at(section.materiau());
+    const mechanics::IdForme forme = section.forme();
+    r.section = mechanics::proprietes(forme, params.dims);
+    r.materiau = mechanics::materiau(section.materiau().value_or(mechanics::IdMateriau::Acier)).proprietes;
     r.sigma = mc::contrainte_max(params, mechanics::fibre_extreme(forme, params.dims), r.section.Igz);
     r.masse = mc::masse(r.section.A, params.l_poutre, r.materiau.rho);
     r.deflexions = mc::deflexions(params, r.materiau.E * r.section.Igz);

@@ -102,10 +102,8 @@ public:
     SectionControls section;
     // A Ctrl-drag of the length keeps the load at the same fraction of the beam.
     std::unique_ptr<widgets::LienProportionnel> lien_longueur;
-    std::map<std::string, gfx::Image> _image_Igz;
+    std::map<mechanics::IdForme, gfx::Image> _image_Igz;
     gfx::Image _img_encastrement;
-    std::map<std::string, mechanics::FormuleSection> formule_section;
-    std::map<std::string, mechanics::Materiau> propri_mat;
 
     mechanics::ParamsConsole params;
     Resultats resultats;
@@ -118,11 +116,8 @@ protected:
         return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
     }
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
-    std::vector<std::string> _choix() const override { return {section.forme(), section.materiau()}; }
     std::vector<bool*> _interrupteurs() override { return {&reactions_actif}; }
-    void _choisir(const std::vector<std::string>& c) override {
-        for (const std::string& n : c) section.choisir(n);
-    }
+    SectionControls* _section() override { return &section; }
 
 private:
     Resultats _calculer() const;
