@@ -26,7 +26,7 @@
 #include "bench_support.h"
 #include "gfx/supersample.h"
 #include "scenes/accueil/page_accueil.h"
-#include "scenes/commun/scene_deux_appuis.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/console/console.h"
 #include "scenes/section/section.h"
 #include "scenes/catalogue.h"
@@ -43,7 +43,7 @@ struct SansNavigation : widgets::Navigator {
 // changes every graph and every result.
 widgets::Curseur* curseur_glisse(scenes::Scene& s) {
     if (auto* c = dynamic_cast<scenes::Console*>(&s)) return c->slider_intensite.get();
-    if (auto* d = dynamic_cast<scenes::SceneDeuxAppuis*>(&s)) return d->slider_e1_int.get();
+    if (auto* d = dynamic_cast<scenes::ScenePoutre*>(&s)) return d->charges[0].intensite.get();
     if (auto* x = dynamic_cast<scenes::Section*>(&s)) return x->slider_et_int.get();
     return nullptr;
 }

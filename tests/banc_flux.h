@@ -19,8 +19,7 @@
 #include "evenements.h"
 #include "manager_complet.h"
 #include "gfx/text.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/console/console.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/section/section.h"
@@ -40,8 +39,8 @@ public:
         m_ = std::make_unique<app::SceneManager>(surface_);
         enregistrer_catalogue(*m_);
         console_ = scene_de<scenes::Console>(*m_, scenes::IdScene::Console);
-        bi_rot_ = scene_de<scenes::Bi_rot>(*m_, scenes::IdScene::BiRot);
-        bi_enc_ = scene_de<scenes::Bi_enc>(*m_, scenes::IdScene::BiEnc);
+        bi_rot_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiRot);
+        bi_enc_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiEnc);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         gfx::set_text_observer([this](const std::string& t, int, int) { textes_.push_back(t); });
     }
@@ -123,8 +122,8 @@ private:
         out_.clear();
         // The scenes built again at a new size are new objects.
         console_ = scene_de<scenes::Console>(*m_, scenes::IdScene::Console);
-        bi_rot_ = scene_de<scenes::Bi_rot>(*m_, scenes::IdScene::BiRot);
-        bi_enc_ = scene_de<scenes::Bi_enc>(*m_, scenes::IdScene::BiEnc);
+        bi_rot_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiRot);
+        bi_enc_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiEnc);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         // The labels stay inside the picture, each clear of the others.
         const std::vector<scenes::Etiquette> etiquettes = m_->current->etiquettes();
@@ -162,18 +161,18 @@ private:
                 bornes(*s, "consol");
             caps(console_->section, p.dims, "consol");
         } else if (m_->current == bi_rot_ || m_->current == bi_enc_) {
-            const auto* s = static_cast<const scenes::SceneDeuxAppuis*>(m_->current);
-            const auto& c = s->params.charges;
-            verifie(fini({c.l_poutre, c.position_effort_1, c.intensite_effort_1, c.position_effort_2,
-                          c.intensite_effort_2_eff, c.intensite_effort_rep_eff, s->params.Igz, s->resultats.fleche,
-                          s->resultats.Mfz_max}),
+            const auto* s = static_cast<const scenes::ScenePoutre*>(m_->current);
+            const auto& p = s->params;
+            verifie(fini({p.L, p.Igz, s->resultats.fleche, s->resultats.Mfz_max, s->resultats.sigma}),
                     "two supports: a record is not finite");
-            verifie(s->params.Igz > 0, "two supports: Igz not positive");
-            verifie(c.position_effort_1 <= c.l_poutre && c.position_effort_2 <= c.l_poutre,
-                    "two supports: a load is past the beam's end");
-            for (const auto* x : {s->slider_e1_pos.get(), s->slider_e1_int.get(), s->slider_e2_pos.get(),
-                                  s->slider_e2_int.get(), s->slider_rep_int.get()})
-                bornes(*x, "two supports");
+            verifie(p.Igz > 0, "two supports: Igz not positive");
+            verifie(s->resultats.solution.stable(), "two supports: the beam's model not solved");
+            for (const mechanics::ForcePonctuelle& f : p.total.forces)
+                verifie(fini({f.x, f.F}) && f.x >= 0 && f.x <= p.L, "two supports: a load is past the beam's end");
+            for (const scenes::ScenePoutre::Charge& c : s->charges) {
+                if (c.position) bornes(*c.position, "two supports");
+                bornes(*c.intensite, "two supports");
+            }
             caps(s->section, s->params.dims, "two supports");
         } else if (m_->current == section_) {
             const auto& p = section_->params;
@@ -199,8 +198,8 @@ private:
     gfx::Image surface_;
     std::unique_ptr<app::SceneManager> m_;
     scenes::Console* console_;
-    scenes::Bi_rot* bi_rot_;
-    scenes::Bi_enc* bi_enc_;
+    scenes::ScenePoutre* bi_rot_;
+    scenes::ScenePoutre* bi_enc_;
     scenes::Section* section_;
     std::vector<std::string> textes_;
     std::set<std::string> vues_;

@@ -15,7 +15,7 @@ namespace test {
 
 // The context a scene of the catalogue is built with, navigating into a journal.
 inline scenes::Contexte contexte(widgets::Navigator& nav, scenes::IdScene id) {
-    return {nav, scenes::carte(), scenes::entree(id).cle};
+    return scenes::contexte(scenes::entree(id), nav);
 }
 
 template <class S, scenes::IdScene ID>

@@ -14,8 +14,7 @@
 #include "core/config.h"
 #include "gfx/supersample.h"
 #include "manager_complet.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/catalogue.h"
 #include "support.h"
 
@@ -65,9 +64,9 @@ TEST(Bandes, APartialFrameIsTheWholeFrame) {
     enregistrer_catalogue(m);
     m.go_to("bi_rot");
     m.frame();
-    auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
-    b->slider_e1_pos->valeur = 300;
-    b->effort2_actif = true;
+    auto* b = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiRot);
+    b->charges[0].position->valeur = 300;
+    b->charges[1].actif = true;
     const gfx::Pixel temoin = gfx::pack(255, 0, 255);
     surface.at(2, 2) = temoin;  // in the margin left of the menu
     m.frame();
@@ -95,14 +94,14 @@ TEST(Bandes, EachChangeDrawsAgainWhatItChanged) {
     app::SceneManager m(surface);
     enregistrer_catalogue(m);
     m.go_to("bi_enc");
-    auto* b = scene_de<scenes::Bi_enc>(m, scenes::IdScene::BiEnc);
-    b->effort2_actif = b->effort_rep_actif = b->option_actif = true;
+    auto* b = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiEnc);
+    b->charges[1].actif = b->charges[2].actif = b->option_actif = true;
     m.frame();
     const gfx::Rect G = b->disposition.rect_graphe_deforme, T = b->disposition.torseurs.graphe_2;
     const std::vector<std::pair<const char*, std::function<void()>>> changements{
-        {"load 1's position", [&] { b->slider_e1_pos->valeur = 700; }},
-        {"load 2's intensity", [&] { b->slider_e2_int->valeur = 1700; }},
-        {"the distributed load", [&] { b->slider_rep_int->valeur = 900; }},
+        {"load 1's position", [&] { b->charges[0].position->valeur = 700; }},
+        {"load 2's intensity", [&] { b->charges[1].intensite->valeur = 1700; }},
+        {"the distributed load", [&] { b->charges[2].intensite->valeur = 900; }},
         {"a shorter beam", [&] { b->slider_longueur().valeur = 1200; }},
         {"the section's height", [&] { b->section.slider("hauteur").valeur = 60; }},
         {"the pointer over the moment", [&] { set_input(T.x + T.w / 3, T.centery(), false, 100000); }},

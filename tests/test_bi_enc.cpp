@@ -7,15 +7,15 @@
 #include <cmath>
 
 #include "gfx/text.h"
-#include "scenes/bi_encastree/bi_enc.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "banc_scene.h"
 
 using namespace test;
-using scenes::Bi_enc;
+using scenes::ScenePoutre;
 
 namespace {
 
-class BiEncScene : public BancScene<Bi_enc, scenes::IdScene::BiEnc> {
+class BiEncScene : public BancScene<ScenePoutre, scenes::IdScene::BiEnc> {
 protected:
     // Every text of the moment diagram (the texts in " N.m" but the clamps'
     // moments, "M_A = …"), sorted.
@@ -45,9 +45,9 @@ TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
 }
 
 TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
-    click(scene.rect_comp);
+    click(scene.disposition.rect_option);
     frame();
-    ASSERT_TRUE(scene.comp_actif);
+    ASSERT_TRUE(scene.option_actif);
     EXPECT_NE(texte("Sigma max: 0.8997 MPa"), nullptr);
     const Texte* sigma = texte("Sigma max: 1.799 MPa");
     ASSERT_NE(sigma, nullptr);
@@ -77,17 +77,17 @@ TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
 TEST_F(BiEncScene, TheCommonShearScaleGrowsWithTheComparison) {
     // 5000 N at 750 and 3500 N at 50 under 4000 N spread over 1000 mm: at
     // the left support the pinned beam carries 6575 N, the clamped one 6256 N.
-    click(scene.disposition.rect_toggle_e2);
-    click(scene.disposition.rect_toggle_rep);
-    scene.slider_e1_pos->valeur = 750;
-    scene.slider_e1_int->valeur = 5000;
-    scene.slider_e2_pos->valeur = 50;
-    scene.slider_e2_int->valeur = 3500;
-    scene.slider_rep_int->valeur = 4000;
+    click(scene.disposition.lignes[1].interrupteur);
+    click(scene.disposition.lignes[2].interrupteur);
+    scene.charges[0].position->valeur = 750;
+    scene.charges[0].intensite->valeur = 5000;
+    scene.charges[1].position->valeur = 50;
+    scene.charges[1].intensite->valeur = 3500;
+    scene.charges[2].intensite->valeur = 4000;
     frame();
     EXPECT_NE(texte("6256 N"), nullptr) << "the graduation: the clamped beam's extreme";
     EXPECT_NE(texte("-6256 N"), nullptr);
-    click(scene.rect_comp);
+    click(scene.disposition.rect_option);
     frame();
     EXPECT_NE(texte("6575 N"), nullptr) << "the graduation: the comparison's extreme";
     ASSERT_NE(texte("-6256 N"), nullptr) << "the clamped beam's line stays at its own extreme";
@@ -103,15 +103,15 @@ TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
     const std::vector<Cas> cas{
         {"start: the sagging peak and the clamps", 1000, 500, 2000, false, {"-250 N.m", "250 N.m", "500 N.m"}},
         {"beyond the floor the peak is the graduation", 5000, 2500, 5000, false, {"-3125 N.m", "3125 N.m"}},
-        {"no load: one line on the axis", 1000, 500, 0, false, {"0 N.m", "500 N.m"}},
+        {"no load: the graduation alone", 1000, 500, 0, false, {"500 N.m"}},
         {"the comparison's peak below the floor", 1000, 500, 1000, true, {"-125 N.m", "125 N.m", "250 N.m", "500 N.m"}},
     };
     for (const Cas& c : cas) {
         scene.slider_longueur().valeur = c.L;
         scene.update();
-        scene.slider_e1_pos->valeur = c.a1;
-        scene.slider_e1_int->valeur = c.F1;
-        scene.comp_actif = c.comp;
+        scene.charges[0].position->valeur = c.a1;
+        scene.charges[0].intensite->valeur = c.F1;
+        scene.option_actif = c.comp;
         frame();
         EXPECT_EQ(moments(), c.textes) << c.nom;
     }
@@ -126,21 +126,22 @@ TEST_F(BiEncScene, ADeepComparisonStaysInTheGraph) {
     click(scene.section.boutons_section[2]->_rect());
     scene.slider_longueur().valeur = 5000;
     scene.update();
-    scene.slider_e1_pos->valeur = 2500;
-    scene.slider_e1_int->valeur = 5000;
-    click(scene.rect_comp);
+    scene.charges[0].position->valeur = 2500;
+    scene.charges[0].intensite->valeur = 5000;
+    click(scene.disposition.rect_option);
     frame();
     EXPECT_GT(scene.resultats.fleche, 10);
     EXPECT_NEAR(scene.resultats.comparaison->fleche / scene.resultats.fleche, 4, 1e-9);
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
+    // The curve's own red, not the darker dashes of its marker.
     const auto rouge_dans = [&](int x) {  // below the beam, where the arrows are not
         for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {
             const gfx::Pixel p = surface.at(x, y);
-            if (gfx::red(p) > 150 && gfx::green(p) < 80 && gfx::blue(p) < 80) return y;
+            if (gfx::red(p) > 180 && gfx::green(p) < 40 && gfx::blue(p) < 40) return y;
         }
         return -1;
     };
-    const double ox = G.x + 1.5 * Bi_enc::MARGE_G, P = G.w - 3 * Bi_enc::MARGE_G;
+    const double ox = G.x + 1.5 * ScenePoutre::MARGE_G, P = G.w - 3 * ScenePoutre::MARGE_G;
     // At mid-span the red curve is inside, at 45 % of the height below the axis.
     EXPECT_NEAR(rouge_dans(int(ox + 0.5 * P)), G.y + G.h / 2 + 0.45 * G.h, 4);
     EXPECT_DOUBLE_EQ(scene.resultats.echelle_deformee, scene.resultats.comparaison->fleche);

@@ -7,16 +7,16 @@
 
 #include "gfx/number_format.h"
 #include "gfx/text.h"
-#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "banc_scene.h"
 
 using namespace test;
-using scenes::Bi_rot;
+using scenes::ScenePoutre;
 using scenes::Diagramme;
 
 namespace {
 
-using BiRotScene = BancScene<Bi_rot, scenes::IdScene::BiRot>;
+using BiRotScene = BancScene<ScenePoutre, scenes::IdScene::BiRot>;
 
 TEST_F(BiRotScene, LayoutAt1536) {
     EXPECT_EQ(scene.disposition.rect_graphe_deforme, gfx::Rect(230, 10, 760, 335));
@@ -25,12 +25,12 @@ TEST_F(BiRotScene, LayoutAt1536) {
     EXPECT_EQ(scene.disposition.torseurs.titre, gfx::Rect(1010, 10, 516, 30));
     EXPECT_EQ(scene.disposition.torseurs.graphe_1, gfx::Rect(1030, 40, 486, 290));
     EXPECT_EQ(scene.disposition.torseurs.graphe_2, gfx::Rect(1030, 340, 486, 290));
-    for (const auto* s : {scene.slider_e1_pos.get(), scene.slider_e2_pos.get()}) EXPECT_EQ(s->pos.x, 440);
-    for (const auto* s : {scene.slider_e1_int.get(), scene.slider_e2_int.get()}) EXPECT_EQ(s->pos.x, 705);
-    EXPECT_EQ(scene.slider_rep_int->pos.x, 588);
-    EXPECT_EQ(scene.slider_e1_pos->pos.y, 385);
-    EXPECT_EQ(scene.slider_e2_pos->pos.y, 450);
-    EXPECT_EQ(scene.slider_rep_int->pos.y, 515);
+    for (const auto* s : {scene.charges[0].position.get(), scene.charges[1].position.get()}) EXPECT_EQ(s->pos.x, 440);
+    for (const auto* s : {scene.charges[0].intensite.get(), scene.charges[1].intensite.get()}) EXPECT_EQ(s->pos.x, 705);
+    EXPECT_EQ(scene.charges[2].intensite->pos.x, 588);
+    EXPECT_EQ(scene.charges[0].position->pos.y, 385);
+    EXPECT_EQ(scene.charges[1].position->pos.y, 450);
+    EXPECT_EQ(scene.charges[2].intensite->pos.y, 515);
     // The two-support section controls: four shapes, no solid bar, the hollow rectangle first chosen.
     ASSERT_EQ(scene.section.boutons_section.size(), 4u);
     EXPECT_EQ(scene.section.forme(), mechanics::IdForme::RectCreux);
@@ -52,37 +52,40 @@ TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
 }
 
 TEST_F(BiRotScene, SwitchedOffLoadsAreGreyDeafAndLeaveTheModel) {
-    auto& e2 = *scene.slider_e2_pos;
+    auto& e2 = *scene.charges[1].position;
     presse(e2, 4000);
     lacher();
     EXPECT_EQ(e2.valeur, 250) << "deaf while load 2 is off";
     frame();
-    EXPECT_EQ(e2.color, Bi_rot::C_GRISE);
-    EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 0);
+    EXPECT_EQ(e2.color, ScenePoutre::C_GRISE);
+    EXPECT_TRUE(scene.params.parts[1].forces.empty());
+    EXPECT_EQ(scene.params.total.forces.size(), 1u);
 
-    click(scene.disposition.rect_toggle_e2);
-    click(scene.disposition.rect_toggle_rep);
+    click(scene.disposition.lignes[1].interrupteur);
+    click(scene.disposition.lignes[2].interrupteur);
     frame();
-    EXPECT_TRUE(scene.effort2_actif && scene.effort_rep_actif);
+    EXPECT_TRUE(scene.charges[1].actif && scene.charges[2].actif);
     EXPECT_FALSE(e2.color.has_value());
-    EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 1500);
-    EXPECT_EQ(scene.params.charges.intensite_effort_rep_eff, 2500);
+    EXPECT_EQ(scene.params.parts[1].forces.at(0).F, 1500);
+    ASSERT_EQ(scene.params.parts[2].uniformes.size(), 1u);
+    EXPECT_DOUBLE_EQ(scene.params.parts[2].uniformes[0].q * scene.params.L, 2500);
     presse(e2, 400);
     lacher();
     EXPECT_NEAR(e2.valeur, 400, 5) << "switched on, it answers";
 
-    click(scene.disposition.rect_toggle_e2);
+    click(scene.disposition.lignes[1].interrupteur);
     frame();
-    EXPECT_EQ(scene.params.charges.intensite_effort_2_eff, 0) << "off again: gone from every curve";
-    EXPECT_EQ(scene.params.charges.intensite_effort_2, 1500) << "its slider keeps its value";
+    EXPECT_TRUE(scene.params.parts[1].forces.empty()) << "off again: gone from every curve";
+    EXPECT_EQ(scene.params.total.forces.size(), 1u);
+    EXPECT_EQ(scene.charges[1].intensite->valeur, 1500) << "its slider keeps its value";
 }
 
 // Typed keys land in the one entry on show: opening an entry concludes the
 // other (a number is kept, anything else dropped), and an entry whose slider
 // turns grey closes.
 TEST_F(BiRotScene, OneEntryAtATime) {
-    auto& pos = *scene.slider_e1_pos;
-    auto& f = *scene.slider_e1_int;
+    auto& pos = *scene.charges[0].position;
+    auto& f = *scene.charges[0].intensite;
     const auto ouvrir = [&](widgets::Curseur& s) {
         scene.handle_event(press(s._poignee_x(), int(s._rail_y()), SDL_BUTTON_RIGHT));
     };
@@ -111,11 +114,11 @@ TEST_F(BiRotScene, OneEntryAtATime) {
         EXPECT_EQ(pos.valeur, c.position) << "the typed value went to one slider";
     }
 
-    click(scene.disposition.rect_toggle_e2);
-    auto& e2 = *scene.slider_e2_int;
+    click(scene.disposition.lignes[1].interrupteur);
+    auto& e2 = *scene.charges[1].intensite;
     ouvrir(e2);
     ASSERT_TRUE(e2._saisie_active);
-    click(scene.disposition.rect_toggle_e2);
+    click(scene.disposition.lignes[1].interrupteur);
     EXPECT_FALSE(e2._saisie_active) << "greyed, it takes no key: its entry closes";
     EXPECT_FALSE(scene.saisie_ouverte());
 }
@@ -130,9 +133,9 @@ TEST_F(BiRotScene, TogglesAnswerOnTheirTitlesAndShowACheckMark) {
         gfx::Rect carre;
         bool* actif;
     };
-    for (const Cas c : {Cas{"Effort 2", d.titre_e2, d.rect_toggle_e2, &scene.effort2_actif},
-                        Cas{"Effort reparti", d.titre_rep, d.rect_toggle_rep, &scene.effort_rep_actif},
-                        Cas{"Détail des efforts", d.titre_option, d.rect_option, &scene.detail_actif}}) {
+    for (const Cas c : {Cas{"Effort 2", d.lignes[1].titre, d.lignes[1].interrupteur, &scene.charges[1].actif},
+                        Cas{"Effort reparti", d.lignes[2].titre, d.lignes[2].interrupteur, &scene.charges[2].actif},
+                        Cas{"Détail des efforts", d.titre_option, d.rect_option, &scene.option_actif}}) {
         const gfx::Point t = gfx::text_size(scene._font_titre, c.titre);
         const auto blancs = [&] {
             frame();
@@ -158,23 +161,23 @@ TEST_F(BiRotScene, TogglesAnswerOnTheirTitlesAndShowACheckMark) {
 TEST_F(BiRotScene, AShorterBeamCutsTheLoadsBackInItsOwnFrame) {
     scene.slider_longueur().valeur = 400;
     frame();
-    EXPECT_EQ(scene.slider_e1_pos->val_max, 400);
-    EXPECT_EQ(scene.slider_e1_pos->valeur, 400);
-    EXPECT_EQ(scene.slider_e2_pos->valeur, 250);
-    EXPECT_EQ(scene.params.charges.position_effort_1, 400) << "the record takes the bounded position";
+    EXPECT_EQ(scene.charges[0].position->val_max, 400);
+    EXPECT_EQ(scene.charges[0].position->valeur, 400);
+    EXPECT_EQ(scene.charges[1].position->valeur, 250);
+    EXPECT_EQ(scene.params.total.forces.at(0).x, 400) << "the record takes the bounded position";
     EXPECT_TRUE(std::isfinite(scene.resultats.fleche));
 }
 
 TEST_F(BiRotScene, CtrlDragOfTheLengthCarriesBothLoadsEvenTheSwitchedOffOne) {
     auto& L = scene.slider_longueur();
-    scene.slider_e1_pos->val_max = scene.slider_e2_pos->val_max = 5000;
+    scene.charges[0].position->val_max = scene.charges[1].position->val_max = 5000;
     widgets::input().ctrl = true;
     scene.handle_event(press(L._poignee_x(), int(L._rail_y())));
     const double x = L.pos.x + (2000 - L.val_min) / (L.val_max - L.val_min) * L.largeur;
     scene.handle_event(motion(int(std::lround(x)), int(L._rail_y())));
     EXPECT_NEAR(L.valeur, 2000, 10);
-    EXPECT_DOUBLE_EQ(scene.slider_e1_pos->valeur, L.valeur / 2);
-    EXPECT_DOUBLE_EQ(scene.slider_e2_pos->valeur, L.valeur / 4);
+    EXPECT_DOUBLE_EQ(scene.charges[0].position->valeur, L.valeur / 2);
+    EXPECT_DOUBLE_EQ(scene.charges[1].position->valeur, L.valeur / 4);
     lacher();
     widgets::input().ctrl = false;
 }
@@ -191,8 +194,8 @@ TEST_F(BiRotScene, ATypedDiameterOfTenCapsTheTubeWallOnTheSameFrame) {
 
 TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     // 5000 N at 100 mm of a 1000 mm beam: -4500 N beyond the 4000 N floor.
-    scene.slider_e1_int->valeur = 5000;
-    scene.slider_e1_pos->valeur = 100;
+    scene.charges[0].intensite->valeur = 5000;
+    scene.charges[0].position->valeur = 100;
     frame();
     EXPECT_NE(texte("4500 N"), nullptr) << "the graduation";
     ASSERT_NE(texte("-4500 N"), nullptr);
@@ -201,7 +204,7 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     // 5000 N at mid-span of a 5000 mm beam: 6250 N.m, read on the graduation alone.
     scene.slider_longueur().valeur = 5000;
     scene.update();
-    scene.slider_e1_pos->valeur = 2500;
+    scene.charges[0].position->valeur = 2500;
     frame();
     EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 6'250'000);
     EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
@@ -210,12 +213,12 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
 // A load on a support goes into it: the shear inside the beam, its label and
 // the scale ignore it (the moment never saw it).
 TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
-    scene.effort2_actif = true;
-    scene.slider_e1_int->valeur = 5000;
-    scene.slider_e1_pos->valeur = 333;
-    scene.slider_e2_int->valeur = 5000;
+    scene.charges[1].actif = true;
+    scene.charges[0].intensite->valeur = 5000;
+    scene.charges[0].position->valeur = 333;
+    scene.charges[1].intensite->valeur = 5000;
     for (double a2 : {0.0, 1000.0}) {
-        scene.slider_e2_pos->valeur = a2;
+        scene.charges[1].position->valeur = a2;
         frame();
         EXPECT_NE(texte("-3335 N"), nullptr) << "a2 = " << a2 << ": load 1's left reaction";
         EXPECT_NE(texte("4000 N"), nullptr) << "a2 = " << a2 << ": the scale stays on its floor";
@@ -227,7 +230,7 @@ TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
 
 // The supports' reactions, under the supports, while "Réactions" is on.
 TEST_F(BiRotScene, ReactionsShowUntilSwitchedOff) {
-    scene.slider_e1_pos->valeur = 250;  // 2000 N at a quarter of the 1000 mm beam
+    scene.charges[0].position->valeur = 250;  // 2000 N at a quarter of the 1000 mm beam
     frame();
     EXPECT_NE(texte("R_A = 1500 N"), nullptr);
     EXPECT_NE(texte("R_B = 500 N"), nullptr);
@@ -242,7 +245,7 @@ TEST_F(BiRotScene, ReactionsShowUntilSwitchedOff) {
 // support, at the load (both sides of the shear), between two samples.
 TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
     frame();  // 2000 N at 500 of 1000 mm, rect_creux 100 × 200 × 10
-    const mechanics::Chargement& c = scene.params.charges;
+    const mechanics::SolutionPoutre& s = scene.resultats.solution;
     struct Cas {
         double x;
         const char *ty, *mfz;
@@ -253,12 +256,11 @@ TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
         ASSERT_GE(l.size(), 4u);
         EXPECT_EQ(l[1].texte, k.ty) << k.x;
         EXPECT_EQ(l[2].texte, k.mfz) << k.x;
-        const double v = mechanics::deformee(scene.formule_def, c, k.x).total;
-        EXPECT_EQ(l[3].texte, "Flèche = " + gfx::generale(v, 3) + " mm") << k.x;
+        EXPECT_EQ(l[3].texte, "Flèche = " + gfx::generale(s.fleche(k.x), 3) + " mm") << k.x;
     }
     // F·x·(3L² − 4x²)/(48EI) before the central load: the model is the textbook's.
-    const double EI = scene.params.E * scene.params.Igz, x = 123.4;
-    EXPECT_NEAR(mechanics::deformee(scene.formule_def, c, x).total, 2000 * x * (3e6 - 4 * x * x) / (48 * EI), 1e-12);
+    const double EI = ScenePoutre::E_ACIER * scene.params.Igz, x = 123.4;
+    EXPECT_NEAR(s.fleche(x), 2000 * x * (3e6 - 4 * x * x) / (48 * EI), 1e-12);
 }
 
 // Over a graph the pointer gets a guide in each graph and a readout beside
@@ -286,11 +288,11 @@ TEST_F(BiRotScene, ThePointerOverAGraphGetsAReadout) {
 // Detail mode with every load on: the shear diagram's areas stack load 1
 // (red), loads 1 and 2 (green), all three (blue).
 TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
-    click(scene.disposition.rect_toggle_e2);
-    click(scene.disposition.rect_toggle_rep);
-    click(scene.rect_detail_act);
+    click(scene.disposition.lignes[1].interrupteur);
+    click(scene.disposition.lignes[2].interrupteur);
+    click(scene.disposition.rect_option);
     frame();
-    ASSERT_TRUE(scene.detail_actif);
+    ASSERT_TRUE(scene.option_actif);
     // At x = 100 mm: load 1 gives -1000 N, with load 2 -2125 N, with the distributed load -3125 N;
     // at x = 0 the total is -3375 N, within the 4000 N floor.
     const gfx::Rect& T1 = scene.disposition.torseurs.graphe_1;

@@ -11,8 +11,7 @@
 
 #include "manager_complet.h"
 #include "scenes/accueil/page_accueil.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/console/console.h"
 #include "scenes/section/section.h"
 #include "support.h"
@@ -71,10 +70,10 @@ protected:
 // the page's own; Tab goes round, Shift+Tab back.
 TEST_F(Clavier, TabGoesThroughEachPageInReadingOrder) {
     using scenes::IdScene;
-    const auto deux_appuis = [](scenes::SceneDeuxAppuis& s) {
+    const auto deux_appuis = [](scenes::ScenePoutre& s) {
         std::vector<const void*> v = ids_menu(s.menu);
         for (const void* p : std::initializer_list<const void*>{
-                 s.slider_e1_pos.get(), s.slider_e1_int.get(), &s.effort2_actif, &s.effort_rep_actif, &s.reactions_actif,
+                 s.charges[0].position.get(), s.charges[0].intensite.get(), &s.charges[1].actif, &s.charges[2].actif, &s.reactions_actif,
                  &s.option_actif, &s.slider_longueur(), &s.section.slider("largeur"), &s.section.slider("hauteur"),
                  &s.section.slider("epaisseur")})
             v.push_back(p);
@@ -113,8 +112,8 @@ TEST_F(Clavier, TabGoesThroughEachPageInReadingOrder) {
              for (const auto& b : c->section.boutons_materiau) v.push_back(b.get());
              return v;
          }},
-        {IdScene::BiRot, [&] { return deux_appuis(*page<scenes::Bi_rot>(IdScene::BiRot)); }},
-        {IdScene::BiEnc, [&] { return deux_appuis(*page<scenes::Bi_enc>(IdScene::BiEnc)); }},
+        {IdScene::BiRot, [&] { return deux_appuis(*page<scenes::ScenePoutre>(IdScene::BiRot)); }},
+        {IdScene::BiEnc, [&] { return deux_appuis(*page<scenes::ScenePoutre>(IdScene::BiEnc)); }},
     };
     for (const auto& [id, attendus] : pages) {
         m.go_to(scenes::entree(id).cle);
@@ -200,20 +199,20 @@ TEST_F(Clavier, SpaceOrEnterActivates) {
 // right after their toggle; switched off under the focus, Tab goes on from there.
 TEST_F(Clavier, GreyedSlidersAreSkipped) {
     m.go_to("bi_rot");
-    auto* b = page<scenes::Bi_rot>(scenes::IdScene::BiRot);
-    ASSERT_FALSE(b->effort2_actif);
-    aller(&b->effort2_actif);
+    auto* b = page<scenes::ScenePoutre>(scenes::IdScene::BiRot);
+    ASSERT_FALSE(b->charges[1].actif);
+    aller(&b->charges[1].actif);
     envoyer({touche(SDLK_TAB)});
-    EXPECT_EQ(courante().focus.id, &b->effort_rep_actif);
+    EXPECT_EQ(courante().focus.id, &b->charges[2].actif);
     envoyer({touche(SDLK_TAB, KMOD_LSHIFT), touche(SDLK_SPACE), touche(SDLK_TAB)});
-    EXPECT_EQ(courante().focus.id, b->slider_e2_pos.get());
-    b->effort2_actif = false;
+    EXPECT_EQ(courante().focus.id, b->charges[1].position.get());
+    b->charges[1].actif = false;
     m.frame();
     EXPECT_FALSE(m.current->anneau()) << "no ring round a greyed slider";
     envoyer({touche(SDLK_RIGHT)});
-    EXPECT_EQ(b->slider_e2_pos->valeur, 250) << "its keys go nowhere";
+    EXPECT_EQ(b->charges[1].position->valeur, 250) << "its keys go nowhere";
     envoyer({touche(SDLK_TAB)});
-    EXPECT_EQ(courante().focus.id, &b->effort_rep_actif);
+    EXPECT_EQ(courante().focus.id, &b->charges[2].actif);
 }
 
 // Ctrl with a key carries the linked sliders to what a Ctrl-drag to the same

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/config.h"
-#include "scenes/commun/scene_deux_appuis.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/console/console.h"
 #include "scenes/section/section.h"
 
@@ -33,22 +33,24 @@ struct Releve {
     }
 };
 
+// The three load rows of the two-support cases: two point loads, then a
+// uniform load's lone slider; the first has no toggle.
 Releve releve_deux_appuis(const core::Settings& s) {
-    const scenes::DispositionDeuxAppuis d = scenes::disposition_deux_appuis(s);
+    const scenes::DispositionPoutre d = scenes::disposition_poutre(s, 3);
     Releve r;
     r.panneaux = {{"graphe", d.rect_graphe_deforme},
                   {"titre", d.torseurs.titre},
                   {"ty", d.torseurs.graphe_1},
                   {"mfz", d.torseurs.graphe_2},
                   {"params", d.rect_params},
-                  {"e1_pos", slider(d.e1_pos, d.Ls, s)},
-                  {"e1_int", slider(d.e1_int, d.Ls, s)},
-                  {"e2_pos", slider(d.e2_pos, d.Ls, s)},
-                  {"e2_int", slider(d.e2_int, d.Ls, s)},
-                  {"rep", slider(d.rep_int, d.Ls, s)},
-                  {"toggle_e2", d.rect_toggle_e2},
-                  {"toggle_rep", d.rect_toggle_rep},
+                  {"rep", slider(d.lignes[2].intensite_seule, d.Ls, s)},
                   {"option", d.rect_option}};
+    for (int k = 0; k < 2; ++k) {
+        const std::string n = std::to_string(k + 1);
+        r.panneaux.push_back({"e" + n + "_pos", slider(d.lignes[std::size_t(k)].position, d.Ls, s)});
+        r.panneaux.push_back({"e" + n + "_int", slider(d.lignes[std::size_t(k)].intensite, d.Ls, s)});
+    }
+    for (int k = 1; k < 3; ++k) r.panneaux.push_back({"toggle_" + std::to_string(k), d.lignes[std::size_t(k)].interrupteur});
     r.autres = {{"encart_contrainte", d.encart_contrainte.rect},
                 {"encart_fleche", d.encart_fleche.rect},
                 {"compa_contrainte", d.encart_contrainte_compa.rect},

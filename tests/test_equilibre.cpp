@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every beam model against statics, over one table of load states (loads on
-// the supports, loads together, nothing applied): the internal forces at the
-// two ends balance the loads and their moments about the left end, and
-// Ty = −dMfz/dx between the loads.
+// Every load case of the catalogue, solved by the beam model, and the
+// cantilever's own model, against statics over one table of load states
+// (loads on the supports, loads together, nothing applied): the internal
+// forces at the two ends balance the loads and their moments about the left
+// end, the supports' reactions hold the beam, and Ty = −dMfz/dx between the
+// loads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/bi_enc_model.h"
-#include "mechanics/bi_rot_model.h"
 #include "mechanics/console_model.h"
-#include "mechanics/reactions.h"
+#include "mechanics/poutre.h"
+#include "scenes/catalogue.h"
+#include "scenes/poutre/description.h"
 
 using namespace mechanics;
 
@@ -31,38 +33,52 @@ const Etat ETATS[] = {
     {5000, 2500, 0, 1000, 0, 0},           // nothing applied
 };
 
-// A model: its internal forces at x for a load state (a cantilever takes
-// load 1 only), and whether it takes load 2 and the distributed load.
+struct Efforts {
+    double Ty, Mfz;
+};
+
+// A model: its internal forces at x for a load state (the diagrams' ends are
+// the cuts just inside the beam), and whether it takes load 2 and the
+// uniform load.
 struct Modele {
-    const char* nom;
+    std::string nom;
     std::function<Efforts(const Etat&, double)> efforts;
     bool trois_charges;
 };
 
-Efforts deux_appuis(FormulesEfforts (*formules)(const ParamsPoutre&), const Etat& e, double x) {
-    ParamsPoutre p;
-    p.charges = {e.L, e.a1, e.F1, e.a2, e.F2, e.F2, e.Q, e.Q};
-    const Courbe ty = _calculer_courbe(zones(formules(p), Morceau::Total), e.L, e.a1, e.a2, Indice::Ty);
-    const Courbe mf = _calculer_courbe(zones(formules(p), Morceau::Total), e.L, e.a1, e.a2, Indice::Mfz);
-    // The diagram's samples: its ends are the cuts just inside the supports.
-    if (x == 0) return {ty.y.front(), mf.y.front()};
-    if (x == e.L) return {ty.y.back(), mf.y.back()};
-    return efforts_en(zones(formules(p), Morceau::Total), x, e.a1, e.a2);
+SolutionPoutre solution(const scenes::DescriptionCas& d, const Etat& e) {
+    Poutre p{e.L, 210000 * 2.7787e7, {}};
+    for (const scenes::AppuiDecrit& a : d.appuis) p.appuis.push_back({a.type, a.place * e.L});
+    Charges c;
+    c.forces = {{e.a1, e.F1}, {e.a2, e.F2}};
+    c.uniformes = {{0, e.L, e.Q / e.L}};
+    return resoudre(p, c);
 }
 
-const Modele MODELES[] = {
-    {"bi_rot", [](const Etat& e, double x) { return deux_appuis(bi_rot::formule_Ty_Mfz, e, x); }, true},
-    {"bi_enc", [](const Etat& e, double x) { return deux_appuis(bi_enc::formule_Ty_Mfz, e, x); }, true},
-    {"console",
-     [](const Etat& e, double x) {
-         ParamsConsole p;
-         p.l_poutre = e.L;
-         p.position = e.a1;
-         p.intensite = e.F1;
-         return Efforts{console::effort_tranchant(p, x), console::moment_flechissant(p, x)};
-     },
-     false},
-};
+std::vector<Modele> modeles() {
+    std::vector<Modele> v;
+    for (const scenes::EntreeCatalogue& e : scenes::catalogue()) {
+        if (!e.description) continue;
+        const scenes::DescriptionCas* d = e.description;
+        v.push_back({e.cle,
+                     [d](const Etat& s, double x) {
+                         const SolutionPoutre p = solution(*d, s);
+                         const Cote c = x < s.L ? Cote::Droite : Cote::Gauche;
+                         return Efforts{p.Ty(x, c), p.Mfz(x, c)};
+                     },
+                     true});
+    }
+    v.push_back({"console",
+                 [](const Etat& e, double x) {
+                     ParamsConsole p;
+                     p.l_poutre = e.L;
+                     p.position = e.a1;
+                     p.intensite = e.F1;
+                     return Efforts{console::effort_tranchant(p, x), console::moment_flechissant(p, x)};
+                 },
+                 false});
+    return v;
+}
 
 class Equilibre : public ::testing::TestWithParam<Modele> {};
 
@@ -91,32 +107,28 @@ TEST_P(Equilibre, TheEndsBalanceTheLoadsAndTheirMoments) {
     }
 }
 
-// The supports' reactions hold the beam: the forces balance the loads, and
-// the moments about the left support vanish, loads on the supports included.
-TEST(Reactions, BalanceTheLoadsAndTheirMoments) {
-    for (const auto formules : {bi_rot::formule_Ty_Mfz, bi_enc::formule_Ty_Mfz}) {
+INSTANTIATE_TEST_SUITE_P(Modeles, Equilibre, ::testing::ValuesIn(modeles()),
+                         [](const ::testing::TestParamInfo<Modele>& i) { return i.param.nom; });
+
+// Each case's supports hold the beam: the forces balance the loads, and the
+// moments about the left end vanish, loads on the supports included.
+TEST(Reactions, EveryCaseOfTheCatalogueHoldsItsBeam) {
+    for (const scenes::EntreeCatalogue& entree : scenes::catalogue()) {
+        if (!entree.description) continue;
         for (const Etat& e : ETATS) {
-            ParamsPoutre p;
-            p.charges = {e.L, e.a1, e.F1, e.a2, e.F2, e.F2, e.Q, e.Q};
-            const Reactions r = reactions(zones(formules(p), Morceau::Total), p.charges);
+            const SolutionPoutre s = solution(*entree.description, e);
+            ASSERT_TRUE(s.stable()) << entree.cle;
+            double forces = 0, moments = 0;
+            for (std::size_t i = 0; i < s.reactions().size(); ++i) {
+                const double x = entree.description->appuis[i].place * e.L;
+                forces += s.reactions()[i].R;
+                moments += s.reactions()[i].M + s.reactions()[i].R * x;
+            }
             const double charge = e.F1 + e.F2 + e.Q, tol = 1e-9 * (1 + charge * e.L);
-            EXPECT_NEAR(r.R_A + r.R_B, charge, tol) << "L = " << e.L << " a1 = " << e.a1;
-            EXPECT_NEAR(r.M_A + r.M_B + r.R_B * e.L - e.F1 * e.a1 - e.F2 * e.a2 - e.Q * e.L / 2, 0, tol)
-                << "L = " << e.L << " a1 = " << e.a1;
+            EXPECT_NEAR(forces, charge, tol) << entree.cle << " L = " << e.L << " a1 = " << e.a1;
+            EXPECT_NEAR(moments, e.F1 * e.a1 + e.F2 * e.a2 + e.Q * e.L / 2, tol) << entree.cle << " L = " << e.L;
         }
     }
-    // Textbook values: a central load on a pinned beam, on a clamped one.
-    ParamsPoutre p;
-    p.charges = {1000, 500, 2000, 250, 0, 0, 0, 0};
-    const Reactions pin = reactions(zones(bi_rot::formule_Ty_Mfz(p), Morceau::Total), p.charges);
-    EXPECT_NEAR(pin.R_A, 1000, 1e-9);
-    EXPECT_NEAR(pin.M_A, 0, 1e-6);
-    const Reactions enc = reactions(zones(bi_enc::formule_Ty_Mfz(p), Morceau::Total), p.charges);
-    EXPECT_NEAR(enc.M_A, 2000 * 1000 / 8.0, 1e-6) << "F·L/8, counterclockwise at the left clamp";
-    EXPECT_NEAR(enc.M_B, -2000 * 1000 / 8.0, 1e-6);
 }
-
-INSTANTIATE_TEST_SUITE_P(Modeles, Equilibre, ::testing::ValuesIn(MODELES),
-                         [](const ::testing::TestParamInfo<Modele>& i) { return std::string(i.param.nom); });
 
 }  // namespace

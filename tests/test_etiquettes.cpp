@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "banc_scene.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/console/console.h"
 #include "scenes/section/section.h"
 
@@ -91,15 +90,15 @@ template <class S>
 void charger(S& s, const Charges& c) {
     s.slider_longueur().valeur = c.L;
     s.update();
-    s.slider_e1_pos->valeur = c.a1;
-    s.slider_e1_int->valeur = c.F1;
-    s.effort2_actif = c.a2 >= 0;
+    s.charges[0].position->valeur = c.a1;
+    s.charges[0].intensite->valeur = c.F1;
+    s.charges[1].actif = c.a2 >= 0;
     if (c.a2 >= 0) {
-        s.slider_e2_pos->valeur = c.a2;
-        s.slider_e2_int->valeur = c.F2;
+        s.charges[1].position->valeur = c.a2;
+        s.charges[1].intensite->valeur = c.F2;
     }
-    s.effort_rep_actif = c.Q >= 0;
-    if (c.Q >= 0) s.slider_rep_int->valeur = c.Q;
+    s.charges[2].actif = c.Q >= 0;
+    if (c.Q >= 0) s.charges[2].intensite->valeur = c.Q;
     s.option_actif = c.option;
 }
 
@@ -129,11 +128,11 @@ std::vector<std::pair<std::string, std::function<void(S&)>>> etats_deux_appuis()
     return t;
 }
 
-using EtiquettesBiRot = Etiquettes<scenes::Bi_rot, scenes::IdScene::BiRot>;
-TEST_F(EtiquettesBiRot, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::Bi_rot>()); }
+using EtiquettesBiRot = Etiquettes<scenes::ScenePoutre, scenes::IdScene::BiRot>;
+TEST_F(EtiquettesBiRot, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::ScenePoutre>()); }
 
-using EtiquettesBiEnc = Etiquettes<scenes::Bi_enc, scenes::IdScene::BiEnc>;
-TEST_F(EtiquettesBiEnc, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::Bi_enc>()); }
+using EtiquettesBiEnc = Etiquettes<scenes::ScenePoutre, scenes::IdScene::BiEnc>;
+TEST_F(EtiquettesBiEnc, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::ScenePoutre>()); }
 
 using EtiquettesConsole = Etiquettes<scenes::Console, scenes::IdScene::Console>;
 TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {

@@ -138,46 +138,4 @@ TEST(Console, MaterialScalesDeflectionButNotStress) {
     EXPECT_NEAR(alu / acier, 210000.0 / 69000.0, 1e-12);
 }
 
-// Each zone returns its own tag, so the samples tell which zone served them.
-TableFormules zones_marquees() {
-    TableFormules t;
-    t.x_inf_L1_L2 = [](double) { return Efforts{1, 10}; };
-    t.x_sup_L1_L2 = [](double) { return Efforts{2, 20}; };
-    t.x_inf_L1_sup_L2 = [](double) { return Efforts{3, 30}; };
-    t.x_sup_L1_inf_L2 = [](double) { return Efforts{4, 40}; };
-    return t;
-}
-
-double zone_at(const Courbe& c, double x) {
-    for (std::size_t i = 0; i < c.x.size(); ++i)
-        if (c.x[i] == x) return c.y[i];
-    ADD_FAILURE() << "no sample at " << x;
-    return -1;
-}
-
-TEST(CalculerCourbe, ChoosesTheZoneOfEachSampleWithTiesGoingToTheOuterZones) {
-    const auto c = _calculer_courbe(zones_marquees(), 1000, 300, 700, Indice::Ty);
-    ASSERT_EQ(c.x.size(), 201u);
-    EXPECT_EQ(c.x.front(), 0.0);
-    EXPECT_EQ(c.x.back(), 1000.0);
-    EXPECT_EQ(zone_at(c, 300), 1);
-    EXPECT_EQ(zone_at(c, 305), 4);
-    EXPECT_EQ(zone_at(c, 700), 2);
-
-    const auto m = _calculer_courbe(zones_marquees(), 1000, 700, 300, Indice::Mfz);
-    for (std::size_t i = 0; i < m.x.size(); ++i) {
-        const double x = m.x[i];
-        const double attendu = x <= 300 ? 10 : x < 700 ? 30 : 20;
-        EXPECT_EQ(m.y[i], attendu) << "x = " << x;
-    }
-
-    // Loads on the supports: the end samples read the zone just inside the
-    // beam, so the step of a load on a support never shows.
-    for (const auto& [a1, a2] : {std::pair{0.0, 0.0}, std::pair{0.0, 1000.0}, std::pair{1000.0, 1000.0}}) {
-        const auto z = _calculer_courbe(zones_marquees(), 1000, a1, a2, Indice::Ty);
-        EXPECT_EQ(z.y.front(), z.y[1]) << a1 << ", " << a2;
-        EXPECT_EQ(z.y.back(), z.y[z.y.size() - 2]) << a1 << ", " << a2;
-    }
-}
-
 }  // namespace

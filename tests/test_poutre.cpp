@@ -159,9 +159,9 @@ TEST_P(PoutreStatique, ExtremesBoundTheCurvesAndLieOnThem) {
         double echelle;
     };
     const Grandeur grandeurs[] = {
-        {"Ty", s.extremes_Ty(), [](const SolutionPoutre& s, double x, Cote c) { return s.Ty(x, c); }, k.F},
-        {"Mfz", s.extremes_Mfz(), [](const SolutionPoutre& s, double x, Cote c) { return s.Mfz(x, c); }, k.M},
-        {"v", s.extremes_fleche(), [](const SolutionPoutre& s, double x, Cote) { return s.fleche(x); }, k.v},
+        {"Ty", s.extremes_Ty(), [](const SolutionPoutre& r, double x, Cote c) { return r.Ty(x, c); }, k.F},
+        {"Mfz", s.extremes_Mfz(), [](const SolutionPoutre& r, double x, Cote c) { return r.Mfz(x, c); }, k.M},
+        {"v", s.extremes_fleche(), [](const SolutionPoutre& r, double x, Cote) { return r.fleche(x); }, k.v},
     };
     const std::vector<double>& xs = s.abscisses();
     for (const Grandeur& g : grandeurs) {
@@ -220,8 +220,8 @@ constexpr double L = 4000, P = 10000, q = 5, a = 2500, b = L - a, l = 3000, l2 =
 const double R3 = std::sqrt(3.0), R5 = std::sqrt(5.0), R33 = std::sqrt(33.0);
 // Clamp at 0, roller at L, uniform q: EI·v = −5qLx³/48 + qL²x²/16 + qx⁴/24,
 // flat where 8x² − 15Lx + 6L² = 0.
-double v_appui_encastre(double x, double L) {
-    return (-5 * q * L * x * x * x / 48 + q * L * L * x * x / 16 + q * x * x * x * x / 24) / EI;
+double v_appui_encastre(double x, double l) {
+    return (-5 * q * l * x * x * x / 48 + q * l * l * x * x / 16 + q * x * x * x * x / 24) / EI;
 }
 const double x_appui_encastre = L * (15 - R33) / 16;
 
@@ -313,13 +313,19 @@ TEST(PoutreExtremes, AreExactAndTiesGoLeft) {
     EXPECT_EQ(c.extremes_fleche().max.x, 5000);
     EXPECT_EQ(c.extremes_Mfz().min.x, 0);
     EXPECT_EQ(c.extremes_Mfz().min.valeur, -P * 3000);
-    // Nothing applied: every curve is zero, every extreme {0, 0}.
+    // Nothing applied: every curve is zero, every extreme {0, 0}. A load right
+    // on the middle support goes into it: the curves are zero up to rounding,
+    // and their extremes still stand at x = 0.
     const SolutionPoutre z = resoudre(p, {});
-    for (const Extremes& e : {z.extremes_Ty(), z.extremes_Mfz(), z.extremes_fleche()})
-        for (const Extreme& x : {e.min, e.max}) {
-            EXPECT_EQ(x.x, 0);
-            EXPECT_EQ(x.valeur, 0);
-        }
+    const SolutionPoutre m =
+        resoudre({5000, EI, {{ROTULE, 0}, {SIMPLE, 1234.567}, {SIMPLE, 5000}}}, {{{1234.567, P}}, {}, {}});
+    EXPECT_NEAR(m.reactions()[1].R, P, 1e-9 * P);
+    for (const SolutionPoutre* r : {&z, &m})
+        for (const Extremes& e : {r->extremes_Ty(), r->extremes_Mfz(), r->extremes_fleche()})
+            for (const Extreme& x : {e.min, e.max}) {
+                EXPECT_EQ(x.x, 0);
+                EXPECT_NEAR(x.valeur, 0, r == &z ? 0 : 1e-9 * P);
+            }
 }
 
 // The ends: a load on a support goes into it; the sides outside the beam

@@ -7,8 +7,8 @@
 
 #include "core/config.h"
 #include "manager_complet.h"
-#include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
 #include "support.h"
 
@@ -40,28 +40,28 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     section->focus.id = section->slider_hauteur.get();
     section->focus.visible = true;
     m.go_to("bi_rot");
-    auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
-    taper_valeur(*b, *b->slider_e1_pos, "333");
-    b->effort2_actif = b->detail_actif = true;
+    auto* b = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiRot);
+    taper_valeur(*b, *b->charges[0].position, "333");
+    b->charges[1].actif = b->option_actif = true;
     const mechanics::IdForme forme = b->section.formes.back();
     b->section.choisir(forme);
     ASSERT_EQ(b->section.forme(), forme);
-    b->slider_e1_int->_ouvrir_popup();
-    b->slider_e1_int->_saisie_texte = "42";
+    b->charges[0].intensite->_ouvrir_popup();
+    b->charges[0].intensite->_saisie_texte = "42";
     m.frame();
 
     m.redimensionner(1920, 1080);
     EXPECT_EQ(surface.width(), 1920);
     EXPECT_DOUBLE_EQ(core::u(), 1.25);
-    auto* n = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
+    auto* n = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiRot);
     ASSERT_NE(n, b) << "built again at its new size";
     EXPECT_EQ(m.current, n);
-    EXPECT_EQ(n->slider_e1_pos->valeur, 333);
-    EXPECT_TRUE(n->effort2_actif && n->detail_actif && !n->effort_rep_actif);
+    EXPECT_EQ(n->charges[0].position->valeur, 333);
+    EXPECT_TRUE(n->charges[1].actif && n->option_actif && !n->charges[2].actif);
     EXPECT_EQ(n->section.forme(), forme);
-    EXPECT_TRUE(n->slider_e1_int->_saisie_active);
-    EXPECT_EQ(n->slider_e1_int->_saisie_texte, "42") << "the text being typed";
-    EXPECT_NEAR(n->slider_e1_pos->pos.x, 440 * 1.25, 1) << "laid out at the new unit";
+    EXPECT_TRUE(n->charges[0].intensite->_saisie_active);
+    EXPECT_EQ(n->charges[0].intensite->_saisie_texte, "42") << "the text being typed";
+    EXPECT_NEAR(n->charges[0].position->pos.x, 440 * 1.25, 1) << "laid out at the new unit";
 
     // Another scene is built again when shown, with its own state.
     m.go_to("consol");
@@ -90,9 +90,9 @@ TEST_F(Redimensionner, PagesAreBuiltAfterTheHomePage) {
     EXPECT_TRUE(m.pages_pretes());
     EXPECT_EQ(m.cle_courante, accueil);
     EXPECT_EQ(m.current, m.scenes.at(accueil).get());
-    const auto* b = dynamic_cast<scenes::Bi_rot*>(m.scenes.at("bi_rot").get());
+    const auto* b = dynamic_cast<scenes::ScenePoutre*>(m.scenes.at("bi_rot").get());
     ASSERT_NE(b, nullptr);
-    EXPECT_NEAR(b->slider_e1_pos->pos.x, 440 * 1.25, 1);
+    EXPECT_NEAR(b->charges[0].position->pos.x, 440 * 1.25, 1);
 }
 
 // After a size change the pointer lands on the control under it: a press on
@@ -102,8 +102,8 @@ TEST_F(Redimensionner, ThePointerLandsOnTheNewLayout) {
     for (const auto& [w, h] : {std::pair{1100, 618}, std::pair{3840, 2160}, std::pair{819, 460}}) {
         m.redimensionner(w, h);
         m.frame();
-        auto* b = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
-        widgets::Curseur& s = *b->slider_e1_pos;
+        auto* b = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiRot);
+        widgets::Curseur& s = *b->charges[0].position;
         const int x = int(s.pos.x + s.largeur * 0.9), y = int(s._rail_y());
         widgets::input().ticks += 1000;
         m.dispatch({press(x, y), release(x, y)});

@@ -10,8 +10,7 @@
 #include <string>
 
 #include "app/scene_manager.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/console/console.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/section/section.h"
@@ -29,8 +28,8 @@ protected:
         enregistrer_catalogue(m);
         accueil = scene_de<scenes::PageAccueil>(m, scenes::IdScene::Accueil);
         console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
-        bi_rot = scene_de<scenes::Bi_rot>(m, scenes::IdScene::BiRot);
-        bi_enc = scene_de<scenes::Bi_enc>(m, scenes::IdScene::BiEnc);
+        bi_rot = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiRot);
+        bi_enc = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiEnc);
     }
 
     // The frame loop without a window: frames are drawn only when out of date.
@@ -83,8 +82,8 @@ protected:
     app::SceneManager m{surface};
     scenes::PageAccueil* accueil;
     scenes::Console* console;
-    scenes::Bi_rot* bi_rot;
-    scenes::Bi_enc* bi_enc;
+    scenes::ScenePoutre* bi_rot;
+    scenes::ScenePoutre* bi_enc;
 };
 
 TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
@@ -141,7 +140,7 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
     apres({press(br.x, br.y), release(br.x, br.y)}, "to the pinned-pinned beam");
     ASSERT_EQ(m.current, bi_rot);
     for (const gfx::Rect* r :
-         std::vector<const gfx::Rect*>{&bi_rot->disposition.rect_toggle_e2, &bi_rot->disposition.rect_toggle_rep,
+         std::vector<const gfx::Rect*>{&bi_rot->disposition.lignes[1].interrupteur, &bi_rot->disposition.lignes[2].interrupteur,
                                        &bi_rot->disposition.rect_option})
         apres({press(centre(*r).x, centre(*r).y), release(0, 0)}, "a toggle");
     const gfx::Point tube = centre(bi_rot->section.boutons_section[2]->_rect());

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace mechanics {
 
@@ -241,8 +240,7 @@ SolutionPoutre resoudre(const Poutre& p, const Charges& c) {
     const std::size_t ns = xs.size() - 1;
     s.segments_.resize(ns);
     for (std::size_t k = 0; k < ns; ++k) {
-        SolutionPoutre::Segment& g = s.segments_[k];
-        g = {};
+        SolutionPoutre::Segment& g = s.segments_[k];  // zeroed by resize
         const double x0 = xs[k];
         const auto terme = [&](double a, double coef, int m) {
             if (a > x0) return;

@@ -16,8 +16,8 @@
 // - Ty(x) = −(sum of the upward forces on [0, x]): a downward force F at a
 //   makes Ty(a⁺) − Ty(a⁻) = +F.
 // - Mfz(x) sagging positive, dMfz/dx = −Ty: a counterclockwise moment M0 at a
-//   (load or clamp) makes Mfz(a⁺) − Mfz(a⁻) = −M0 (the left part [0, a⁺]
-//   carries M0, which the cut must balance).
+//   (load or clamp) makes Mfz(a⁺) − Mfz(a⁻) = −M0 (the beam left of the cut,
+//   [0, a⁺], carries M0, which the cut must balance).
 // - v(x) in mm and its slope v'(x), positive downward, EI·v'' = −Mfz: a simply
 //   supported beam under downward loads has v > 0.
 #include <vector>
@@ -97,7 +97,7 @@ public:
     // own ends are Ty(0, Droite) and Ty(L, Gauche). The default side is the
     // right one: at a load's abscissa it reads the value just past the load.
     // Outside [0, L] they read the diagram's end values: (0, Droite) for
-    // x < 0, (L, Gauche) for x > L.
+    // x < 0, (L, Gauche) for x > L. A NaN abscissa reads NaN.
     double Ty(double x, Cote c = Cote::Droite) const;
     double Mfz(double x, Cote c = Cote::Droite) const;
 

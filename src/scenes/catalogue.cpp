@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 #include "scenes/accueil/page_accueil.h"
-#include "scenes/bi_encastree/bi_enc.h"
-#include "scenes/bi_rotulee/bi_rot.h"
 #include "scenes/console/console.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
 
 namespace scenes {
@@ -17,13 +16,50 @@ std::unique_ptr<Scene> fabriquer(const Contexte& c) {
     return std::make_unique<S>(c);
 }
 
-// Load 2 and the distributed load on, the third toggle as given.
+// Every load on, the third toggle as given.
 template <bool option>
 void toutes_charges(Scene& s) {
-    auto& d = dynamic_cast<SceneDeuxAppuis&>(s);
-    d.effort2_actif = d.effort_rep_actif = true;
+    auto& d = dynamic_cast<ScenePoutre&>(s);
+    for (ScenePoutre::Charge& c : d.charges) c.actif = true;
     d.option_actif = option;
 }
+
+namespace palette = core::palette;
+using mechanics::TypeAppui;
+
+// The loads of the two-support cases: two point loads, the second behind its
+// toggle, and a uniform load behind its own.
+std::vector<ChargeDecrite> charges_deux_appuis() {
+    using T = ChargeDecrite::Type;
+    const auto curseur = [](const char* nom, double depart, std::optional<double> ratio, const char* unite) {
+        return widgets::DescriptionCurseur{nom, 0, 5000, depart, ratio, unite};
+    };
+    return {
+        {T::Ponctuelle, "Effort 1", false, curseur("Position", 500, 0.5, "mm"), curseur("Intensité", 2000, {}, "N"),
+         palette::CHARGE_1, 4, palette::CHARGE_1, palette::CHARGE_1.alpha(120), palette::ZONE_ROSE, "Effort 1",
+         "Effort 1"},
+        {T::Ponctuelle, "Effort 2", true, curseur("Position", 250, 0.25, "mm"), curseur("Intensité", 1500, {}, "N"),
+         palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE, palette::ZONE_VERTE, "+ Effort 2", "Effort 2"},
+        {T::Uniforme, "Effort reparti", true, {}, curseur("Résultante", 2500, {}, "N"), palette::CHARGE_REPARTIE, 3,
+         palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE, "+ Effort réparti", "Réparti"},
+    };
+}
+
+const std::vector<AppuiDecrit> APPUIS_BI_ROT{{TypeAppui::Rotule, 0}, {TypeAppui::AppuiSimple, 1}};
+
+const DescriptionCas BI_ROT{"Bi-Rotulée",          APPUIS_BI_ROT,          charges_deux_appuis(),
+                            DescriptionCas::Option::Detail, "Détail des efforts", std::nullopt,
+                            4000,                  1'500'000,              Diagramme::Zero::Bas};
+
+const DescriptionCas BI_ENC{"Bi-Encastrée",
+                            {{TypeAppui::Encastrement, 0}, {TypeAppui::Encastrement, 1}},
+                            charges_deux_appuis(),
+                            DescriptionCas::Option::Comparaison,
+                            "Comparaison bi-rotulé",
+                            ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-rotulée", palette::CHARGE_1_COMPA},
+                            2000,
+                            500'000,
+                            Diagramme::Zero::Milieu};
 
 void section_x_1200(Scene& s) {
     auto& x = dynamic_cast<Section&>(s);
@@ -68,10 +104,12 @@ const std::vector<EntreeCatalogue>& catalogue() {
           {"totale-parabolique", TOUT, section_affichage<true, true, 1200, 10000>}}},
         {IdScene::Console, "consol", "Encastrée", "poutre_console.png", 0, fabriquer<Console>,
          {DEPART, {"tube-rond", Mode::Documentation, tube_rond}}},
-        {IdScene::BiRot, "bi_rot", "Bi-Rotulée", "logo_bi_rot.png", -16, fabriquer<Bi_rot>,
-         {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"detail", TOUT, toutes_charges<true>}}},
-        {IdScene::BiEnc, "bi_enc", "Bi-Encastrée", "bi_encastree.png", -9, fabriquer<Bi_enc>,
-         {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"comparaison", TOUT, toutes_charges<true>}}},
+        {IdScene::BiRot, "bi_rot", "Bi-Rotulée", "logo_bi_rot.png", -16, fabriquer<ScenePoutre>,
+         {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"detail", TOUT, toutes_charges<true>}},
+         &BI_ROT},
+        {IdScene::BiEnc, "bi_enc", "Bi-Encastrée", "bi_encastree.png", -9, fabriquer<ScenePoutre>,
+         {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"comparaison", TOUT, toutes_charges<true>}},
+         &BI_ENC},
     };
     return c;
 }
@@ -91,8 +129,12 @@ widgets::Carte carte() {
     return c;
 }
 
+Contexte contexte(const EntreeCatalogue& e, widgets::Navigator& nav) {
+    return Contexte{nav, carte(), e.cle, e.description};
+}
+
 std::unique_ptr<Scene> construire(const EntreeCatalogue& e, widgets::Navigator& nav) {
-    return e.fabrique(Contexte{nav, carte(), e.cle});
+    return e.fabrique(contexte(e, nav));
 }
 
 std::unique_ptr<Scene> CasDessine::construire(widgets::Navigator& nav) const {

@@ -35,6 +35,8 @@ struct EntreeCatalogue {
     double decalage_image;
     std::unique_ptr<Scene> (*fabrique)(const Contexte&);
     std::vector<Mode> modes;
+    // A load case's supports, loads and toggles; nullptr for the other pages.
+    const DescriptionCas* description = nullptr;
 };
 
 const std::vector<EntreeCatalogue>& catalogue();
@@ -44,6 +46,8 @@ const char* cle_accueil();
 
 // The menu's tiles, one per load case, in catalogue order.
 widgets::Carte carte();
+// The context a row's scene is built with.
+Contexte contexte(const EntreeCatalogue& e, widgets::Navigator& nav);
 // A row's scene, built for the given navigator.
 std::unique_ptr<Scene> construire(const EntreeCatalogue& e, widgets::Navigator& nav);
 

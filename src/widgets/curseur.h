@@ -36,6 +36,17 @@
 
 namespace widgets {
 
+// What a slider is, apart from where it stands: its title, its range, its
+// start value (the middle when absent), the fraction of its upper bound that
+// a Ctrl double click sets, and its unit.
+struct DescriptionCurseur {
+    std::string nom;
+    double min = 0, max = 1;
+    std::optional<double> depart = std::nullopt;
+    std::optional<double> ratio = std::nullopt;
+    std::string unite = "";
+};
+
 class Curseur {
 public:
     static constexpr core::Couleur COULEUR_RAIL_SURVOL = core::palette::GRIS_SOMBRE;
@@ -54,6 +65,9 @@ public:
     Curseur(std::string nom, double val_min, double val_max, gfx::PointF pos, double largeur = 400,
             std::optional<double> valeur_initiale = std::nullopt, std::optional<double> ratio_ini = std::nullopt,
             std::string unite = "", std::optional<core::Couleur> color = std::nullopt);
+
+    Curseur(const DescriptionCurseur& d, gfx::PointF pos, double largeur)
+        : Curseur(d.nom, d.min, d.max, pos, largeur, d.depart, d.ratio, d.unite) {}
 
     Curseur(const Curseur&) = delete;
     Curseur& operator=(const Curseur&) = delete;

@@ -18,7 +18,11 @@ public:
     // Pointing at a tile or at "?" changes only that widget's look.
     std::optional<std::vector<gfx::Rect>> changements() override;
     // Whether the information window is open.
-    EtatScene etat() override { return {{}, {fenetre_info.ouverte}, {}}; }
+    EtatScene etat() override {
+        EtatScene e;
+        e.interrupteurs = {fenetre_info.ouverte};
+        return e;
+    }
     void restaurer(const EtatScene& e) override {
         if (!e.interrupteurs.empty()) fenetre_info.ouverte = e.interrupteurs[0];
     }

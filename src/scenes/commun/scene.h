@@ -14,12 +14,16 @@
 
 namespace scenes {
 
+struct DescriptionCas;
+
 // What a scene is built with: the manager it navigates through, the menu's
-// tiles, and its own key (its tile is highlighted).
+// tiles, its own key (its tile is highlighted), and for a load case, its
+// description.
 struct Contexte {
     widgets::Navigator& manager;
     widgets::Carte carte;
     std::string cle;
+    const DescriptionCas* cas = nullptr;
 };
 
 // What a user has set in a scene, to carry into the same scene built again

@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the beam scene computes from its record: the model's solutions, the
+// sampled curves, the extremes and the diagrams' lines, the readout's lines
+// and the third toggle's legend.
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/number_format.h"
+#include "scenes/poutre/scene_poutre.h"
+
+namespace scenes {
+
+namespace palette = core::palette;
+using mechanics::Cote;
+using mechanics::SolutionPoutre;
+
+namespace {
+
+// The extreme of largest magnitude, with its sign; the first along the beam
+// when both are as large, to the solve's rounding.
+mechanics::Extreme extreme(const mechanics::Extremes& e) {
+    const double a = std::abs(e.min.valeur), b = std::abs(e.max.valeur);
+    if (std::abs(a - b) <= 1e-9 * std::max(a, b)) return e.min.x <= e.max.x ? e.min : e.max;
+    return a > b ? e.min : e.max;
+}
+
+// The shear diagram's extreme: a negative one always gets its line, on the
+// right; a positive one only below the floor, on the left.
+void ligne_extreme_ty(ScenePoutre::TraceDiagramme& t, double y_ext, double plancher) {
+    const std::string label = gfx::fixe(y_ext, 0) + " N";
+    if (std::abs(y_ext) < plancher && y_ext >= 0)
+        t.lignes.push_back({y_ext, label, Diagramme::Cote::Gauche});
+    else if (y_ext < 0)
+        t.lignes.push_back({y_ext, label, Diagramme::Cote::Droite});
+}
+
+// A moment's line, its label in N.m.
+LigneExtreme ligne_moment(double valeur, Diagramme::Cote cote, double retrait = 17) {
+    return {valeur, gfx::fixe(valeur / 1000, 0) + " N.m", cote, retrait};
+}
+
+}  // namespace
+
+Courbe ScenePoutre::_courbe(const std::vector<const SolutionPoutre*>& somme, bool moment) const {
+    // The samples, and both sides of every abscissa where a load or a
+    // support stands inside the beam, so that a jump is drawn where it is.
+    // The ends are the cuts just inside the beam.
+    const double L = params.L;
+    std::vector<double> sauts;
+    for (const SolutionPoutre* s : somme)
+        for (const double b : s->abscisses())
+            if (b > 0 && b < L) sauts.push_back(b);
+    std::sort(sauts.begin(), sauts.end());
+    sauts.erase(std::unique(sauts.begin(), sauts.end()), sauts.end());
+    Courbe c;
+    c.x.reserve(N_DIAGRAMME + 1 + 2 * sauts.size());
+    c.y.reserve(c.x.capacity());
+    const auto point = [&](double x, Cote cote) {
+        double y = 0;
+        for (const SolutionPoutre* s : somme) y += moment ? s->Mfz(x, cote) : s->Ty(x, cote);
+        c.x.push_back(x);
+        c.y.push_back(y);
+    };
+    std::size_t j = 0;
+    for (int i = 0; i <= N_DIAGRAMME; ++i) {
+        const double x = (double(i) / N_DIAGRAMME) * L;
+        for (; j < sauts.size() && sauts[j] <= x; ++j) {
+            point(sauts[j], Cote::Gauche);
+            point(sauts[j], Cote::Droite);
+        }
+        if (c.x.empty() || c.x.back() != x) point(x, i == 0 ? Cote::Droite : Cote::Gauche);
+    }
+    return c;
+}
+
+std::vector<double> ScenePoutre::_deformee(const SolutionPoutre& s) const {
+    std::vector<double> v;
+    v.reserve(N_DEFORMEE + 1);
+    for (int i = 0; i <= N_DEFORMEE; ++i) v.push_back(s.fleche((double(i) / N_DEFORMEE) * params.L));
+    return v;
+}
+
+std::vector<CourbeTracee> ScenePoutre::_courbes(const Resultats& r, bool moment) const {
+    std::vector<CourbeTracee> v;
+    if (!_detail()) {
+        if (_compare()) v.push_back({_courbe({&r.solution_comparee}, moment), C_ZONE_ROUGE, C_COURBE_COMPA});
+        v.push_back({_courbe({&r.solution}, moment), C_ZONE_BLEUE, C_COURBE});
+        return v;
+    }
+    // Each load on top of those before it, in its colours: the widest first.
+    for (std::size_t k = charges.size(); k-- > 0;) {
+        if (k > 0 && !charges[k].actif) continue;
+        std::vector<const SolutionPoutre*> somme;
+        for (std::size_t i = 0; i <= k; ++i) somme.push_back(&r.parts[i]);
+        const ChargeDecrite& cd = description_.charges[k];
+        v.push_back({_courbe(somme, moment), moment ? cd.zone_cumul_mfz : cd.zone_cumul_ty, cd.trait_cumul});
+    }
+    return v;
+}
+
+Couleur ScenePoutre::_couleur_charge(std::size_t i) const {
+    if (i == 0 && _compare()) return description_.comparaison->couleur_charge_1;
+    return description_.charges[i].couleur;
+}
+
+void ScenePoutre::_calculer(Resultats& r) const {
+    const Params& p = params;
+    r.solution = mechanics::resoudre(p.poutre, p.total);
+    if (_compare()) r.solution_comparee = mechanics::resoudre(p.poutre_comparee, p.total);
+    if (_detail())
+        for (const mechanics::Charges& c : p.parts) r.parts.push_back(mechanics::resoudre(p.poutre, c));
+    const double fibre = mechanics::fibre_extreme(section.forme(), p.dims);
+
+    r.deformee = _deformee(r.solution);
+    r.plus_basse = r.solution.extremes_fleche().max;
+    r.fleche = extreme(r.solution.extremes_fleche()).valeur;
+    if (_detail())
+        for (std::size_t i = 0; i < charges.size(); ++i) {
+            const ChargeDecrite& cd = description_.charges[i];
+            r.deformees_dessous.push_back({_deformee(r.parts[i]), cd.couleur, cd.epaisseur_deformee, std::nullopt,
+                                           r.parts[i].extremes_fleche().max});
+        }
+    const mechanics::Extreme mfz = extreme(r.solution.extremes_Mfz());
+    r.Mfz_max = std::abs(mfz.valeur);
+    if (mfz.valeur != 0) r.mfz.maximum = PointMarque{mfz.x, mfz.valeur};
+    r.sigma = r.Mfz_max * fibre / p.Igz;
+    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    double ty_compa = 0;
+    if (_compare()) {
+        const SolutionPoutre& s = r.solution_comparee;
+        Comparaison cp;
+        cp.Mfz_max = extreme(s.extremes_Mfz()).valeur;
+        cp.fleche = extreme(s.extremes_fleche()).valeur;
+        cp.sigma = std::abs(cp.Mfz_max) * fibre / p.Igz;
+        r.comparaison = cp;
+        r.deformees_dessous.push_back({_deformee(s), C_COURBE_COMPA, 4, palette::REPERE_COMPA, s.extremes_fleche().max});
+        // The compared beam on a scale that keeps both in the graph.
+        r.echelle_deformee = std::max(r.echelle_deformee, std::abs(cp.fleche));
+        ty_compa = extreme(s.extremes_Ty()).valeur;
+    }
+
+    const DescriptionCas& d = description_;
+    const double ty = extreme(r.solution.extremes_Ty()).valeur;
+    r.ty.echelle = echelle_plancher(d.plancher_ty, ty);
+    if (r.comparaison) r.ty.echelle = echelle_plancher(r.ty.echelle, ty_compa);
+    r.ty.courbes = _courbes(r, false);
+    ligne_extreme_ty(r.ty, ty, d.plancher_ty);
+
+    r.mfz.echelle = echelle_plancher(d.plancher_mfz, mfz.valeur);
+    if (r.comparaison) r.mfz.echelle = std::max(r.mfz.echelle, std::abs(r.comparaison->Mfz_max));
+    r.mfz.courbes = _courbes(r, true);
+    // The sagging peak, unless the graduation already reads it; the
+    // comparison's peak while below the floor; the clamps' hogging moment.
+    // Labels on the right stand closer to the axis's end.
+    const double mfz_pos = r.solution.extremes_Mfz().max.valeur, S = r.mfz.echelle;
+    if (mfz_pos > 0 && (mfz_pos < std::abs(mfz.valeur) || mfz_pos < d.plancher_mfz || mfz_pos < S))
+        r.mfz.lignes.push_back(ligne_moment(mfz_pos, Diagramme::Cote::Gauche));
+    if (r.comparaison && r.comparaison->Mfz_max < d.plancher_mfz)
+        r.mfz.lignes.push_back(ligne_moment(r.comparaison->Mfz_max, Diagramme::Cote::Droite, 3));
+    if (mfz.valeur < 0) r.mfz.lignes.push_back(ligne_moment(mfz.valeur, Diagramme::Cote::Droite, 3));
+}
+
+void ScenePoutre::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Zero zero, double diviseur,
+                          const char* unite, gfx::Point lettre_x) const {
+    const std::string graduation = gfx::fixe(t.echelle / diviseur, 0) + " " + unite;
+    // A line whose label reads as the graduation is the top of the scale.
+    std::erase_if(t.lignes, [&](const LigneExtreme& l) { return l.label == graduation; });
+    const RepereDiagramme R(rect, zero, t.echelle, params.L);
+    t.etiquettes = etiquettes_diagramme(R, t.courbes, graduation, lettre_x, t.lignes, t.maximum);
+}
+
+void ScenePoutre::_placer_diagrammes(Resultats& r) const {
+    const DispositionPoutre& d = disposition;
+    const Diagramme::Zero zero_m = description_.zero_moment;
+    _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
+    _placer(r.mfz, d.torseurs.graphe_2, zero_m, 1000, "N.m",
+            zero_m == Diagramme::Zero::Bas ? d.lettre_x_2_bas : d.lettre_x_2_milieu);
+}
+
+std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {
+    // At an end, the cut just inside the beam.
+    if (x <= 0) return "Ty = " + gfx::fixe(s.Ty(0, Cote::Droite), 0) + " N";
+    if (x >= params.L) return "Ty = " + gfx::fixe(s.Ty(params.L, Cote::Gauche), 0) + " N";
+    const double gauche = s.Ty(x, Cote::Gauche), droite = s.Ty(x, Cote::Droite);
+    if (std::abs(gauche - droite) < 0.5) return "Ty = " + gfx::fixe(gauche, 0) + " N";
+    return "Ty = " + gfx::fixe(gauche, 0) + " / " + (droite > 0 ? "+" : "") + gfx::fixe(droite, 0) + " N";
+}
+
+std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
+    const Resultats& r = resultats;
+    const SolutionPoutre& s = r.solution;
+    std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + " mm"},
+                                {_texte_ty(s, x)},
+                                {"Mfz = " + gfx::fixe(s.Mfz(x) / 1000, 0) + " N.m"},
+                                {"Flèche = " + gfx::generale(s.fleche(x), 3) + " mm"}};
+    if (_detail() && r.parts.size() == charges.size()) {
+        // Each load's share.
+        for (std::size_t i = 0; i < charges.size(); ++i) {
+            if (i > 0 && !charges[i].actif) continue;
+            const SolutionPoutre& p = r.parts[i];
+            const ChargeDecrite& cd = description_.charges[i];
+            l.push_back({std::string(cd.nom_lecture) + " : " + gfx::fixe(p.Ty(x, Cote::Gauche), 0) + " N, " +
+                             gfx::fixe(p.Mfz(x) / 1000, 0) + " N.m, " + gfx::generale(p.fleche(x), 3) + " mm",
+                         cd.couleur});
+        }
+    }
+    if (_compare()) {
+        const SolutionPoutre& c = r.solution_comparee;
+        l.push_back({std::string(description_.comparaison->nom_lecture) + " : " + _texte_ty(c, x), C_COURBE_COMPA});
+        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x) / 1000, 0) + " N.m, flèche = " + gfx::generale(c.fleche(x), 3) +
+                         " mm",
+                     C_COURBE_COMPA});
+    }
+    return l;
+}
+
+ScenePoutre::Legende ScenePoutre::_legende() const {
+    Legende l;
+    if (_compare() || description_.option == DescriptionCas::Option::Comparaison) {
+        l.couleurs = {{C_COURBE, description_.nom}, {C_COURBE_COMPA, description_.comparaison->nom}};
+        const Resultats& r = resultats;
+        if (!r.comparaison) return l;
+        const auto rapport = [](double a, double b) { return b != 0 ? gfx::fixe(a / b, 2) : std::string("–"); };
+        l.remarque =
+            "σ × " + rapport(r.comparaison->sigma, r.sigma) + "   flèche × " + rapport(r.comparaison->fleche, r.fleche);
+        return l;
+    }
+    for (std::size_t k = 0; k < charges.size(); ++k)
+        if (k == 0 || charges[k].actif)
+            l.couleurs.push_back({description_.charges[k].trait_cumul, description_.charges[k].nom_legende});
+    return l;
+}
+
+}  // namespace scenes

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The beam scene's frame: the controls, the beam panel, the deformed-shape
+// graph with its supports and loads, the result boxes and the diagrams.
+#include <algorithm>
+#include <cmath>
+
+#include "gfx/number_format.h"
+#include "scenes/poutre/scene_poutre.h"
+
+namespace scenes {
+
+namespace palette = core::palette;
+
+void ScenePoutre::draw(gfx::Image& surface) const {
+    _draw_fond(surface);
+    _draw_zone(surface, disposition.rect_graphe_deforme);
+    _draw_graphe_deforme(surface);
+    const Resultats& r = resultats;
+    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche,
+                    mechanics::RE_ACIER_S235);
+    if (r.comparaison)
+        _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
+                        r.comparaison->sigma, r.comparaison->fleche, mechanics::RE_ACIER_S235, C_COURBE_COMPA);
+
+    _draw_panneau_torseurs(surface, disposition.torseurs);
+    _draw_diagramme(surface, disposition.torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty);
+    _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.zero_moment, r.mfz);
+    _draw_commandes(surface);
+    _draw_params(surface);
+    if (r.lecture) draw_lecture(surface, *r.lecture);
+}
+
+int ScenePoutre::_debut_legende() const {
+    const DispositionPoutre& d = disposition;
+    return d.titre_option.x + gfx::text_size(_font_titre, description_.titre_option).x + int(3 * core::marge());
+}
+
+gfx::Rect ScenePoutre::_rect_legende() const {
+    // As _draw_commandes lays it out: swatches and names, then the remark.
+    const double u = core::u();
+    const Legende l = _legende();
+    int x = _debut_legende();
+    const int debut = x;
+    for (const auto& [couleur, nom] : l.couleurs) x += int(12 * u) + int(4 * u) + gfx::text_size(_font_label, nom).x + int(12 * u);
+    if (!l.remarque.empty()) x += gfx::text_size(_font_label, l.remarque).x;
+    const gfx::Point& t = disposition.titre_option;
+    const int h = std::max(gfx::text_size(_font_titre, description_.titre_option).y, gfx::line_height(_font_label));
+    const int marge = int(2 * u) + 1;
+    return gfx::Rect(debut - marge, t.y - marge, x - debut + 2 * marge, h + 2 * marge);
+}
+
+std::string ScenePoutre::_texte_igz() const { return " " + gfx::generale(params.Igz, 5) + " mm⁴"; }
+
+void ScenePoutre::_draw_commandes(gfx::Image& surface) const {
+    const DispositionPoutre& d = disposition;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const ChargeDecrite& cd = description_.charges[i];
+        const Charge& ch = charges[i];
+        if (cd.interrupteur)
+            _draw_interrupteur(surface, d.lignes[i].interrupteur, d.lignes[i].titre, cd.titre, ch.actif);
+        else
+            _draw_texte(surface, cd.titre, d.lignes[i].titre, _font_titre);
+        if (ch.position) ch.position->draw(surface);
+        ch.intensite->draw(surface);
+    }
+    _draw_interrupteur(surface, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, reactions_actif);
+
+    if (!description_.titre_option) return;
+    _draw_interrupteur(surface, d.rect_option, d.titre_option, description_.titre_option, option_actif);
+    if (!option_actif) return;
+    // The legend after the toggle's title, on its line.
+    const double u = core::u();
+    const int h = gfx::text_size(_font_titre, description_.titre_option).y, cote = int(12 * u);
+    int x = _debut_legende();
+    const int centre = d.titre_option.y + h / 2;
+    const Legende l = _legende();
+    for (const auto& [couleur, nom] : l.couleurs) {
+        gfx::fill_rounded_rect(surface, gfx::Rect(x, centre - cote / 2, cote, cote), couleur, int(2 * u));
+        x += cote + int(4 * u);
+        const gfx::Point t = gfx::text_size(_font_label, nom);
+        _draw_texte(surface, nom, {x, centre - t.y / 2});
+        x += t.x + int(12 * u);
+    }
+    if (!l.remarque.empty())
+        _draw_texte(surface, l.remarque, {x, centre - gfx::text_size(_font_label, l.remarque).y / 2});
+}
+
+void ScenePoutre::_draw_params(gfx::Image& surface) const {
+    const DispositionPoutre& d = disposition;
+    _draw_zone(surface, d.rect_params, C_FOND_PARAMS, int(6 * core::u()));
+    gfx::draw_text_centre_x(surface, _font_titre, "Paramètres poutre", d.centre_params, d.haut_titre_params, C_TEXTE);
+    section.draw_sliders(surface);
+    section.draw_boutons(surface);
+    gfx::draw_text_centre_x(surface, _font_label, "Valeurs en mm", d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
+    _draw_texte_centre(surface, "Igz", d.rect_igz_pos, d.haut_igz, _font_encart);
+    _draw_texte_centre(surface, _texte_igz(), d.rect_igz_pos, d.haut_valeur_igz, _font_encart);
+    _draw_texte_centre(surface, "Acier S235 : Re = " + gfx::fixe(mechanics::RE_ACIER_S235, 0) + " MPa", d.rect_igz_pos,
+                       d.haut_materiau, _font_label);
+}
+
+ScenePoutre::Repere ScenePoutre::_repere_deforme() const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    return {hr_u(1.5 * MARGE_G), _hr(G.h / 2), _hr(G.w - 3 * MARGE_G * core::u())};
+}
+
+double ScenePoutre::_x_ecran(double x) const {
+    const Repere r = _repere_deforme();
+    return disposition.rect_graphe_deforme.x + (r.ox + r.P * std::clamp(x / params.L, 0.0, 1.0)) / double(SCALE_AA);
+}
+
+double ScenePoutre::_axe_ecran() const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    return G.y + G.h / 2;
+}
+
+void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const Repere r = _repere_deforme();
+    const double dm = resultats.echelle_deformee;
+    // The curves' points once, whatever the number of bands.
+    std::vector<std::vector<gfx::Point>> dessous;
+    std::vector<gfx::Point> pieds;
+    for (const DeformeeTracee& t : resultats.deformees_dessous) {
+        dessous.push_back(_points_deformee(r, t.v, dm));
+        pieds.push_back(t.repere ? _pied_repere(r, t.plus_basse.x, dessous.back()) : gfx::Point{});
+    }
+    const std::vector<gfx::Point> pts = _points_deformee(r, resultats.deformee, dm);
+    const gfx::Point pied = _pied_repere(r, resultats.plus_basse.x, pts);
+    dessiner_hr(surface, G, [&](gfx::Image& img) {
+        _draw_poutre_chargee(img, r);
+        // What lies under the beam's own deflection: the loads' shares, or the
+        // compared beam on the same scale, which keeps both in the graph.
+        for (std::size_t i = 0; i < dessous.size(); ++i) {
+            const DeformeeTracee& t = resultats.deformees_dessous[i];
+            if (t.repere) _repere_fleche(img, pieds[i].x, r.oy, pieds[i].y, *t.repere);
+            gfx::draw_polyline(img, dessous[i], t.couleur, hr_u(t.epaisseur));
+        }
+        _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
+        _repere_fleche(img, pied.x, r.oy, pied.y, palette::GRIS_REPERE);
+        axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
+        axe_repere_y(img, r.ox, r.oy);
+        draw_fleches_reactions(img, G, resultats.dessin_reactions);
+    });
+    for (const ImagesAppuis::Place& a : resultats.appuis) images_appuis_.draw(surface, a);
+    draw_etiquettes(surface, {resultats.echelle});
+    draw_etiquettes(surface, resultats.dessin_reactions.etiquettes);
+}
+
+void ScenePoutre::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
+    const double L = params.L;
+    for (std::size_t i = 0; i < charges.size(); ++i)
+        if (charges[i].actif && !charges[i].position)
+            draw_bande_repartie(img, r.ox, r.oy, r.P, bande_repartie(resultats.parts_intensite[i]));
+    _ligne(img, {r.ox, r.oy}, {r.ox + r.P, r.oy}, palette::NOIR, hr_u(6));
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const Charge& c = charges[i];
+        if (!c.actif || !c.position) continue;
+        draw_fleche_bas(img, r.ox + int(r.P * std::min(c.position->valeur / L, 1.0)), pointe_charge(r.oy),
+                        fleche_charge(resultats.parts_intensite[i], _couleur_charge(i)));
+    }
+}
+
+std::vector<gfx::Point> ScenePoutre::_points_deformee(const Repere& r, const std::vector<double>& v, double dm) const {
+    const double A = 0.45 * _hr(disposition.rect_graphe_deforme.h);
+    std::vector<gfx::Point> pts;
+    pts.reserve(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        // A single sample (one point's height) stands at the beam's start.
+        const double s = v.size() > 1 ? double(i) / double(v.size() - 1) : 0.0;
+        pts.push_back({r.ox + int(s * r.P), r.oy + int(A * v[i] / dm)});
+    }
+    return pts;
+}
+
+gfx::Point ScenePoutre::_pied_repere(const Repere& r, double x, const std::vector<gfx::Point>& pts) const {
+    int y_bas = r.oy;
+    for (const gfx::Point& p : pts) y_bas = std::max(y_bas, p.y);
+    const double s = std::clamp(x / params.L, 0.0, 1.0);
+    return {r.ox + int(s * r.P), std::min(y_bas, _hr(disposition.rect_graphe_deforme.h))};
+}
+
+void ScenePoutre::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
+                                  const TraceDiagramme& t) const {
+    Diagramme d(rect, zero, t.echelle, params.L);
+    for (const CourbeTracee& c : t.courbes) d.courbe(c.courbe, c.zone, c.trait);
+    d.axes();
+    d.graduation();
+    for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur);
+    if (t.maximum) d.point(*t.maximum);
+    d.composer(surface);
+    draw_etiquettes(surface, t.etiquettes);
+}
+
+}  // namespace scenes

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scenes/poutre/scene_poutre.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "gfx/number_format.h"
+
+namespace scenes {
+
+namespace {
+bool ponctuelle(const ChargeDecrite& c) { return c.type == ChargeDecrite::Type::Ponctuelle; }
+}  // namespace
+
+ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
+    : SceneCasCharge(c),
+      section(SectionControls::Variante::DeuxAppuis),
+      disposition(disposition_poutre(core::settings(), int(description.charges.size()))),
+      description_(description) {
+    const DispositionPoutre& d = disposition;
+    std::vector<widgets::Curseur*> positions;
+    for (std::size_t i = 0; i < description.charges.size(); ++i) {
+        const ChargeDecrite& cd = description.charges[i];
+        const LigneCharge& l = d.lignes[i];
+        Charge ch;
+        ch.actif = !cd.interrupteur;
+        if (ponctuelle(cd)) {
+            ch.position = std::make_unique<widgets::Curseur>(cd.position, l.position, d.Ls);
+            ch.intensite = std::make_unique<widgets::Curseur>(cd.intensite, l.intensite, d.Ls);
+            positions.push_back(ch.position.get());
+        } else {
+            ch.intensite = std::make_unique<widgets::Curseur>(cd.intensite, l.intensite_seule, d.Ls);
+        }
+        charges.push_back(std::move(ch));
+    }
+    for (const auto& [cle, pos] : d.sliders_poutre) section.slider(cle).pos = pos;
+    for (std::size_t i = 0; i < section.boutons_section.size(); ++i) {
+        section.boutons_section[i]->pos = d.boutons_section[i];
+        section.boutons_section[i]->taille = {d.cote_bouton, d.cote_bouton};
+    }
+    lien_longueur = std::make_unique<widgets::LienProportionnel>(slider_longueur(), positions);
+    update();
+}
+
+namespace {
+const DescriptionCas& cas_de(const Contexte& c) {
+    if (!c.cas) throw std::logic_error("cas de charge sans description");
+    return *c.cas;
+}
+}  // namespace
+
+ScenePoutre::ScenePoutre(const Contexte& c) : ScenePoutre(c, cas_de(c)) {}
+
+std::vector<widgets::Curseur*> ScenePoutre::_sliders() const {
+    std::vector<widgets::Curseur*> v;
+    for (const Charge& c : charges) {
+        if (!c.actif) continue;
+        if (c.position) v.push_back(c.position.get());
+        v.push_back(c.intensite.get());
+    }
+    for (widgets::Curseur* s : section._sliders_actifs()) v.push_back(s);
+    return v;
+}
+
+std::vector<widgets::Curseur*> ScenePoutre::_tous_curseurs() const {
+    std::vector<widgets::Curseur*> v;
+    for (const Charge& c : charges) {
+        if (c.position) v.push_back(c.position.get());
+        v.push_back(c.intensite.get());
+    }
+    for (const auto& [cle, s] : section._tous_sliders_section) v.push_back(s.get());
+    return v;
+}
+
+std::vector<bool*> ScenePoutre::_interrupteurs() {
+    std::vector<bool*> v;
+    for (std::size_t i = 0; i < charges.size(); ++i)
+        if (description_.charges[i].interrupteur) v.push_back(&charges[i].actif);
+    v.push_back(&option_actif);
+    v.push_back(&reactions_actif);
+    return v;
+}
+
+std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
+    const DispositionPoutre& d = disposition;
+    // Row by row: each load's toggle before its sliders (greyed ones left
+    // out), the two display toggles, the beam's sliders, its shapes.
+    std::vector<widgets::Cible> c;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const ChargeDecrite& cd = description_.charges[i];
+        Charge& ch = charges[i];
+        if (cd.interrupteur)
+            c.push_back(cible(ch.actif, d.lignes[i].interrupteur, d.lignes[i].titre, cd.titre, _font_titre));
+        if (!ch.actif) continue;
+        if (ch.position) c.push_back(cible(*ch.position));
+        c.push_back(cible(*ch.intensite));
+    }
+    c.push_back(cible(reactions_actif, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, _font_titre));
+    if (description_.titre_option)
+        c.push_back(cible(option_actif, d.rect_option, d.titre_option, description_.titre_option, _font_titre));
+    for (widgets::Curseur* s : section.sliders_en_lecture()) {
+        std::vector<widgets::LienProportionnel*> liens = section.liens_de(*s);
+        if (s == &slider_longueur()) liens.push_back(lien_longueur.get());
+        c.push_back(cible(*s, std::move(liens)));
+    }
+    for (const auto& b : section.boutons_section) c.push_back(cible(*b));
+    return c;
+}
+
+void ScenePoutre::handle_event(const SDL_Event& e) {
+    menu.handle_event(e);
+    // The toggles first: a press that switches a load on reaches its sliders.
+    const DispositionPoutre& d = disposition;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const ChargeDecrite& cd = description_.charges[i];
+        if (cd.interrupteur && _presse_sur(e, d.lignes[i].interrupteur, d.lignes[i].titre, cd.titre))
+            charges[i].actif = !charges[i].actif;
+    }
+    if (_presse_sur(e, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS)) reactions_actif = !reactions_actif;
+    if (description_.titre_option && _presse_sur(e, d.rect_option, d.titre_option, description_.titre_option))
+        option_actif = !option_actif;
+    _distribuer(_sliders(), e);
+    section.handle_boutons(e);
+    // Last, so that they see the drags this very event started.
+    lien_longueur->handle_event(e);
+    section.handle_ratio_dimensions(e);
+}
+
+void ScenePoutre::_remplir_params() {
+    // The bounds first (thickness caps, positions within the beam), then
+    // the record from the bounded values, then the loads from the record.
+    section.appliquer(params.dims);
+    std::vector<widgets::Curseur*> positions;
+    for (const Charge& c : charges)
+        if (c.position) positions.push_back(c.position.get());
+    for (widgets::Curseur* s : positions) {
+        s->val_max = slider_longueur().valeur;
+        s->valeur = std::min(s->valeur, s->val_max);
+    }
+    Params& p = params;
+    p.L = std::max(slider_longueur().valeur, 1.0);
+    p.Igz = mechanics::proprietes(section.forme(), p.dims).Igz;
+    const auto poutre = [&](const std::vector<AppuiDecrit>& appuis) {
+        mechanics::Poutre b{p.L, E_ACIER * p.Igz, {}};
+        for (const AppuiDecrit& a : appuis) b.appuis.push_back({a.type, a.place * p.L});
+        return b;
+    };
+    p.poutre = poutre(description_.appuis);
+    p.poutre_comparee = description_.comparaison ? poutre(description_.comparaison->appuis) : mechanics::Poutre{};
+    p.parts.assign(charges.size(), {});
+    p.total = {};
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const Charge& c = charges[i];
+        if (!c.actif) continue;
+        mechanics::Charges& part = p.parts[i];
+        if (c.position)
+            part.forces.push_back({c.position->valeur, c.intensite->valeur});
+        else
+            part.uniformes.push_back({0, p.L, c.intensite->valeur / p.L});
+        p.total.forces.insert(p.total.forces.end(), part.forces.begin(), part.forces.end());
+        p.total.uniformes.insert(p.total.uniformes.end(), part.uniformes.begin(), part.uniformes.end());
+    }
+}
+
+void ScenePoutre::update() {
+    _remplir_params();
+    // A switched-off load's sliders are greyed.
+    const std::optional<Couleur> gris(C_GRISE);
+    for (Charge& c : charges) {
+        const std::optional<Couleur> teinte = c.actif ? std::nullopt : gris;
+        if (c.position) c.position->color = teinte;
+        c.intensite->color = teinte;
+    }
+    Resultats r;
+    for (const Charge& c : charges)
+        r.parts_intensite.push_back(c.actif && c.intensite->val_max > 0 ? c.intensite->valeur / c.intensite->val_max : 0);
+    _calculer(r);
+    const Repere rep = _repere_deforme();
+    r.amplification = 0.45 * _hr(disposition.rect_graphe_deforme.h) * params.L / (r.echelle_deformee * rep.P);
+    r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
+    const double axe = _axe_ecran();
+    for (const AppuiDecrit& a : description_.appuis)
+        r.appuis.push_back(images_appuis_.placer(a.type, _x_ecran(a.place * params.L), axe, a.place >= 1));
+    resultats = std::move(r);
+    // What depends on the results placed: the reactions' labels, the readout.
+    resultats.dessin_reactions = _dessin_reactions(resultats);
+    resultats.lecture = _lecture();
+    _placer_diagrammes(resultats);
+}
+
+std::vector<Etiquette> ScenePoutre::etiquettes() const {
+    std::vector<Etiquette> e = resultats.ty.etiquettes;
+    e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
+    e.push_back(resultats.echelle);
+    e.insert(e.end(), resultats.dessin_reactions.etiquettes.begin(), resultats.dessin_reactions.etiquettes.end());
+    return e;
+}
+
+std::vector<gfx::Rect> ScenePoutre::_zones_calculees() const {
+    std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
+    if (const std::optional<Lecture>& l = resultats.lecture) {
+        z.insert(z.end(), l->guides.begin(), l->guides.end());
+        z.push_back(l->boite);
+    }
+    return z;
+}
+
+std::vector<SceneCasCharge::Morceau> ScenePoutre::_morceaux_textes() const {
+    std::vector<Morceau> m{{{disposition.rect_igz_pos}, _texte_igz()}};
+    // The third toggle's legend on its line: its remark reads the results.
+    if (description_.titre_option && option_actif) m.push_back({{_rect_legende()}, _legende().remarque});
+    return m;
+}
+
+}  // namespace scenes

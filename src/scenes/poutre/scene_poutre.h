@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The beam scene: one scene for every load case of the catalogue, built from
+// the case's description. Its controls are the description's loads (each
+// toggle greys and deafens its load's sliders), the display toggles, and the
+// beam panel (length, section, shapes, Igz). Each frame its record is built
+// from the bounded controls, the beam model solves it, and the results hold
+// everything drawn: the deformed shape with its supports, loads and
+// reactions, the two result boxes, the shear and moment diagrams, and the
+// values under the pointer.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mechanics/poutre.h"
+#include "mechanics/sections.h"
+#include "scenes/commun/appuis.h"
+#include "scenes/commun/dessin_reactions.h"
+#include "scenes/commun/graphes.h"
+#include "scenes/commun/lecture.h"
+#include "scenes/commun/scene_cas_charge.h"
+#include "scenes/commun/section_controls.h"
+#include "scenes/poutre/description.h"
+#include "scenes/poutre/disposition.h"
+#include "widgets/curseur.h"
+#include "widgets/lien_proportionnel.h"
+
+namespace scenes {
+
+class ScenePoutre : public SceneCasCharge {
+public:
+    static constexpr double def_plancher = 10;  // mm
+    // The beam stands this far (screen pixels at 1536) from each side of its graph.
+    static constexpr double MARGE_G = 50;
+    static constexpr double E_ACIER = 210000;  // MPa: these beams are of steel S235
+    static constexpr int N_DEFORMEE = 1000;    // intervals of the deflection's samples
+    static constexpr int N_DIAGRAMME = 200;    // intervals of the diagrams' samples
+
+    ScenePoutre(const Contexte& contexte, const DescriptionCas& description);
+    // The case the context names (a logic error when it names none).
+    explicit ScenePoutre(const Contexte& contexte);
+
+    void handle_event(const SDL_Event& event) override;
+    void update() override;
+    void draw(gfx::Image& surface) const override;
+    std::vector<Etiquette> etiquettes() const override;
+    std::vector<gfx::Rect> graphes() const override {
+        return {disposition.rect_graphe_deforme, disposition.torseurs.graphe_1, disposition.torseurs.graphe_2};
+    }
+    const DescriptionCas& description() const { return description_; }
+
+    // A load's controls, in the description's order.
+    struct Charge {
+        std::unique_ptr<widgets::Curseur> position;  // point loads only
+        std::unique_ptr<widgets::Curseur> intensite;
+        bool actif = true;
+    };
+    std::vector<Charge> charges;
+    SectionControls section;
+    // A Ctrl-drag of the length carries every load's position, even a switched-off one's.
+    std::unique_ptr<widgets::LienProportionnel> lien_longueur;
+    bool option_actif = false, reactions_actif = true;
+    widgets::Curseur& slider_longueur() const { return section.slider("longueur"); }
+    // The sliders in drawing order that hear events: each load's while it is
+    // on, then the shown beam sliders.
+    std::vector<widgets::Curseur*> _sliders() const;
+
+    // The record, built each frame from the bounded controls: the beam, each
+    // load as applied (a switched-off load applies nothing), and the beam
+    // compared with it.
+    struct Params {
+        double L = 1000;
+        mechanics::Dimensions dims;
+        double Igz = 1;
+        mechanics::Poutre poutre, poutre_comparee;
+        std::vector<mechanics::Charges> parts;  // one a load
+        mechanics::Charges total;
+    };
+    Params params;
+
+    // A diagram as drawn: its curves, the widest first, its scale, its
+    // extreme lines and every label, placed.
+    struct TraceDiagramme {
+        std::vector<CourbeTracee> courbes;
+        double echelle = 1;
+        std::vector<LigneExtreme> lignes;
+        std::optional<PointMarque> maximum;  // the largest magnitude's point, marked
+        std::vector<Etiquette> etiquettes;
+    };
+    // A deflection drawn under the beam's own: a load's share, or the
+    // compared beam with its marker.
+    struct DeformeeTracee {
+        std::vector<double> v;
+        Couleur couleur;
+        double epaisseur;  // screen pixels at 1536
+        std::optional<Couleur> repere;
+        mechanics::Extreme plus_basse;  // its lowest point
+    };
+    struct Comparaison {
+        double Mfz_max, fleche, sigma;
+    };
+    // Everything a frame shows, computed by update() from the record.
+    struct Resultats {
+        mechanics::SolutionPoutre solution, solution_comparee;
+        std::vector<mechanics::SolutionPoutre> parts;  // each load alone, in detail mode
+        std::vector<double> deformee;                  // the beam's own, N_DEFORMEE + 1 samples
+        mechanics::Extreme plus_basse;                 // its lowest point
+        std::vector<DeformeeTracee> deformees_dessous;
+        double echelle_deformee = def_plancher;  // the deflection drawn at 45 % of the graph's height
+        double amplification = 1;                // of the elastic line against the beam's own scale
+        Etiquette echelle;                       // which says it
+        double fleche = 0, Mfz_max = 0, sigma = 0;
+        std::optional<Comparaison> comparaison;
+        TraceDiagramme ty, mfz;
+        // Each load's intensity as a part of its slider's range: its arrow's look.
+        std::vector<double> parts_intensite;
+        std::vector<ImagesAppuis::Place> appuis;
+        DessinReactions dessin_reactions;
+        std::optional<Lecture> lecture;
+    };
+    Resultats resultats;
+    DispositionPoutre disposition;
+
+    // The readout's lines at abscissa x (mm).
+    std::vector<LigneLecture> _valeurs(double x) const;
+
+protected:
+    std::vector<widgets::Cible> _cibles_scene() override;
+    std::vector<gfx::Rect> _zones_calculees() const override;
+    std::vector<Morceau> _morceaux_textes() const override;
+    std::vector<gfx::Recouvert> _panneaux() const override {
+        return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
+    }
+    std::vector<widgets::Curseur*> _tous_curseurs() const override;
+    std::vector<bool*> _interrupteurs() override;
+    SectionControls* _section() override { return &section; }
+
+private:
+    bool _detail() const { return option_actif && description_.option == DescriptionCas::Option::Detail; }
+    bool _compare() const { return option_actif && description_.option == DescriptionCas::Option::Comparaison; }
+    // The record from the bounded controls.
+    void _remplir_params();
+    // The results of the record: curves, extremes, diagrams.
+    void _calculer(Resultats& r) const;
+    // The diagrams' graduations, lines and labels, placed.
+    void _placer_diagrammes(Resultats& r) const;
+    // In detail mode each active load's running sum, widest first; else the total.
+    std::vector<CourbeTracee> _courbes(const Resultats& r, bool moment) const;
+    Courbe _courbe(const std::vector<const mechanics::SolutionPoutre*>& somme, bool moment) const;
+    // The beam's own samples of a solution's deflection.
+    std::vector<double> _deformee(const mechanics::SolutionPoutre& s) const;
+    // The shear at x, written with both sides where a point load stands.
+    std::string _texte_ty(const mechanics::SolutionPoutre& s, double x) const;
+    // Load 1's arrow's colour.
+    Couleur _couleur_charge(std::size_t i) const;
+
+    // The loads' titles, toggles and sliders, and the display toggles.
+    void _draw_commandes(gfx::Image& surface) const;
+    struct Legende {
+        std::vector<std::pair<Couleur, std::string>> couleurs;
+        std::string remarque;
+    };
+    Legende _legende() const;
+    int _debut_legende() const;
+    gfx::Rect _rect_legende() const;
+    std::string _texte_igz() const;
+    void _draw_params(gfx::Image& surface) const;
+    // The deformed graph's frame: the beam's axis, its start and its length (HR).
+    struct Repere {
+        int ox, oy, P;
+    };
+    Repere _repere_deforme() const;
+    // A support's abscissa and the axis's height on the frame.
+    double _x_ecran(double x) const;
+    double _axe_ecran() const;
+    void _draw_graphe_deforme(gfx::Image& surface) const;
+    void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
+    std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
+    DessinReactions _dessin_reactions(const Resultats& r) const;
+    std::optional<Lecture> _lecture() const;
+    // A deflection's marker: its column and its foot on the HR image, at its
+    // lowest point (no deeper than the graph).
+    gfx::Point _pied_repere(const Repere& r, double x, const std::vector<gfx::Point>& pts) const;
+    void _draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
+                         const TraceDiagramme& t) const;
+    void _placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Zero zero, double diviseur, const char* unite,
+                 gfx::Point lettre_x) const;
+
+    const DescriptionCas& description_;
+    ImagesAppuis images_appuis_;
+};
+
+}  // namespace scenes
