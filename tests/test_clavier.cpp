@@ -319,11 +319,13 @@ TEST_F(Clavier, Shortcuts) {
     envoyer({touche(SDLK_F1), touche(SDLK_ESCAPE)});
     EXPECT_FALSE(m.aide().ouverte);
 
-    // The panel lists the keys that nothing else on screen tells.
+    // The panel lists the keys that nothing else on screen tells, the pages'
+    // Alt+digits as many as the menu's tiles.
+    const std::string pages = "Alt+1 … Alt+" + std::to_string(scenes::carte().tuiles.size()) + ", Alt+0";
     m.ouvrir_aide();
     textes.clear();
     m.frame();
-    for (const char* t : {"Tab, Maj+Tab", "F11, Échap", "Ctrl+S", "Ctrl+Q, Ctrl+W", "Alt+1 … Alt+4, Alt+0", "F1, Échap"})
+    for (const char* t : {"Tab, Maj+Tab", "F11, Échap", "Ctrl+S", "Ctrl+Q, Ctrl+W", pages.c_str(), "F1, Échap"})
         EXPECT_NE(texte(t), nullptr) << t;
     envoyer({touche(SDLK_F1)});
 

@@ -150,7 +150,7 @@ void SceneManager::redimensionner(int w, int h) {
     surface = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
     surface_tenue_ = nullptr;
     const bool aide_ouverte = aide_->ouverte;
-    aide_ = std::make_unique<widgets::FenetreAide>();
+    aide_ = std::make_unique<widgets::FenetreAide>(carte);
     aide_->ouverte = aide_ouverte;
     a_redessiner_ = true;
     for (const auto& [nom, f] : fabriques_) a_refaire_.insert(nom);

@@ -30,7 +30,7 @@ struct SceneInconnue : std::runtime_error {
 
 class SceneManager : public widgets::Navigator {
 public:
-    explicit SceneManager(gfx::Image& surface) : surface(surface), aide_(std::make_unique<widgets::FenetreAide>()) {}
+    explicit SceneManager(gfx::Image& surface) : surface(surface), aide_(std::make_unique<widgets::FenetreAide>(carte)) {}
 
     // Builds a scene of one kind at the present layout.
     using Fabrique = std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)>;

@@ -5,8 +5,10 @@
 
 namespace widgets {
 
-const std::vector<FenetreAide::Ligne>& FenetreAide::lignes() {
-    static const std::vector<Ligne> l{
+std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
+    const std::string pages = tuiles > 1 ? "Alt+1 … Alt+" + std::to_string(std::min<std::size_t>(tuiles, 9)) + ", Alt+0"
+                                         : tuiles == 1 ? "Alt+1, Alt+0" : "Alt+0";
+    return {
         {"", "Clavier"},
         {"Tab, Maj+Tab", "passer à la commande suivante, précédente"},
         {"← → ↓ ↑", "régler le curseur d'un pas (1 % de sa plage)"},
@@ -16,7 +18,7 @@ const std::vector<FenetreAide::Ligne>& FenetreAide::lignes() {
         {"Ctrl+Entrée", "valeur préréglée ; Retour arrière : valeur de départ"},
         {"Ctrl+flèche", "garder les proportions (longueur et positions, hauteur et largeur)"},
         {"Espace, Entrée", "activer un bouton, une case, un cas de charge"},
-        {"Alt+1 … Alt+4, Alt+0", "aller à un cas de charge, à l'accueil"},
+        {pages, "aller à un cas de charge, à l'accueil"},
         {"F11, Échap", "plein écran, en sortir"},
         {"Ctrl+S", "enregistrer l'image dans le dossier Images"},
         {"Ctrl+Q, Ctrl+W", "quitter"},
@@ -26,10 +28,9 @@ const std::vector<FenetreAide::Ligne>& FenetreAide::lignes() {
         {"Double clic", "valeur de départ ; avec Ctrl : valeur préréglée"},
         {"Clic droit", "saisir une valeur exacte"},
     };
-    return l;
 }
 
-FenetreAide::FenetreAide() {
+FenetreAide::FenetreAide(const Carte& carte) : carte_(carte) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;
     const int w = int(900 * up), h = int(640 * up);
@@ -72,7 +73,7 @@ void FenetreAide::draw(gfx::Image& surface) const {
         gfx::draw_text(surface, f, t, x, y - depasse, texte);
     };
     int y = y_lignes;
-    for (const Ligne& l : lignes()) {
+    for (const Ligne& l : lignes(carte_.tuiles.size())) {
         if (l.touches.empty()) {
             // A heading, a little apart from what comes before it.
             if (y != y_lignes) y += pas_ligne / 3;

@@ -14,6 +14,7 @@
 #include "gfx/image.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
+#include "widgets/carte.h"
 
 namespace widgets {
 
@@ -21,8 +22,9 @@ class FenetreAide {
 public:
     static constexpr const char* TITRE = "Clavier et souris";
 
-    // Laid out at the present unit.
-    FenetreAide();
+    // Laid out at the present unit; the menu's tiles say which Alt+digits
+    // open a page. The menu must outlive the panel.
+    explicit FenetreAide(const Carte& carte);
 
     void ouvrir() { ouverte = true; }
     void fermer() { ouverte = false; }
@@ -34,12 +36,16 @@ public:
     struct Ligne {
         std::string touches, effet;
     };
-    static const std::vector<Ligne>& lignes();
+    // Its lines for a menu of that many tiles.
+    static std::vector<Ligne> lignes(std::size_t tuiles);
 
     bool ouverte = false;
     gfx::Rect rect_fenetre, rect_fermer;
     gfx::Font _font_titre, _font_rubrique, _font_touche, _font_texte, _font_fermer;
     int x_touches, x_effets, y_lignes, pas_ligne;
+
+private:
+    const Carte& carte_;
 };
 
 }  // namespace widgets
