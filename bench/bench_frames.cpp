@@ -27,7 +27,6 @@
 #include "gfx/supersample.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/poutre/scene_poutre.h"
-#include "scenes/console/console.h"
 #include "scenes/section/section.h"
 #include "scenes/catalogue.h"
 #include "widgets/input_state.h"
@@ -42,7 +41,7 @@ struct SansNavigation : widgets::Navigator {
 // The slider a user drags in a load case: a load's intensity, which
 // changes every graph and every result.
 widgets::Curseur* curseur_glisse(scenes::Scene& s) {
-    if (auto* c = dynamic_cast<scenes::Console*>(&s)) return c->slider_intensite.get();
+    if (auto* c = dynamic_cast<scenes::ScenePoutre*>(&s)) return c->charges[0].intensite.get();
     if (auto* d = dynamic_cast<scenes::ScenePoutre*>(&s)) return d->charges[0].intensite.get();
     if (auto* x = dynamic_cast<scenes::Section*>(&s)) return x->slider_et_int.get();
     return nullptr;

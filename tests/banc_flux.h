@@ -20,7 +20,6 @@
 #include "manager_complet.h"
 #include "gfx/text.h"
 #include "scenes/poutre/scene_poutre.h"
-#include "scenes/console/console.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/section/section.h"
 #include "widgets/input_state.h"
@@ -38,9 +37,6 @@ public:
         surface_ = gfx::Image(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
         m_ = std::make_unique<app::SceneManager>(surface_);
         enregistrer_catalogue(*m_);
-        console_ = scene_de<scenes::Console>(*m_, scenes::IdScene::Console);
-        bi_rot_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiRot);
-        bi_enc_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiEnc);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         gfx::set_text_observer([this](const std::string& t, int, int) { textes_.push_back(t); });
     }
@@ -121,9 +117,6 @@ private:
         out_.str("");
         out_.clear();
         // The scenes built again at a new size are new objects.
-        console_ = scene_de<scenes::Console>(*m_, scenes::IdScene::Console);
-        bi_rot_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiRot);
-        bi_enc_ = scene_de<scenes::ScenePoutre>(*m_, scenes::IdScene::BiEnc);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         // The labels stay inside the picture, each clear of the others.
         const std::vector<scenes::Etiquette> etiquettes = m_->current->etiquettes();
@@ -152,28 +145,22 @@ private:
                     "the focus ring round a control outside the picture");
         // The following update brings every position within the beam.
         m_->current->update();
-        if (m_->current == console_) {
-            const auto& p = console_->params;
-            verifie(fini({p.l_poutre, p.position, p.intensite, console_->resultats.fleche}), "consol: a record is not finite");
-            verifie(p.position <= p.l_poutre, "consol: the load is past the beam's end");
-            for (const auto* s : {console_->slider_longueur.get(), console_->slider_position.get(),
-                                  console_->slider_intensite.get()})
-                bornes(*s, "consol");
-            caps(console_->section, p.dims, "consol");
-        } else if (m_->current == bi_rot_ || m_->current == bi_enc_) {
-            const auto* s = static_cast<const scenes::ScenePoutre*>(m_->current);
+        if (const auto* s = dynamic_cast<const scenes::ScenePoutre*>(m_->current)) {
+            // Every load case, whatever its supports and loads.
+            const std::string cas = m_->cle_courante;
             const auto& p = s->params;
             verifie(fini({p.L, p.Igz, s->resultats.fleche, s->resultats.Mfz_max, s->resultats.sigma}),
-                    "two supports: a record is not finite");
-            verifie(p.Igz > 0, "two supports: Igz not positive");
-            verifie(s->resultats.solution.stable(), "two supports: the beam's model not solved");
+                    cas + ": a record is not finite");
+            verifie(p.Igz > 0, cas + ": Igz not positive");
+            verifie(s->resultats.solution.stable(), cas + ": the beam's model not solved");
             for (const mechanics::ForcePonctuelle& f : p.total.forces)
-                verifie(fini({f.x, f.F}) && f.x >= 0 && f.x <= p.L, "two supports: a load is past the beam's end");
+                verifie(fini({f.x, f.F}) && f.x >= 0 && f.x <= p.L, cas + ": a load is past the beam's end");
+            bornes(s->slider_longueur(), cas.c_str());
             for (const scenes::ScenePoutre::Charge& c : s->charges) {
-                if (c.position) bornes(*c.position, "two supports");
-                bornes(*c.intensite, "two supports");
+                if (c.position) bornes(*c.position, cas.c_str());
+                bornes(*c.intensite, cas.c_str());
             }
-            caps(s->section, s->params.dims, "two supports");
+            caps(s->section, p.dims, cas.c_str());
         } else if (m_->current == section_) {
             const auto& p = section_->params;
             verifie(fini({p.l_poutre, p.position_x, p.position_et, p.intensite_et, p.intensite_en, p.h, p.b}),
@@ -197,9 +184,6 @@ private:
 
     gfx::Image surface_;
     std::unique_ptr<app::SceneManager> m_;
-    scenes::Console* console_;
-    scenes::ScenePoutre* bi_rot_;
-    scenes::ScenePoutre* bi_enc_;
     scenes::Section* section_;
     std::vector<std::string> textes_;
     std::set<std::string> vues_;

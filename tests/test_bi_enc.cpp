@@ -103,7 +103,7 @@ TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
     const std::vector<Cas> cas{
         {"start: the sagging peak and the clamps", 1000, 500, 2000, false, {"-250 N.m", "250 N.m", "500 N.m"}},
         {"beyond the floor the peak is the graduation", 5000, 2500, 5000, false, {"-3125 N.m", "3125 N.m"}},
-        {"no load: the graduation alone", 1000, 500, 0, false, {"500 N.m"}},
+        {"no load: one line on the axis", 1000, 500, 0, false, {"0 N.m", "500 N.m"}},
         {"the comparison's peak below the floor", 1000, 500, 1000, true, {"-125 N.m", "125 N.m", "250 N.m", "500 N.m"}},
     };
     for (const Cas& c : cas) {

@@ -12,7 +12,6 @@
 #include "manager_complet.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/poutre/scene_poutre.h"
-#include "scenes/console/console.h"
 #include "scenes/section/section.h"
 #include "support.h"
 
@@ -101,10 +100,10 @@ TEST_F(Clavier, TabGoesThroughEachPageInReadingOrder) {
          }},
         {IdScene::Console,
          [&] {
-             auto* c = page<scenes::Console>(IdScene::Console);
+             auto* c = page<scenes::ScenePoutre>(IdScene::Console);
              std::vector<const void*> v = ids_menu(c->menu);
-             for (const void* p : std::initializer_list<const void*>{c->slider_longueur.get(), c->slider_position.get(),
-                                                                      c->slider_intensite.get(), &c->reactions_actif})
+             for (const void* p : std::initializer_list<const void*>{&c->slider_longueur(), c->charges[0].position.get(),
+                                                                      c->charges[0].intensite.get(), &c->reactions_actif})
                  v.push_back(p);
              for (const auto& b : c->section.boutons_section) v.push_back(b.get());
              v.push_back(&c->section.slider("hauteur"));
@@ -182,7 +181,7 @@ TEST_F(Clavier, SpaceOrEnterActivates) {
     EXPECT_TRUE(s->totale_actif) << "a held Space switches once";
 
     m.go_to("consol");
-    auto* c = page<scenes::Console>(scenes::IdScene::Console);
+    auto* c = page<scenes::ScenePoutre>(scenes::IdScene::Console);
     const widgets::Bouton& cercle = *c->section.boutons_section[3];
     aller(&cercle);
     envoyer({touche(SDLK_SPACE)});

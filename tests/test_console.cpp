@@ -7,15 +7,15 @@
 #include <tuple>
 
 #include "gfx/text.h"
-#include "scenes/console/console.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "banc_scene.h"
 
 using namespace test;
-using scenes::Console;
+using scenes::ScenePoutre;
 
 namespace {
 
-class ConsoleScene : public BancScene<Console, scenes::IdScene::Console> {
+class ConsoleScene : public BancScene<ScenePoutre, scenes::IdScene::Console> {
 protected:
     bool montre(const std::string& t) const { return TextesVus::texte(t) != nullptr; }
     // The text drawn that starts with the given prefix, or "" when none.
@@ -69,7 +69,7 @@ TEST_F(ConsoleScene, AluminiumChangesModulusDensityAndMassButNotStress) {
 }
 
 TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
-    scene.slider_intensite->valeur = 0;
+    scene.charges[0].intensite->valeur = 0;
     frame();
     frame();
     EXPECT_EQ(texte("Sigma max: "), "Sigma max: 0 MPa");
@@ -78,8 +78,8 @@ TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
     EXPECT_TRUE(montre("0 N.m"));
 
     // A small tube with the load on the clamp: still no stress.
-    scene.slider_intensite->valeur = 500;
-    scene.slider_position->valeur = 0;
+    scene.charges[0].intensite->valeur = 500;
+    scene.charges[0].position->valeur = 0;
     click(*scene.section.boutons_section[4]);
     scene.section.slider("diametre").valeur = 10;
     scene.section.slider("epaisseur_cercle").valeur = 1;
@@ -105,7 +105,7 @@ TEST_F(ConsoleScene, TypedDiameterOfTenMakesTheTubeAFullDisc) {
     frame();
     EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
     EXPECT_EQ(scene.params.dims.e_c, 5);
-    EXPECT_DOUBLE_EQ(scene.resultats.section.Igz, 3.14159 * 1e4 / 64);
+    EXPECT_DOUBLE_EQ(scene.params.Igz, 3.14159 * 1e4 / 64);
 }
 
 TEST_F(ConsoleScene, DiameterAndThicknessRoundHalfToEven) {
@@ -145,26 +145,26 @@ TEST_F(ConsoleScene, ShapeSwitchShowsItsSlidersAndKeepsTheOthers) {
 }
 
 TEST_F(ConsoleScene, ShorterBeamCutsThePositionBackInItsOwnFrame) {
-    scene.slider_longueur->valeur = 1000;
+    scene.slider_longueur().valeur = 1000;
     scene.update();
-    EXPECT_EQ(scene.slider_position->val_max, 1000);
-    EXPECT_EQ(scene.slider_position->valeur, 1000);
-    EXPECT_EQ(scene.params.position, 1000) << "the record takes the bounded position";
+    EXPECT_EQ(scene.charges[0].position->val_max, 1000);
+    EXPECT_EQ(scene.charges[0].position->valeur, 1000);
+    EXPECT_EQ(scene.params.total.forces.at(0).x, 1000) << "the record takes the bounded position";
 }
 
 TEST_F(ConsoleScene, CtrlDragOfTheLengthKeepsTheLoadAtTheSameFraction) {
-    scene.slider_position->valeur = 1250;
-    drag(*scene.slider_longueur, 4000, true);
+    scene.charges[0].position->valeur = 1250;
+    drag(scene.slider_longueur(), 4000, true);
     scene.update();
-    EXPECT_NEAR(scene.slider_longueur->valeur, 4000, 15);
-    EXPECT_NEAR(scene.slider_position->valeur, scene.slider_longueur->valeur / 2, 1e-9);
+    EXPECT_NEAR(scene.slider_longueur().valeur, 4000, 15);
+    EXPECT_NEAR(scene.charges[0].position->valeur, scene.slider_longueur().valeur / 2, 1e-9);
     lacher();
     EXPECT_FALSE(scene.lien_longueur->actif());
 
     // Without Ctrl the load stays put.
-    const double avant = scene.slider_position->valeur;
-    drag(*scene.slider_longueur, 4500, false);
-    EXPECT_EQ(scene.slider_position->valeur, avant);
+    const double avant = scene.charges[0].position->valeur;
+    drag(scene.slider_longueur(), 4500, false);
+    EXPECT_EQ(scene.charges[0].position->valeur, avant);
     lacher();
 }
 
@@ -198,7 +198,8 @@ TEST_F(ConsoleScene, CtrlDragOfHeightCarriesTheWidthWithinItsBounds) {
 class ConsoleGraph : public ConsoleScene {
 protected:
     const gfx::Rect& G() const { return scene.disposition.rect_graphe_deforme; }
-    static constexpr scenes::Marges m = Console::MARGES_DEFORME;
+    // The clamp in a margin of 40 at 1536, 15 under the plot and 25 over it.
+    static constexpr scenes::Marges m{40, 15, 25, 0};
     int axe_y() const { return G().y + G().h / 2; }
     // Half the plot height: where 10 mm, or a larger deflection, is drawn.
     double demi_plot() const { return (G().h - m.b - m.h) / 2.0; }
@@ -239,7 +240,7 @@ TEST_F(ConsoleGraph, ArrowDeflectionAndMarkerAtStart) {
 }
 
 TEST_F(ConsoleGraph, NoLoadFlatLineFaintArrowNoMarker) {
-    scene.slider_intensite->valeur = 0;
+    scene.charges[0].intensite->valeur = 0;
     frame();
     const int x_fin = x_bout(2500);
     EXPECT_FALSE(gris_sous_poutre(x_fin));
@@ -250,10 +251,10 @@ TEST_F(ConsoleGraph, NoLoadFlatLineFaintArrowNoMarker) {
 }
 
 TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
-    scene.slider_longueur->valeur = 5000;
-    scene.slider_position->val_max = 5000;
-    scene.slider_position->valeur = 5000;
-    scene.slider_intensite->valeur = 1000;
+    scene.slider_longueur().valeur = 5000;
+    scene.charges[0].position->val_max = 5000;
+    scene.charges[0].position->valeur = 5000;
+    scene.charges[0].intensite->valeur = 1000;
     frame();
     EXPECT_GT(scene.resultats.fleche, 10);
     EXPECT_NEAR(centre_courbe(x_bout(5000) - 3), axe_y() + demi_plot(), 2.0);
@@ -283,8 +284,8 @@ namespace {
 TEST_F(ConsoleScene, APressBetweenTwoLoadSlidersMovesOnlyTheNearestHandle) {
     // The load at the free end: the position's handle sits at its rail's
     // right end, and its hit square reaches into the intensity's rail.
-    auto& pos = *scene.slider_position;
-    auto& inten = *scene.slider_intensite;
+    auto& pos = *scene.charges[0].position;
+    auto& inten = *scene.charges[0].intensite;
     const int x = int(inten.pos.x) + 2, y = int(inten._rail_y());
     ASSERT_TRUE(pos._rect_poignee().contains(x, y) && inten._rail_rect().contains(x, y));
     scene.handle_event(press(x, y));
@@ -299,10 +300,10 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     click(*scene.section.boutons_section[3]);
     click(*scene.section.boutons_materiau[2]);
     scene.section.slider("diametre").valeur = 10;
-    scene.slider_longueur->valeur = 5000;
-    scene.slider_position->val_max = 5000;
-    scene.slider_position->valeur = 5000;
-    scene.slider_intensite->valeur = 1000;
+    scene.slider_longueur().valeur = 5000;
+    scene.charges[0].position->val_max = 5000;
+    scene.charges[0].position->valeur = 5000;
+    scene.charges[0].intensite->valeur = 1000;
     frame();
     frame();
     const std::string sigma = texte("Sigma max: "), fleche = texte("Flèche : ");
@@ -331,8 +332,8 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
 
 // The clamp holds the load: its force F and its moment F·a.
 TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
-    scene.slider_position->valeur = 2000;
-    scene.slider_intensite->valeur = 400;
+    scene.charges[0].position->valeur = 2000;
+    scene.charges[0].intensite->valeur = 400;
     frame();
     EXPECT_TRUE(montre("R_A = 400 N"));
     EXPECT_TRUE(montre("M_A = 800 N.m"));
@@ -358,12 +359,12 @@ TEST_F(ConsoleScene, StressBeyondTheElasticLimitTurnsItsBoxRed) {
     };
     for (const Cas c : {Cas{2, 0, false}, Cas{2, 5000, true}, Cas{0, 5000, false}}) {
         click(*scene.section.boutons_materiau[c.materiau]);
-        scene.slider_intensite->valeur = c.F;
+        scene.charges[0].intensite->valeur = c.F;
         frame();
-        const double Re = scene.resultats.materiau.Re;
+        const double Re = scene.params.materiau.Re;
         ASSERT_EQ(scene.resultats.sigma > Re, c.au_dela) << scene.resultats.sigma << " against " << Re;
         EXPECT_EQ(texte("Sigma max: ").find("> Re") != std::string::npos, c.au_dela);
-        EXPECT_EQ(fond() == gfx::pack(scenes::Console::C_FOND_ALERTE), c.au_dela) << c.materiau;
+        EXPECT_EQ(fond() == gfx::pack(scenes::ScenePoutre::C_FOND_ALERTE), c.au_dela) << c.materiau;
     }
 }
 
@@ -376,10 +377,10 @@ TEST_F(ConsoleScene, NoTextEverShowsMinusZeroNanOrInf) {
     for (const Etat e : {Etat{"unloaded", 2500, 2500, 0, 0}, Etat{"load on the clamp", 2500, 0, 500, 1},
                          Etat{"tiny load", 100, 100, 0.3, 4}, Etat{"largest", 5000, 5000, 1000, 3}}) {
         click(*scene.section.boutons_section[e.forme]);
-        scene.slider_longueur->valeur = e.L;
-        scene.slider_position->val_max = e.L;
-        scene.slider_position->valeur = e.position;
-        scene.slider_intensite->valeur = e.F;
+        scene.slider_longueur().valeur = e.L;
+        scene.charges[0].position->val_max = e.L;
+        scene.charges[0].position->valeur = e.position;
+        scene.charges[0].intensite->valeur = e.F;
         frame();
         frame();
         for (const Texte& x : textes) {
@@ -398,7 +399,7 @@ TEST(ConsoleScale, TheFrameKeepsItsProportionsAtTwiceTheLayoutUnit) {
     Journal journal;
     const auto rendu = [&](int largeur_ecran) {
         core::init_settings(largeur_ecran, POUTRIX_SOURCE_DIR);
-        Console scene(contexte(journal, scenes::IdScene::Console));
+        ScenePoutre scene(contexte(journal, scenes::IdScene::Console));
         gfx::Image img(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
         scene.update();
         scene.draw(img);

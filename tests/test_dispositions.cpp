@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/config.h"
+#include "scenes/catalogue.h"
 #include "scenes/poutre/scene_poutre.h"
-#include "scenes/console/console.h"
 #include "scenes/section/section.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct Releve {
 // The three load rows of the two-support cases: two point loads, then a
 // uniform load's lone slider; the first has no toggle.
 Releve releve_deux_appuis(const core::Settings& s) {
-    const scenes::DispositionPoutre d = scenes::disposition_poutre(s, 3);
+    const scenes::DispositionPoutre d = scenes::disposition_poutre(s, *scenes::entree(scenes::IdScene::BiRot).description);
     Releve r;
     r.panneaux = {{"graphe", d.rect_graphe_deforme},
                   {"titre", d.torseurs.titre},
@@ -63,7 +63,7 @@ Releve releve_deux_appuis(const core::Settings& s) {
 }
 
 Releve releve_console(const core::Settings& s) {
-    const scenes::DispositionConsole d = scenes::disposition_console(s);
+    const scenes::DispositionPoutre d = scenes::disposition_poutre(s, *scenes::entree(scenes::IdScene::Console).description);
     Releve r;
     r.panneaux = {{"graphe", d.rect_graphe_deforme},
                   {"section", d.rect_section},
@@ -73,10 +73,10 @@ Releve releve_console(const core::Settings& s) {
                   {"ty", d.torseurs.graphe_1},
                   {"mfz", d.torseurs.graphe_2},
                   {"longueur", slider(d.longueur, d.Ls, s)},
-                  {"position", slider(d.position, d.Ls, s)},
-                  {"intensite", slider(d.intensite, d.Ls, s)}};
+                  {"position", slider(d.lignes.at(0).position, d.Ls, s)},
+                  {"intensite", slider(d.lignes.at(0).intensite, d.Ls, s)}};
     r.autres = {{"encart_contrainte", d.encart_contrainte.rect}, {"encart_fleche", d.encart_fleche.rect}};
-    for (const auto& [cle, pos] : d.sliders_section) r.autres.push_back({cle, slider(pos, d.Ls, s)});
+    for (const auto& [cle, pos] : d.sliders_poutre) r.autres.push_back({cle, slider(pos, d.Ls, s)});
     for (const gfx::PointF& p : d.boutons_section)
         r.autres.push_back({"forme", gfx::Rect::of(p.x, p.y, s.HAUTEUR_BOUTON, s.HAUTEUR_BOUTON)});
     for (const gfx::PointF& p : d.boutons_materiau)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every load case of the catalogue, solved by the beam model, and the
-// cantilever's own model, against statics over one table of load states
+// Every load case of the catalogue, solved by the beam model, against
+// statics over one table of load states
 // (loads on the supports, loads together, nothing applied): the internal
 // forces at the two ends balance the loads and their moments about the left
 // end, the supports' reactions hold the beam, and Ty = −dMfz/dx between the
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "mechanics/console_model.h"
 #include "mechanics/poutre.h"
 #include "scenes/catalogue.h"
 #include "scenes/poutre/description.h"
@@ -37,9 +36,9 @@ struct Efforts {
     double Ty, Mfz;
 };
 
-// A model: its internal forces at x for a load state (the diagrams' ends are
-// the cuts just inside the beam), and whether it takes load 2 and the
-// uniform load.
+// A load case: its internal forces at x for a load state (the diagrams' ends
+// are the cuts just inside the beam), and whether it takes load 2 and the
+// uniform load (the cantilever takes load 1 only).
 struct Modele {
     std::string nom;
     std::function<Efforts(const Etat&, double)> efforts;
@@ -60,23 +59,15 @@ std::vector<Modele> modeles() {
     for (const scenes::EntreeCatalogue& e : scenes::catalogue()) {
         if (!e.description) continue;
         const scenes::DescriptionCas* d = e.description;
+        const bool trois = d->charges.size() >= 3;
         v.push_back({e.cle,
-                     [d](const Etat& s, double x) {
-                         const SolutionPoutre p = solution(*d, s);
+                     [d, trois](const Etat& s, double x) {
+                         const SolutionPoutre p = solution(*d, trois ? s : Etat{s.L, s.a1, s.F1, 0, 0, 0});
                          const Cote c = x < s.L ? Cote::Droite : Cote::Gauche;
                          return Efforts{p.Ty(x, c), p.Mfz(x, c)};
                      },
-                     true});
+                     trois});
     }
-    v.push_back({"console",
-                 [](const Etat& e, double x) {
-                     ParamsConsole p;
-                     p.l_poutre = e.L;
-                     p.position = e.a1;
-                     p.intensite = e.F1;
-                     return Efforts{console::effort_tranchant(p, x), console::moment_flechissant(p, x)};
-                 },
-                 false});
     return v;
 }
 
@@ -87,10 +78,9 @@ TEST_P(Equilibre, TheEndsBalanceTheLoadsAndTheirMoments) {
     for (const Etat& e : ETATS) {
         const double F2 = m.trois_charges ? e.F2 : 0, Q = m.trois_charges ? e.Q : 0;
         const Efforts debut = m.efforts(e, 0), fin = m.efforts(e, e.L);
-        // The cuts at the ends lie just inside the supports: a point load right
-        // on a support goes into it without crossing the cut (the cantilever's
-        // free end is no support: its cut at L carries nothing either way).
-        const auto dedans = [&](double a, double F) { return a == 0 || (m.trois_charges && a == e.L) ? 0 : F; };
+        // The cuts at the ends lie just inside the beam: a point load right on
+        // an end, on a support or at a free end, is not crossed by them.
+        const auto dedans = [&](double a, double F) { return a == 0 || a == e.L ? 0 : F; };
         const double F1 = dedans(e.a1, e.F1), F2d = dedans(e.a2, F2);
         const double charge = F1 + F2d + Q, moment = F1 * e.a1 + F2d * e.a2 + Q * e.L / 2;
         const double tol = 1e-9 * (1 + charge * e.L);

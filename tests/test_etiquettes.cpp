@@ -14,7 +14,6 @@
 
 #include "banc_scene.h"
 #include "scenes/poutre/scene_poutre.h"
-#include "scenes/console/console.h"
 #include "scenes/section/section.h"
 
 using namespace test;
@@ -134,14 +133,14 @@ TEST_F(EtiquettesBiRot, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_
 using EtiquettesBiEnc = Etiquettes<scenes::ScenePoutre, scenes::IdScene::BiEnc>;
 TEST_F(EtiquettesBiEnc, NoLabelMeetsAnotherOrAStrokeAndEachReads) { etats(etats_deux_appuis<scenes::ScenePoutre>()); }
 
-using EtiquettesConsole = Etiquettes<scenes::Console, scenes::IdScene::Console>;
+using EtiquettesConsole = Etiquettes<scenes::ScenePoutre, scenes::IdScene::Console>;
 TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
     const auto regler = [](double L, double a, double F) {
-        return [=](scenes::Console& s) {
-            s.slider_longueur->valeur = L;
+        return [=](scenes::ScenePoutre& s) {
+            s.slider_longueur().valeur = L;
             s.update();
-            s.slider_position->valeur = a;
-            s.slider_intensite->valeur = std::min(F, s.slider_intensite->val_max);
+            s.charges[0].position->valeur = a;
+            s.charges[0].intensite->valeur = std::min(F, s.charges[0].intensite->val_max);
         };
     };
     etats({{"default", regler(1000, 1000, 1000)},

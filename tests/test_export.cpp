@@ -15,7 +15,7 @@
 #include "app/scene_manager.h"
 #include "gfx/png.h"
 #include "scenes/catalogue.h"
-#include "scenes/console/console.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "manager_complet.h"
 #include "support.h"
 
@@ -65,7 +65,7 @@ TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
     app::SceneManager m(surface);
     enregistrer_catalogue(m);
     m.go_to("consol");
-    auto* console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+    auto* console = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::Console);
     m.frame();
     const gfx::Image a_l_ecran = surface;
     const auto egale = [](const fs::path& f, const gfx::Image& img) {
@@ -89,14 +89,14 @@ TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
     // Saved again while the note is on show, and with an entry open: the
     // pictures hold neither, and the entry stays open for its user.
     m.dispatch({ctrl_s()});
-    console->slider_longueur->_ouvrir_popup();
+    console->slider_longueur()._ouvrir_popup();
     m.frame();
     m.dispatch({ctrl_s()});
-    EXPECT_TRUE(console->slider_longueur->_saisie_active);
+    EXPECT_TRUE(console->slider_longueur()._saisie_active);
     fichiers = pngs(home_ / "Images");
     ASSERT_EQ(fichiers.size(), 3u) << "no picture replaced another";
     for (const fs::path& f : fichiers) EXPECT_TRUE(egale(f, a_l_ecran)) << f;
-    console->slider_longueur->_fermer_popup();
+    console->slider_longueur()._fermer_popup();
 
     widgets::input().ticks += app::Annonce::DUREE;
     EXPECT_TRUE(m.frame_a_redessiner(widgets::input().ticks)) << "the note leaves with a new frame";

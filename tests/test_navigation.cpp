@@ -8,7 +8,7 @@
 #include "app/platform.h"
 #include "app/scene_manager.h"
 #include "scenes/accueil/page_accueil.h"
-#include "scenes/console/console.h"
+#include "scenes/poutre/scene_poutre.h"
 #include "scenes/catalogue.h"
 #include "support.h"
 #include "widgets/menu.h"
@@ -298,12 +298,12 @@ TEST(Navigation, LeavingASceneEndsItsDragsAndClosesItsEntries) {
     set_input(-1, -1, false, 100000);
     gfx::Image surface(1536, 864);
     app::SceneManager m(surface);
-    auto* console = new scenes::Console({m, scenes::carte(), "consol"});
+    auto* console = new scenes::ScenePoutre(scenes::contexte(scenes::entree(scenes::IdScene::Console), m));
     m.register_scene("consol", std::unique_ptr<scenes::Scene>(console));
     m.register_scene("accueil", scenes::construire(scenes::entree(scenes::IdScene::Accueil), m));
     m.go_to("consol");
-    auto& L = *console->slider_longueur;
-    auto& I = *console->slider_intensite;
+    auto& L = console->slider_longueur();
+    auto& I = *console->charges[0].intensite;
     const gfx::Rect retour = console->menu.btn_retour->_rect();
     m.dispatch(std::vector<SDL_Event>{press(L._poignee_x(), int(L._rail_y())), motion(int(L.pos.x + 50), int(L._rail_y()))});
     ASSERT_TRUE(L._dragging);

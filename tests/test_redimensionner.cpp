@@ -7,7 +7,6 @@
 
 #include "core/config.h"
 #include "manager_complet.h"
-#include "scenes/console/console.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
 #include "support.h"
@@ -30,7 +29,7 @@ protected:
 
 TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     m.go_to("consol");
-    auto* console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+    auto* console = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::Console);
     console->section.choisir(mechanics::IdForme::CercleCreux);
     ASSERT_EQ(console->section.forme(), mechanics::IdForme::CercleCreux);
     console->section.choisir(mechanics::IdMateriau::Titane);
@@ -65,11 +64,11 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
 
     // Another scene is built again when shown, with its own state.
     m.go_to("consol");
-    auto* c = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+    auto* c = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::Console);
     ASSERT_NE(c, console);
     EXPECT_EQ(c->section.forme(), mechanics::IdForme::CercleCreux);
     EXPECT_EQ(c->section.materiau(), mechanics::IdMateriau::Titane);
-    EXPECT_EQ(c->disposition.rect_graphe_deforme, scenes::disposition_console(core::settings()).rect_graphe_deforme);
+    EXPECT_EQ(c->disposition.rect_graphe_deforme, scenes::disposition_poutre(core::settings(), c->description()).rect_graphe_deforme);
     m.go_to("section");
     const auto* s = scene_de<scenes::Section>(m, scenes::IdScene::Section);
     EXPECT_TRUE(s->parabolique_actif && !s->totale_actif) << "the Section scene's views";

@@ -11,7 +11,6 @@
 
 #include "app/scene_manager.h"
 #include "scenes/poutre/scene_poutre.h"
-#include "scenes/console/console.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/section/section.h"
 #include "manager_complet.h"
@@ -27,7 +26,7 @@ protected:
         set_input(-1, -1, false, 100000);
         enregistrer_catalogue(m);
         accueil = scene_de<scenes::PageAccueil>(m, scenes::IdScene::Accueil);
-        console = scene_de<scenes::Console>(m, scenes::IdScene::Console);
+        console = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::Console);
         bi_rot = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiRot);
         bi_enc = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::BiEnc);
     }
@@ -81,7 +80,7 @@ protected:
     gfx::Image surface{1536, 864};
     app::SceneManager m{surface};
     scenes::PageAccueil* accueil;
-    scenes::Console* console;
+    scenes::ScenePoutre* console;
     scenes::ScenePoutre* bi_rot;
     scenes::ScenePoutre* bi_enc;
 };
@@ -108,10 +107,10 @@ TEST_F(Repos, TheKeptFrameIsTheRedrawnOneAfterEveryKindOfEvent) {
     ASSERT_EQ(m.current, console);
 
     // Shortening the beam below the load: the load follows in the same frame.
-    auto& L = *console->slider_longueur;
+    auto& L = console->slider_longueur();
     const int y = int(L._rail_y());
     apres({press(L._poignee_x(), y), survol(int(L.pos.x), y), release(int(L.pos.x), y)}, "shortening the beam");
-    EXPECT_EQ(console->params.position, console->params.l_poutre);
+    EXPECT_EQ(console->params.total.forces.at(0).x, console->params.L);
 
     // A double click resets: the clicks' own times decide.
     const auto clic = [&](Uint32 t) {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "scenes/accueil/page_accueil.h"
-#include "scenes/console/console.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
 
@@ -47,19 +46,39 @@ std::vector<ChargeDecrite> charges_deux_appuis() {
 
 const std::vector<AppuiDecrit> APPUIS_BI_ROT{{TypeAppui::Rotule, 0}, {TypeAppui::AppuiSimple, 1}};
 
-const DescriptionCas BI_ROT{"Bi-Rotulée",          APPUIS_BI_ROT,          charges_deux_appuis(),
-                            DescriptionCas::Option::Detail, "Détail des efforts", std::nullopt,
-                            4000,                  1'500'000,              Diagramme::Zero::Bas};
+using Presentation = DescriptionCas::Presentation;
+using Zero = Diagramme::Zero;
 
-const DescriptionCas BI_ENC{"Bi-Encastrée",
-                            {{TypeAppui::Encastrement, 0}, {TypeAppui::Encastrement, 1}},
-                            charges_deux_appuis(),
-                            DescriptionCas::Option::Comparaison,
-                            "Comparaison bi-rotulé",
-                            ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-rotulée", palette::CHARGE_1_COMPA},
-                            2000,
-                            500'000,
-                            Diagramme::Zero::Milieu};
+// A clamp at the left end, a point load, a choice of material.
+const DescriptionCas CONSOLE{
+    .presentation = Presentation::Console,
+    .nom = "Encastrée",
+    .appuis = {{TypeAppui::Encastrement, 0}},
+    .charges = {{ChargeDecrite::Type::Ponctuelle, nullptr, false, {"Position", 0, 5000, 2500, 0.8, "mm"},
+                 {"Intensité", 0, 1000, 500, {}, "N"}, palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_BLEUE,
+                 palette::ZONE_BLEUE, "Effort", "Effort"}},
+    .diagrammes = {Zero::Haut, Zero::Haut, 750, 2'500'000, false, true, 17},
+    .longueur = widgets::DescriptionCurseur{"Longueur poutre", 100, 5000, 2500, {}, "mm"},
+};
+
+const DescriptionCas BI_ROT{
+    .nom = "Bi-Rotulée",
+    .appuis = APPUIS_BI_ROT,
+    .charges = charges_deux_appuis(),
+    .option = DescriptionCas::Option::Detail,
+    .titre_option = "Détail des efforts",
+    .diagrammes = {Zero::Milieu, Zero::Bas, 4000, 1'500'000, true, false, 3},
+};
+
+const DescriptionCas BI_ENC{
+    .nom = "Bi-Encastrée",
+    .appuis = {{TypeAppui::Encastrement, 0}, {TypeAppui::Encastrement, 1}},
+    .charges = charges_deux_appuis(),
+    .option = DescriptionCas::Option::Comparaison,
+    .titre_option = "Comparaison bi-rotulé",
+    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-rotulée", palette::CHARGE_1_COMPA},
+    .diagrammes = {Zero::Milieu, Zero::Milieu, 2000, 500'000, true, false, 3},
+};
 
 void section_x_1200(Scene& s) {
     auto& x = dynamic_cast<Section&>(s);
@@ -80,9 +99,9 @@ void section_affichage(Scene& s) {
 }
 
 void tube_rond(Scene& s) {
-    auto& c = dynamic_cast<Console&>(s);
+    auto& c = dynamic_cast<ScenePoutre&>(s);
     c.section.choisir(mechanics::IdForme::CercleCreux);
-    c.slider_intensite->valeur = 2000;
+    c.charges[0].intensite->valeur = 2000;
 }
 
 constexpr unsigned TOUT = Mode::Capture | Mode::Banc | Mode::Documentation;
@@ -102,8 +121,8 @@ const std::vector<EntreeCatalogue>& catalogue() {
           {"tendue", Mode::Capture, section_affichage<true, false, 2400, 10000>},
           {"parabolique", Mode::Capture, section_affichage<false, true>},
           {"totale-parabolique", TOUT, section_affichage<true, true, 1200, 10000>}}},
-        {IdScene::Console, "consol", "Encastrée", "poutre_console.png", 0, fabriquer<Console>,
-         {DEPART, {"tube-rond", Mode::Documentation, tube_rond}}},
+        {IdScene::Console, "consol", "Encastrée", "poutre_console.png", 0, fabriquer<ScenePoutre>,
+         {DEPART, {"tube-rond", Mode::Documentation, tube_rond}}, &CONSOLE},
         {IdScene::BiRot, "bi_rot", "Bi-Rotulée", "logo_bi_rot.png", -16, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"detail", TOUT, toutes_charges<true>}},
          &BI_ROT},

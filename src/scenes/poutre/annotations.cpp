@@ -16,8 +16,8 @@ std::optional<Lecture> ScenePoutre::_lecture() const {
     const gfx::Rect& G = d.rect_graphe_deforme;
     const double L = params.L;
     const Repere rep = _repere_deforme();
-    const RepereDiagramme T1(d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, L);
-    const RepereDiagramme T2(d.torseurs.graphe_2, description_.zero_moment, 1, L);
+    const RepereDiagramme T1(d.torseurs.graphe_1, description_.diagrammes.zero_ty, 1, L);
+    const RepereDiagramme T2(d.torseurs.graphe_2, description_.diagrammes.zero_mfz, 1, L);
     std::vector<AxeLecture> axes{{G, G.x + rep.ox / double(SCALE_AA), rep.P / double(SCALE_AA), G.y + 4, G.bottom() - 4}};
     for (const RepereDiagramme* T : {&T1, &T2}) axes.push_back(axe_lecture(*T));
     std::vector<double> positions;

@@ -26,12 +26,12 @@ mechanics::Extreme extreme(const mechanics::Extremes& e) {
 
 // The shear diagram's extreme: a negative one always gets its line, on the
 // right; a positive one only below the floor, on the left.
-void ligne_extreme_ty(ScenePoutre::TraceDiagramme& t, double y_ext, double plancher) {
+void ligne_extreme_ty(ScenePoutre::TraceDiagramme& t, double y_ext, double plancher, double retrait) {
     const std::string label = gfx::fixe(y_ext, 0) + " N";
     if (std::abs(y_ext) < plancher && y_ext >= 0)
         t.lignes.push_back({y_ext, label, Diagramme::Cote::Gauche});
     else if (y_ext < 0)
-        t.lignes.push_back({y_ext, label, Diagramme::Cote::Droite});
+        t.lignes.push_back({y_ext, label, Diagramme::Cote::Droite, retrait});
 }
 
 // A moment's line, its label in N.m.
@@ -70,13 +70,25 @@ Courbe ScenePoutre::_courbe(const std::vector<const SolutionPoutre*>& somme, boo
         }
         if (c.x.empty() || c.x.back() != x) point(x, i == 0 ? Cote::Droite : Cote::Gauche);
     }
+    // A free end closes the diagram: past it the beam carries nothing.
+    const auto libre = [&](double place) {
+        return std::none_of(description_.appuis.begin(), description_.appuis.end(),
+                            [&](const AppuiDecrit& a) { return a.place == place; });
+    };
+    if (libre(1)) point(L, Cote::Droite);
+    if (libre(0)) {
+        point(0, Cote::Gauche);
+        std::rotate(c.x.rbegin(), c.x.rbegin() + 1, c.x.rend());
+        std::rotate(c.y.rbegin(), c.y.rbegin() + 1, c.y.rend());
+    }
     return c;
 }
 
 std::vector<double> ScenePoutre::_deformee(const SolutionPoutre& s) const {
+    const int n = disposition.n_deformee;
     std::vector<double> v;
-    v.reserve(N_DEFORMEE + 1);
-    for (int i = 0; i <= N_DEFORMEE; ++i) v.push_back(s.fleche((double(i) / N_DEFORMEE) * params.L));
+    v.reserve(std::size_t(n) + 1);
+    for (int i = 0; i <= n; ++i) v.push_back(s.fleche((double(i) / n) * params.L));
     return v;
 }
 
@@ -124,6 +136,7 @@ void ScenePoutre::_calculer(Resultats& r) const {
     r.Mfz_max = std::abs(mfz.valeur);
     if (mfz.valeur != 0) r.mfz.maximum = PointMarque{mfz.x, mfz.valeur};
     r.sigma = r.Mfz_max * fibre / p.Igz;
+    const StyleDiagrammes& style = description_.diagrammes;
     r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
     double ty_compa = 0;
     if (_compare()) {
@@ -139,42 +152,44 @@ void ScenePoutre::_calculer(Resultats& r) const {
         ty_compa = extreme(s.extremes_Ty()).valeur;
     }
 
-    const DescriptionCas& d = description_;
-    const double ty = extreme(r.solution.extremes_Ty()).valeur;
-    r.ty.echelle = echelle_plancher(d.plancher_ty, ty);
+    const mechanics::Extreme ty = extreme(r.solution.extremes_Ty());
+    r.ty.echelle = echelle_plancher(style.plancher_ty, ty.valeur);
     if (r.comparaison) r.ty.echelle = echelle_plancher(r.ty.echelle, ty_compa);
     r.ty.courbes = _courbes(r, false);
-    ligne_extreme_ty(r.ty, ty, d.plancher_ty);
+    ligne_extreme_ty(r.ty, ty.valeur, style.plancher_ty, style.retrait_droite);
+    if (style.marque_ty && ty.valeur != 0) r.ty.maximum = PointMarque{ty.x, ty.valeur};
 
-    r.mfz.echelle = echelle_plancher(d.plancher_mfz, mfz.valeur);
+    r.mfz.echelle = echelle_plancher(style.plancher_mfz, mfz.valeur);
     if (r.comparaison) r.mfz.echelle = std::max(r.mfz.echelle, std::abs(r.comparaison->Mfz_max));
     r.mfz.courbes = _courbes(r, true);
-    // The sagging peak, unless the graduation already reads it; the
-    // comparison's peak while below the floor; the clamps' hogging moment.
-    // Labels on the right stand closer to the axis's end.
+    // The sagging peak, unless the graduation already reads it (a moment
+    // zero everywhere says so on the axis); the comparison's peak while
+    // below the floor; the clamps' hogging moment.
     const double mfz_pos = r.solution.extremes_Mfz().max.valeur, S = r.mfz.echelle;
-    if (mfz_pos > 0 && (mfz_pos < std::abs(mfz.valeur) || mfz_pos < d.plancher_mfz || mfz_pos < S))
+    if ((mfz_pos > 0 && (mfz_pos < std::abs(mfz.valeur) || mfz_pos < style.plancher_mfz || mfz_pos < S)) ||
+        (mfz_pos == 0 && mfz.valeur == 0))
         r.mfz.lignes.push_back(ligne_moment(mfz_pos, Diagramme::Cote::Gauche));
-    if (r.comparaison && r.comparaison->Mfz_max < d.plancher_mfz)
-        r.mfz.lignes.push_back(ligne_moment(r.comparaison->Mfz_max, Diagramme::Cote::Droite, 3));
-    if (mfz.valeur < 0) r.mfz.lignes.push_back(ligne_moment(mfz.valeur, Diagramme::Cote::Droite, 3));
+    if (r.comparaison && r.comparaison->Mfz_max < style.plancher_mfz)
+        r.mfz.lignes.push_back(ligne_moment(r.comparaison->Mfz_max, Diagramme::Cote::Droite, style.retrait_droite));
+    if (mfz.valeur < 0)
+        r.mfz.lignes.push_back(ligne_moment(mfz.valeur, Diagramme::Cote::Droite, style.retrait_droite));
 }
 
 void ScenePoutre::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Zero zero, double diviseur,
                           const char* unite, gfx::Point lettre_x) const {
-    const std::string graduation = gfx::fixe(t.echelle / diviseur, 0) + " " + unite;
     // A line whose label reads as the graduation is the top of the scale.
-    std::erase_if(t.lignes, [&](const LigneExtreme& l) { return l.label == graduation; });
+    const std::string graduation =
+        description_.diagrammes.graduations ? gfx::fixe(t.echelle / diviseur, 0) + " " + unite : "";
+    if (!graduation.empty()) std::erase_if(t.lignes, [&](const LigneExtreme& l) { return l.label == graduation; });
     const RepereDiagramme R(rect, zero, t.echelle, params.L);
     t.etiquettes = etiquettes_diagramme(R, t.courbes, graduation, lettre_x, t.lignes, t.maximum);
 }
 
 void ScenePoutre::_placer_diagrammes(Resultats& r) const {
     const DispositionPoutre& d = disposition;
-    const Diagramme::Zero zero_m = description_.zero_moment;
-    _placer(r.ty, d.torseurs.graphe_1, Diagramme::Zero::Milieu, 1, "N", d.lettre_x_1);
-    _placer(r.mfz, d.torseurs.graphe_2, zero_m, 1000, "N.m",
-            zero_m == Diagramme::Zero::Bas ? d.lettre_x_2_bas : d.lettre_x_2_milieu);
+    const StyleDiagrammes& style = description_.diagrammes;
+    _placer(r.ty, d.torseurs.graphe_1, style.zero_ty, 1, "N", d.lettre_x_ty);
+    _placer(r.mfz, d.torseurs.graphe_2, style.zero_mfz, 1000, "N.m", d.lettre_x_mfz);
 }
 
 std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {

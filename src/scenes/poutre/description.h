@@ -26,7 +26,7 @@ struct AppuiDecrit {
 struct ChargeDecrite {
     enum class Type { Ponctuelle, Uniforme };
     Type type;
-    const char* titre;  // over its sliders: "Effort 1"
+    const char* titre;  // over its sliders: "Effort 1"; nullptr: none
     bool interrupteur;  // behind a toggle, off at start; else always on
     // A point load's position (its upper bound follows the beam's length) and
     // its intensity; a uniform load's resultant, over the whole span.
@@ -48,7 +48,25 @@ struct ComparaisonDecrite {
     Couleur couleur_charge_1;  // load 1's arrow meanwhile: the comparison's red is not the load's
 };
 
+// How the diagrams read: where each zero line stands, the scales' floors
+// (N, N·mm), whether the vertical axis is graduated, whether the shear's
+// largest magnitude is marked as the moment's is, and how far from the axis's
+// end a line's label on the right stands (screen pixels at 1536).
+struct StyleDiagrammes {
+    Diagramme::Zero zero_ty, zero_mfz;
+    double plancher_ty, plancher_mfz;
+    bool graduations;
+    bool marque_ty;
+    double retrait_droite;
+};
+
 struct DescriptionCas {
+    // The page's layout: the beam panel under the loads (length, section
+    // and Igz, steel), or the cantilever's, with its own length slider
+    // beside the load's, a section panel, materials and the second moment's
+    // panel, and the beam drawn at its length against the longest.
+    enum class Presentation { DeuxAppuis, Console };
+    Presentation presentation = Presentation::DeuxAppuis;
     const char* nom;  // in the comparison's legend
     std::vector<AppuiDecrit> appuis;
     std::vector<ChargeDecrite> charges;
@@ -56,10 +74,10 @@ struct DescriptionCas {
     enum class Option { Aucune, Detail, Comparaison };
     Option option = Option::Aucune;
     const char* titre_option = nullptr;
-    std::optional<ComparaisonDecrite> comparaison;
-    // The diagrams' scale floors (N, N·mm) and where the moment's zero line stands.
-    double plancher_ty, plancher_mfz;
-    Diagramme::Zero zero_moment;
+    std::optional<ComparaisonDecrite> comparaison = std::nullopt;
+    StyleDiagrammes diagrammes;
+    // The cantilever's length slider (the beam panel holds the others').
+    std::optional<widgets::DescriptionCurseur> longueur = std::nullopt;
 };
 
 }  // namespace scenes

@@ -16,17 +16,20 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     _draw_zone(surface, disposition.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
     const Resultats& r = resultats;
-    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche,
-                    mechanics::RE_ACIER_S235);
+    const double Re = params.materiau.Re;
+    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
     if (r.comparaison)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
-                        r.comparaison->sigma, r.comparaison->fleche, mechanics::RE_ACIER_S235, C_COURBE_COMPA);
+                        r.comparaison->sigma, r.comparaison->fleche, Re, C_COURBE_COMPA);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
-    _draw_diagramme(surface, disposition.torseurs.graphe_1, Diagramme::Zero::Milieu, r.ty);
-    _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.zero_moment, r.mfz);
+    _draw_diagramme(surface, disposition.torseurs.graphe_1, description_.diagrammes.zero_ty, r.ty);
+    _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.diagrammes.zero_mfz, r.mfz);
     _draw_commandes(surface);
-    _draw_params(surface);
+    if (_console())
+        _draw_panneaux_console(surface);
+    else
+        _draw_params(surface);
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
@@ -53,12 +56,13 @@ std::string ScenePoutre::_texte_igz() const { return " " + gfx::generale(params.
 
 void ScenePoutre::_draw_commandes(gfx::Image& surface) const {
     const DispositionPoutre& d = disposition;
+    if (longueur) longueur->draw(surface);
     for (std::size_t i = 0; i < charges.size(); ++i) {
         const ChargeDecrite& cd = description_.charges[i];
         const Charge& ch = charges[i];
         if (cd.interrupteur)
             _draw_interrupteur(surface, d.lignes[i].interrupteur, d.lignes[i].titre, cd.titre, ch.actif);
-        else
+        else if (cd.titre)
             _draw_texte(surface, cd.titre, d.lignes[i].titre, _font_titre);
         if (ch.position) ch.position->draw(surface);
         ch.intensite->draw(surface);
@@ -99,8 +103,12 @@ void ScenePoutre::_draw_params(gfx::Image& surface) const {
 }
 
 ScenePoutre::Repere ScenePoutre::_repere_deforme() const {
-    const gfx::Rect& G = disposition.rect_graphe_deforme;
-    return {hr_u(1.5 * MARGE_G), _hr(G.h / 2), _hr(G.w - 3 * MARGE_G * core::u())};
+    // A beam drawn at its length stands against the longest its slider allows.
+    const DispositionPoutre& d = disposition;
+    int P = d.P_max;
+    if (d.longueur_proportionnelle)
+        P = std::max(d.P_min, int(d.P_max * params.L / std::max(slider_longueur().val_max, 1.0)));
+    return {d.ox, d.oy, P};
 }
 
 double ScenePoutre::_x_ecran(double x) const {
@@ -161,7 +169,7 @@ void ScenePoutre::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
 }
 
 std::vector<gfx::Point> ScenePoutre::_points_deformee(const Repere& r, const std::vector<double>& v, double dm) const {
-    const double A = 0.45 * _hr(disposition.rect_graphe_deforme.h);
+    const double A = disposition.A;
     std::vector<gfx::Point> pts;
     pts.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {
@@ -184,7 +192,7 @@ void ScenePoutre::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Di
     Diagramme d(rect, zero, t.echelle, params.L);
     for (const CourbeTracee& c : t.courbes) d.courbe(c.courbe, c.zone, c.trait);
     d.axes();
-    d.graduation();
+    if (description_.diagrammes.graduations) d.graduation();
     for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur);
     if (t.maximum) d.point(*t.maximum);
     d.composer(surface);

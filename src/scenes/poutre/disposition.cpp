@@ -3,9 +3,16 @@
 
 #include <cmath>
 
+#include "scenes/commun/graphes.h"
+
 namespace scenes {
 
-DispositionPoutre disposition_poutre(const core::Settings& s, int n_charges) {
+namespace {
+
+// The beam panel under the loads' rows and the display toggles, the
+// diagrams at the right.
+DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas) {
+    const int n_charges = int(cas.charges.size());
     const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR, Ls = 235 * u;
     const int size_font_titre = polices_cas_charge(u).size_font_titre;
     using Ancrage = SceneCasCharge::Ancrage;
@@ -66,10 +73,119 @@ DispositionPoutre disposition_poutre(const core::Settings& s, int n_charges) {
     d.haut_igz = int(d.rect_igz_pos.y + 2 * M);
     d.haut_valeur_igz = int(d.rect_igz_pos.y + 5 * M);
     d.haut_materiau = int(d.rect_igz_pos.y + 8.5 * M);
-    d.lettre_x_1 = {int(T1.right() - 1.7 * M), int(T1.centery() - 1.5 * M)};
-    d.lettre_x_2_bas = {int(T2.right() - 1.7 * M), int(T2.bottom() - 3.5 * M)};
-    d.lettre_x_2_milieu = {int(T2.right() - 1.7 * M), int(T2.centery() - 1.5 * M)};
+    // The letter x over the zero line's end: in the middle, or at the bottom.
+    const auto lettre_x = [&](const gfx::Rect& T, Diagramme::Zero zero) {
+        return zero == Diagramme::Zero::Bas ? gfx::Point{int(T.right() - 1.7 * M), int(T.bottom() - 3.5 * M)}
+                                            : gfx::Point{int(T.right() - 1.7 * M), int(T.centery() - 1.5 * M)};
+    };
+    d.lettre_x_ty = lettre_x(T1, cas.diagrammes.zero_ty);
+    d.lettre_x_mfz = lettre_x(T2, cas.diagrammes.zero_mfz);
+    // The beam spans the graph but MARGE_G at each side, half again before it.
+    d.ox = hr_u(75);
+    d.oy = _hr(G.h / 2);
+    d.P_max = d.P_min = _hr(G.w - 150 * u);
+    d.A = 0.45 * _hr(G.h);
+    d.longueur_proportionnelle = false;
+    d.n_deformee = 1000;
     return d;
+}
+
+// The cantilever's page: the length's and the load's sliders in one row
+// under the graph, the section and its parameters below them, the second
+// moment's panel and the diagrams at the right.
+DispositionPoutre console(const core::Settings& s, const DescriptionCas& cas) {
+    const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR;
+    const PolicesCasCharge polices = polices_cas_charge(u);
+    using Ancrage = SceneCasCharge::Ancrage;
+    DispositionPoutre d;
+    const double zone_x = s.MENU_LARGEUR + 2 * M, Ls = d.Ls = 235 * u;
+    d.zone_x = int(zone_x);
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(zone_x, M, 760 * u, 335 * u);
+    d.encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
+    d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 50 * u - M, G.y + M, 200 * u - 50 * u, 35 * u),
+                       Ancrage::Droite, int(6 * u), int(6 * u)};
+    const double bas_graphe = G.bottom() + 4 * M;
+    d.bas_graphe = int(bas_graphe);
+    const double bas_slider = bas_graphe + 2 * M + 6 * M;
+    const double params_x = zone_x + 2 * M + 450 * u + 2 * M, params_w = Ls + 4 * M;
+    const double mq_x = G.right() + 2 * M, mq_w = W - mq_x - M;
+    d.rect_section = gfx::Rect::of(zone_x + 2 * M, bas_slider, 450 * u, H - bas_slider - M);
+    const gfx::Rect P = d.rect_params = gfx::Rect::of(params_x, bas_slider + 3 * M, params_w, H - bas_slider - 6 * M);
+    const gfx::Rect Q = d.rect_moment_quad = gfx::Rect::of(mq_x, 2 * M, mq_w, 260 * u);
+    const gfx::Rect T2 = gfx::Rect::of(mq_x + 2 * M, H - M - 250 * u - polices.size_little_font - M, mq_w - 3 * M, 250 * u);
+    const gfx::Rect T1 = gfx::Rect::of(mq_x + 2 * M, T2.y - 250 * u - M, mq_w - 3 * M, 250 * u);
+    d.torseurs = {gfx::Rect::of(mq_x, T1.y - polices.size_font_titre - M, mq_w, polices.size_font_titre + M),
+                  T1,
+                  T2,
+                  {int(mq_x), T1.centery()},
+                  {int(mq_x), T2.centery()},
+                  {T2.centerx(), int(T2.bottom() + std::floor(M / 2))}};
+
+    d.longueur = {zone_x + 2 * M, bas_graphe};
+    for (std::size_t k = 0; k < cas.charges.size(); ++k) {
+        LigneCharge l;
+        l.position = {zone_x + Ls + 3 * M, bas_graphe};
+        l.intensite = l.intensite_seule = {zone_x + 2 * Ls + 4 * M, bas_graphe};
+        d.lignes.push_back(l);
+    }
+    // One column; the round shapes' sliders take the places of the height and the width.
+    const double slider_x = params_x + 2 * M, y0 = P.y + 4 * M;
+    d.sliders_poutre = {{"hauteur", {slider_x, y0}},
+                        {"diametre", {slider_x, y0}},
+                        {"largeur", {slider_x, y0 + s.h_slider}},
+                        {"epaisseur_cercle", {slider_x, y0 + s.h_slider}},
+                        {"epaisseur", {slider_x, y0 + 2 * s.h_slider}}};
+    // Three shapes on the first row, two on the second, set half a step in.
+    d.cote_bouton = s.HAUTEUR_BOUTON;
+    const double pas = s.HAUTEUR_BOUTON + 2 * M;
+    for (int i = 0; i < 5; ++i) {
+        const int c = i % 3, r = i / 3;
+        d.boutons_section.push_back({zone_x + 2 * M + c * pas + (r / 2.0) * pas, bas_slider + 4 * M + r * pas});
+    }
+    // Two rows of two materials above the modulus at the panel's foot.
+    const double wm = params_w / 2 - 1.5 * M, hm = 4 * M;
+    const double ym = P.bottom() - 2 * (M + hm) - gfx::text_size(polices.titre, "E ").y - M;
+    for (int i = 0; i < 4; ++i) {
+        const int c = i % 2, r = i / 2;
+        d.boutons_materiau.push_back({P.x + M + c * (M + wm), ym + r * (hm + M)});
+    }
+    d.taille_materiau = {wm, hm};
+
+    d.haut_titre_section = int(d.rect_section.y + 5 * u);
+    d.haut_titre_params = int(P.y + M);
+    d.haut_valeurs_mm = int(P.bottom() + std::floor(M / 2));
+    d.bas_module = int(P.bottom() - M);
+    d.formule = {int(Q.x + M), int(Q.y + 6 * M)};
+    d.formule_x = Q.x + M;
+    d.ecart_image = 3 * M;
+    d.x_lignes = int(Q.x + M);
+    for (int i = 0; i < 3; ++i) d.y_lignes[i] = int(Q.y + 10 * M + 4 * i * M);
+    d.rho = {int(Q.x + 3 * M), int(Q.y + 21 * M)};
+    d.rect_toggle_reactions = gfx::Rect::of(zone_x + 2 * M, bas_graphe + 4.5 * M, 18 * u, 18 * u);
+    d.titre_reactions = {int(zone_x + 2 * M + 18 * u + M / 2),
+                         int(bas_graphe + 4.5 * M + 9 * u) -
+                             gfx::text_size(polices.titre, SceneCasCharge::TITRE_REACTIONS).y / 2};
+    // The letter x near each diagram's top right.
+    d.lettre_x_ty = {int(T1.right() - 1.7 * M), int(T1.y + 0.5 * M)};
+    d.lettre_x_mfz = {int(T2.right() - 1.7 * M), int(T2.y + 0.5 * M)};
+    // The clamp in the left margin; the longest beam ends three margins
+    // before the right edge, leaving room for the triad's x; a deflection of
+    // the scale takes half the plot's height.
+    const double marge_g = 40, marge_b = 15, marge_h = 25;
+    d.ox = hr_u(marge_g);
+    d.oy = _hr(G.h / 2);
+    d.P_max = _hr(G.w - 3 * marge_g * u);
+    d.P_min = hr_u(30);
+    d.A = _hr(G.h - (marge_b + marge_h) * u) / 2.0;
+    d.longueur_proportionnelle = true;
+    d.n_deformee = 200;
+    return d;
+}
+
+}  // namespace
+
+DispositionPoutre disposition_poutre(const core::Settings& s, const DescriptionCas& cas) {
+    return cas.presentation == DescriptionCas::Presentation::Console ? console(s, cas) : deux_appuis(s, cas);
 }
 
 }  // namespace scenes

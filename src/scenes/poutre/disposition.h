@@ -9,6 +9,7 @@
 
 #include "core/config.h"
 #include "scenes/commun/scene_cas_charge.h"
+#include "scenes/poutre/description.h"
 
 namespace scenes {
 
@@ -36,11 +37,33 @@ struct DispositionPoutre {
     // Top-left corners of the third toggle's label and of "Réactions".
     gfx::Point titre_option, titre_reactions;
     int centre_params, haut_titre_params, haut_valeurs_mm, haut_igz, haut_valeur_igz, haut_materiau;
-    // The letter x at the end of each diagram's horizontal axis, the
-    // moment's for a zero line at the bottom and in the middle.
-    gfx::Point lettre_x_1, lettre_x_2_bas, lettre_x_2_milieu;
+    // The letter x at the end of each diagram's horizontal axis.
+    gfx::Point lettre_x_ty, lettre_x_mfz;
+    // The deformed-shape graph's frame on its HR image: the beam's start and
+    // axis, its drawn length (the longest beam's, and the shortest drawn, when
+    // a beam is drawn at its length against the longest), the height a
+    // deflection of the scale takes, and the deflection's sample intervals.
+    int ox, oy, P_max, P_min;
+    double A;
+    bool longueur_proportionnelle;
+    int n_deformee;
+
+    // The cantilever's own: its length slider beside the load's, the section
+    // panel with its title, the materials' buttons under the section's
+    // sliders with the modulus at the panel's foot, and the second moment's
+    // panel ("Formule :", the gap to its picture, three lines of values, the
+    // density under them).
+    gfx::PointF longueur;
+    gfx::Rect rect_section, rect_moment_quad;
+    std::vector<gfx::PointF> boutons_materiau;
+    gfx::PointF taille_materiau;
+    int haut_titre_section, bas_module;
+    gfx::Point formule;
+    double formule_x, ecart_image;
+    int x_lignes, y_lignes[3];
+    gfx::Point rho;
 };
-// The layout for a number of load rows; the display toggles take the row after them.
-DispositionPoutre disposition_poutre(const core::Settings& s, int n_charges);
+// The layout of a load case: its presentation's, one row a load.
+DispositionPoutre disposition_poutre(const core::Settings& s, const DescriptionCas& cas);
 
 }  // namespace scenes

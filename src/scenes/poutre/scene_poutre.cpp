@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "gfx/number_format.h"
+#include "widgets/illustration.h"
 
 namespace scenes {
 
@@ -15,10 +16,12 @@ bool ponctuelle(const ChargeDecrite& c) { return c.type == ChargeDecrite::Type::
 
 ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
     : SceneCasCharge(c),
-      section(SectionControls::Variante::DeuxAppuis),
-      disposition(disposition_poutre(core::settings(), int(description.charges.size()))),
+      section(description.presentation == DescriptionCas::Presentation::Console ? SectionControls::Variante::Console
+                                                                                 : SectionControls::Variante::DeuxAppuis),
+      disposition(disposition_poutre(core::settings(), description)),
       description_(description) {
     const DispositionPoutre& d = disposition;
+    if (description.longueur) longueur = std::make_unique<widgets::Curseur>(*description.longueur, d.longueur, d.Ls);
     std::vector<widgets::Curseur*> positions;
     for (std::size_t i = 0; i < description.charges.size(); ++i) {
         const ChargeDecrite& cd = description.charges[i];
@@ -39,6 +42,18 @@ ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
         section.boutons_section[i]->pos = d.boutons_section[i];
         section.boutons_section[i]->taille = {d.cote_bouton, d.cote_bouton};
     }
+    for (std::size_t i = 0; i < section.boutons_materiau.size() && i < d.boutons_materiau.size(); ++i) {
+        section.boutons_materiau[i]->pos = d.boutons_materiau[i];
+        section.boutons_materiau[i]->taille = d.taille_materiau;
+    }
+    if (_console()) {
+        using mechanics::IdForme;
+        images_igz_[IdForme::RectPlein] = widgets::load_illustration("Igz_cube_plein.png");
+        images_igz_[IdForme::RectCreux] = widgets::load_illustration("Igz_cube_creux.png");
+        images_igz_[IdForme::I] = widgets::load_illustration("Igz_I.png");
+        images_igz_[IdForme::CerclePlein] = widgets::load_illustration("Igz_rond_plein.png");
+        images_igz_[IdForme::CercleCreux] = widgets::load_illustration("Igz_rond_creux.png");
+    }
     lien_longueur = std::make_unique<widgets::LienProportionnel>(slider_longueur(), positions);
     update();
 }
@@ -54,6 +69,7 @@ ScenePoutre::ScenePoutre(const Contexte& c) : ScenePoutre(c, cas_de(c)) {}
 
 std::vector<widgets::Curseur*> ScenePoutre::_sliders() const {
     std::vector<widgets::Curseur*> v;
+    if (longueur) v.push_back(longueur.get());
     for (const Charge& c : charges) {
         if (!c.actif) continue;
         if (c.position) v.push_back(c.position.get());
@@ -65,6 +81,7 @@ std::vector<widgets::Curseur*> ScenePoutre::_sliders() const {
 
 std::vector<widgets::Curseur*> ScenePoutre::_tous_curseurs() const {
     std::vector<widgets::Curseur*> v;
+    if (longueur) v.push_back(longueur.get());
     for (const Charge& c : charges) {
         if (c.position) v.push_back(c.position.get());
         v.push_back(c.intensite.get());
@@ -84,9 +101,12 @@ std::vector<bool*> ScenePoutre::_interrupteurs() {
 
 std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
     const DispositionPoutre& d = disposition;
-    // Row by row: each load's toggle before its sliders (greyed ones left
-    // out), the two display toggles, the beam's sliders, its shapes.
+    // Row by row: the cantilever's length, each load's toggle before its
+    // sliders (greyed ones left out), the display toggles, then the section:
+    // the beam panel's sliders before its shapes, or the cantilever's shapes
+    // before the sliders and materials of the panel at their right.
     std::vector<widgets::Cible> c;
+    if (longueur) c.push_back(cible(*longueur, {lien_longueur.get()}));
     for (std::size_t i = 0; i < charges.size(); ++i) {
         const ChargeDecrite& cd = description_.charges[i];
         Charge& ch = charges[i];
@@ -99,12 +119,16 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
     c.push_back(cible(reactions_actif, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, _font_titre));
     if (description_.titre_option)
         c.push_back(cible(option_actif, d.rect_option, d.titre_option, description_.titre_option, _font_titre));
+    if (_console())
+        for (const auto& b : section.boutons_section) c.push_back(cible(*b));
     for (widgets::Curseur* s : section.sliders_en_lecture()) {
         std::vector<widgets::LienProportionnel*> liens = section.liens_de(*s);
         if (s == &slider_longueur()) liens.push_back(lien_longueur.get());
         c.push_back(cible(*s, std::move(liens)));
     }
-    for (const auto& b : section.boutons_section) c.push_back(cible(*b));
+    if (!_console())
+        for (const auto& b : section.boutons_section) c.push_back(cible(*b));
+    for (const auto& b : section.boutons_materiau) c.push_back(cible(*b));
     return c;
 }
 
@@ -120,8 +144,9 @@ void ScenePoutre::handle_event(const SDL_Event& e) {
     if (_presse_sur(e, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS)) reactions_actif = !reactions_actif;
     if (description_.titre_option && _presse_sur(e, d.rect_option, d.titre_option, description_.titre_option))
         option_actif = !option_actif;
-    _distribuer(_sliders(), e);
+    // The buttons before the sliders: a new shape's sliders take the event that chose it.
     section.handle_boutons(e);
+    _distribuer(_sliders(), e);
     // Last, so that they see the drags this very event started.
     lien_longueur->handle_event(e);
     section.handle_ratio_dimensions(e);
@@ -140,9 +165,12 @@ void ScenePoutre::_remplir_params() {
     }
     Params& p = params;
     p.L = std::max(slider_longueur().valeur, 1.0);
-    p.Igz = mechanics::proprietes(section.forme(), p.dims).Igz;
+    const mechanics::ProprietesSection ps = mechanics::proprietes(section.forme(), p.dims);
+    p.Igz = ps.Igz;
+    p.A = ps.A;
+    p.materiau = mechanics::materiau(section.materiau().value_or(mechanics::IdMateriau::Acier)).proprietes;
     const auto poutre = [&](const std::vector<AppuiDecrit>& appuis) {
-        mechanics::Poutre b{p.L, E_ACIER * p.Igz, {}};
+        mechanics::Poutre b{p.L, p.materiau.E * p.Igz, {}};
         for (const AppuiDecrit& a : appuis) b.appuis.push_back({a.type, a.place * p.L});
         return b;
     };
@@ -176,8 +204,9 @@ void ScenePoutre::update() {
     for (const Charge& c : charges)
         r.parts_intensite.push_back(c.actif && c.intensite->val_max > 0 ? c.intensite->valeur / c.intensite->val_max : 0);
     _calculer(r);
+    r.masse = params.A * params.L / 1e9 * params.materiau.rho;
     const Repere rep = _repere_deforme();
-    r.amplification = 0.45 * _hr(disposition.rect_graphe_deforme.h) * params.L / (r.echelle_deformee * rep.P);
+    r.amplification = disposition.A * params.L / (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     const double axe = _axe_ecran();
     for (const AppuiDecrit& a : description_.appuis)
@@ -199,6 +228,11 @@ std::vector<Etiquette> ScenePoutre::etiquettes() const {
 
 std::vector<gfx::Rect> ScenePoutre::_zones_calculees() const {
     std::vector<gfx::Rect> z = SceneCasCharge::_zones_calculees();
+    if (_console()) {
+        // The section's figures, left-aligned: a long one may pass the block's right.
+        const gfx::Rect& Q = disposition.rect_moment_quad;
+        z.push_back(gfx::Rect(Q.x, Q.y, core::settings().FENETRE_LARGEUR - Q.x, Q.h));
+    }
     if (const std::optional<Lecture>& l = resultats.lecture) {
         z.insert(z.end(), l->guides.begin(), l->guides.end());
         z.push_back(l->boite);
@@ -207,7 +241,8 @@ std::vector<gfx::Rect> ScenePoutre::_zones_calculees() const {
 }
 
 std::vector<SceneCasCharge::Morceau> ScenePoutre::_morceaux_textes() const {
-    std::vector<Morceau> m{{{disposition.rect_igz_pos}, _texte_igz()}};
+    std::vector<Morceau> m;
+    if (!_console()) m.push_back({{disposition.rect_igz_pos}, _texte_igz()});
     // The third toggle's legend on its line: its remark reads the results.
     if (description_.titre_option && option_actif) m.push_back({{_rect_legende()}, _legende().remarque});
     return m;

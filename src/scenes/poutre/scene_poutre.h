@@ -3,11 +3,13 @@
 // The beam scene: one scene for every load case of the catalogue, built from
 // the case's description. Its controls are the description's loads (each
 // toggle greys and deafens its load's sliders), the display toggles, and the
-// beam panel (length, section, shapes, Igz). Each frame its record is built
+// beam's length, section and, for the cantilever, material. Each frame its
+// record is built
 // from the bounded controls, the beam model solves it, and the results hold
 // everything drawn: the deformed shape with its supports, loads and
 // reactions, the two result boxes, the shear and moment diagrams, and the
 // values under the pointer.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +35,7 @@ public:
     static constexpr double def_plancher = 10;  // mm
     // The beam stands this far (screen pixels at 1536) from each side of its graph.
     static constexpr double MARGE_G = 50;
-    static constexpr double E_ACIER = 210000;  // MPa: these beams are of steel S235
-    static constexpr int N_DEFORMEE = 1000;    // intervals of the deflection's samples
+    static constexpr double E_ACIER = 210000;  // MPa: a beam without a material's choice is of steel S235
     static constexpr int N_DIAGRAMME = 200;    // intervals of the diagrams' samples
 
     ScenePoutre(const Contexte& contexte, const DescriptionCas& description);
@@ -58,10 +59,12 @@ public:
     };
     std::vector<Charge> charges;
     SectionControls section;
+    // The cantilever's length slider; the beam panel holds the others'.
+    std::unique_ptr<widgets::Curseur> longueur;
     // A Ctrl-drag of the length carries every load's position, even a switched-off one's.
     std::unique_ptr<widgets::LienProportionnel> lien_longueur;
     bool option_actif = false, reactions_actif = true;
-    widgets::Curseur& slider_longueur() const { return section.slider("longueur"); }
+    widgets::Curseur& slider_longueur() const { return longueur ? *longueur : section.slider("longueur"); }
     // The sliders in drawing order that hear events: each load's while it is
     // on, then the shown beam sliders.
     std::vector<widgets::Curseur*> _sliders() const;
@@ -72,7 +75,8 @@ public:
     struct Params {
         double L = 1000;
         mechanics::Dimensions dims;
-        double Igz = 1;
+        double Igz = 1, A = 1;  // mm⁴, mm²
+        mechanics::Materiau materiau = mechanics::materiau(mechanics::IdMateriau::Acier).proprietes;
         mechanics::Poutre poutre, poutre_comparee;
         std::vector<mechanics::Charges> parts;  // one a load
         mechanics::Charges total;
@@ -104,7 +108,8 @@ public:
     struct Resultats {
         mechanics::SolutionPoutre solution, solution_comparee;
         std::vector<mechanics::SolutionPoutre> parts;  // each load alone, in detail mode
-        std::vector<double> deformee;                  // the beam's own, N_DEFORMEE + 1 samples
+        std::vector<double> deformee;                  // the beam's own samples
+        double masse = 0;                              // kg
         mechanics::Extreme plus_basse;                 // its lowest point
         std::vector<DeformeeTracee> deformees_dessous;
         double echelle_deformee = def_plancher;  // the deflection drawn at 45 % of the graph's height
@@ -166,7 +171,11 @@ private:
     gfx::Rect _rect_legende() const;
     std::string _texte_igz() const;
     void _draw_params(gfx::Image& surface) const;
-    // The deformed graph's frame: the beam's axis, its start and its length (HR).
+    // The cantilever's section panel, parameters, materials and second moment.
+    bool _console() const { return description_.presentation == DescriptionCas::Presentation::Console; }
+    void _draw_panneaux_console(gfx::Image& surface) const;
+    void _draw_moment_quadratique(gfx::Image& surface) const;
+    // The deformed graph's frame: the beam's axis, its start and its drawn length (HR).
     struct Repere {
         int ox, oy, P;
     };
@@ -189,6 +198,8 @@ private:
 
     const DescriptionCas& description_;
     ImagesAppuis images_appuis_;
+    // Each shape's second-moment formula, drawn in the cantilever's panel.
+    std::map<mechanics::IdForme, gfx::Image> images_igz_;
 };
 
 }  // namespace scenes
