@@ -80,16 +80,17 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
 // size of the moment, while the home page stays on show.
 TEST_F(Redimensionner, PagesAreBuiltAfterTheHomePage) {
     const std::string accueil = scenes::cle_accueil();
-    for (const auto& [nom, s] : m.scenes) EXPECT_EQ(s != nullptr, nom == accueil) << nom;
+    for (const scenes::EntreeCatalogue& e : scenes::catalogue())
+        EXPECT_EQ(m.scene_batie(e.cle) != nullptr, e.cle == accueil) << e.cle;
     EXPECT_FALSE(m.pages_pretes());
     m.redimensionner(1920, 1080);
     int n = 0;
     while (m.preparer_suivante()) ++n;
-    EXPECT_EQ(n, int(m.scenes.size()) - 1);
+    EXPECT_EQ(n, int(m.nombre_pages()) - 1);
     EXPECT_TRUE(m.pages_pretes());
     EXPECT_EQ(m.cle_courante, accueil);
-    EXPECT_EQ(m.current, m.scenes.at(accueil).get());
-    const auto* b = dynamic_cast<scenes::ScenePoutre*>(m.scenes.at("bi_rot").get());
+    EXPECT_EQ(m.current, m.scene_batie(accueil));
+    const auto* b = dynamic_cast<scenes::ScenePoutre*>(m.scene_batie("bi_rot"));
     ASSERT_NE(b, nullptr);
     EXPECT_NEAR(b->charges[0].position->pos.x, 440 * 1.25, 1);
 }

@@ -15,34 +15,39 @@ namespace app {
 
 void SceneManager::register_scene(const std::string& nom, std::unique_ptr<scenes::Scene> scene,
                                   const std::string& titre, Fabrique fabrique) {
-    titres[nom] = titre.empty() ? nom : titre;
-    if (fabrique)
-        fabriques_[nom] = std::move(fabrique);
-    else
-        fabriques_.erase(nom);
-    a_refaire_.erase(nom);
-    auto& slot = scenes[nom];
-    if (slot && slot.get() == surface_tenue_) surface_tenue_ = nullptr;  // its frame is no scene's now
-    const bool courante = slot && slot.get() == current;
+    if (!scene && !fabrique) throw std::invalid_argument("scène sans fabrique : " + nom);
+    Page& page = pages_[nom];
+    page.titre = titre.empty() ? nom : titre;
+    page.fabrique = std::move(fabrique);
+    if (page.scene && page.scene.get() == surface_tenue_) surface_tenue_ = nullptr;  // its frame is no scene's now
+    const bool courante = page.scene && page.scene.get() == current;
     if (courante) current = scene.get();
-    slot = std::move(scene);
-    if (!slot) {
-        if (!fabriques_.count(nom)) throw std::invalid_argument("scène sans fabrique : " + nom);
-        a_refaire_.insert(nom);
-        if (courante) current = &this->scene(nom);
-    }
+    page.scene = std::move(scene);
+    page.a_refaire = !page.scene;
+    if (courante && !page.scene) current = &this->scene(nom);
+}
+
+SceneManager::Page& SceneManager::page(const std::string& nom) {
+    const auto it = pages_.find(nom);
+    if (it == pages_.end()) throw SceneInconnue(nom);
+    return it->second;
 }
 
 scenes::Scene& SceneManager::scene(const std::string& nom) {
-    if (scenes.find(nom) == scenes.end()) throw SceneInconnue(nom);
-    refaire(nom);
-    return *scenes.at(nom);
+    Page& p = page(nom);
+    refaire(p);
+    return *p.scene;
+}
+
+scenes::Scene* SceneManager::scene_batie(const std::string& nom) const {
+    const auto it = pages_.find(nom);
+    return it == pages_.end() ? nullptr : it->second.scene.get();
 }
 
 bool SceneManager::preparer_suivante() {
-    for (const auto& [nom, s] : scenes)
-        if (!s) {
-            refaire(nom);
+    for (auto& [nom, p] : pages_)
+        if (!p.scene) {
+            refaire(p);
             // Every page holds its pictures now: the scaled copies can go.
             if (pages_pretes()) widgets::drop_picture_cache();
             return true;
@@ -51,17 +56,16 @@ bool SceneManager::preparer_suivante() {
 }
 
 bool SceneManager::pages_pretes() const {
-    if (scenes.empty()) return false;
-    for (const auto& [nom, s] : scenes)
-        if (!s) return false;
+    if (pages_.empty()) return false;
+    for (const auto& [nom, p] : pages_)
+        if (!p.scene) return false;
     return true;
 }
 
 void SceneManager::go_to(const std::string& nom) {
-    auto it = scenes.find(nom);
-    if (it == scenes.end()) throw SceneInconnue(nom);
-    refaire(nom);
-    current = it->second.get();
+    Page& p = page(nom);
+    refaire(p);
+    current = p.scene.get();
     cle_courante = nom;
     a_redessiner_ = true;
 }
@@ -153,18 +157,18 @@ void SceneManager::redimensionner(int w, int h) {
     aide_ = std::make_unique<widgets::FenetreAide>(carte);
     aide_->ouverte = aide_ouverte;
     a_redessiner_ = true;
-    for (const auto& [nom, f] : fabriques_) a_refaire_.insert(nom);
-    refaire(cle_courante);
+    for (auto& [nom, p] : pages_) p.a_refaire = bool(p.fabrique);
+    if (pages_.count(cle_courante)) refaire(pages_.at(cle_courante));
     widgets::drop_picture_cache();
 }
 
-void SceneManager::refaire(const std::string& nom) {
-    if (!a_refaire_.erase(nom)) return;
-    std::unique_ptr<scenes::Scene>& place = scenes.at(nom);
-    std::unique_ptr<scenes::Scene> neuve = fabriques_.at(nom)(*this);
-    if (place) neuve->restaurer(place->etat());
-    if (current == place.get()) current = neuve.get();
-    place = std::move(neuve);
+void SceneManager::refaire(Page& p) {
+    if (!p.a_refaire) return;
+    p.a_refaire = false;
+    std::unique_ptr<scenes::Scene> neuve = p.fabrique(*this);
+    if (p.scene) neuve->restaurer(p.scene->etat());
+    if (current == p.scene.get()) current = neuve.get();
+    p.scene = std::move(neuve);
 }
 
 void SceneManager::quitter(scenes::Scene& scene) {
@@ -195,7 +199,7 @@ void SceneManager::enregistrer_image() {
         in = garde;
     }
     try {
-        const std::string chemin = exporter_image(image, dossier_images(), nom_export(titres[cle_courante], std::time(nullptr)));
+        const std::string chemin = exporter_image(image, dossier_images(), nom_export(pages_.count(cle_courante) ? pages_.at(cle_courante).titre : cle_courante, std::time(nullptr)));
         annonce_.montrer("Image enregistrée : " + chemin, ticks);
     } catch (const std::exception& e) {
         annonce_.montrer(std::string("Image non enregistrée : ") + e.what(), ticks);

@@ -44,6 +44,9 @@ public:
                         Fabrique fabrique = {});
     // The scene of that key, built now if it was not yet.
     scenes::Scene& scene(const std::string& nom);
+    // The scene of that key as it stands: nullptr while not built (or unknown).
+    scenes::Scene* scene_batie(const std::string& nom) const;
+    std::size_t nombre_pages() const { return pages_.size(); }
     // Builds one registered scene not built yet; false when none is left.
     // The program builds them after its first frame, while nobody acts, so
     // that the first frame waits for the home page alone and a tile's page
@@ -113,17 +116,25 @@ public:
 
     gfx::Image& surface;
     std::string cle_courante;
-    std::map<std::string, std::unique_ptr<scenes::Scene>> scenes;
-    std::map<std::string, std::string> titres;
     scenes::Scene* current = nullptr;
 
 private:
     // The scene left by a click of its menu: its drags end, its entries close.
     static void quitter(scenes::Scene& scene);
+    // A page: its scene (none until built), the title its saved pictures
+    // are named after, the factory that builds it again at each new size
+    // (none: it is never built again), and whether it is laid out at an
+    // older size.
+    struct Page {
+        std::unique_ptr<scenes::Scene> scene;
+        std::string titre;
+        Fabrique fabrique;
+        bool a_refaire = false;
+    };
+    std::map<std::string, Page> pages_;
+    Page& page(const std::string& nom);
     // Builds the scene again at the present layout when it was laid out at another.
-    void refaire(const std::string& nom);
-    std::map<std::string, Fabrique> fabriques_;
-    std::set<std::string> a_refaire_;
+    void refaire(Page& p);
     int a_redessiner_ = true;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
     // A key of the manager's own, before the scene: whether taken; `quitter`
