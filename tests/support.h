@@ -63,7 +63,7 @@ inline SDL_Event quit() {
 template <class Scene>
 void taper_valeur(Scene& scene, widgets::Curseur& s, const std::string& valeur) {
     scene.handle_event(press(s._poignee_x(), int(s._rail_y()), SDL_BUTTON_RIGHT));
-    while (!s._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+    while (!s.texte_saisie().empty()) scene.handle_event(key(SDLK_BACKSPACE));
     for (char c : valeur) scene.handle_event(text(std::string(1, c)));
     scene.handle_event(key(SDLK_RETURN));
 }

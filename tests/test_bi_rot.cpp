@@ -101,13 +101,13 @@ TEST_F(BiRotScene, OneEntryAtATime) {
         f.valeur = 2000;
         ouvrir(pos);
         if (c.premier) {
-            while (!pos._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+            while (!pos.texte_saisie().empty()) scene.handle_event(key(SDLK_BACKSPACE));
             taper(c.premier);
         }
         ouvrir(f);
-        EXPECT_FALSE(pos._saisie_active);
+        EXPECT_FALSE(pos.saisie_ouverte());
         EXPECT_EQ(pos.valeur, c.position) << (c.premier ? c.premier : "as it opened");
-        while (!f._saisie_texte.empty()) scene.handle_event(key(SDLK_BACKSPACE));
+        while (!f.texte_saisie().empty()) scene.handle_event(key(SDLK_BACKSPACE));
         taper("1500");
         scene.handle_event(key(SDLK_RETURN));
         EXPECT_EQ(f.valeur, 1500);
@@ -117,9 +117,9 @@ TEST_F(BiRotScene, OneEntryAtATime) {
     click(scene.disposition.lignes[1].interrupteur);
     auto& e2 = *scene.charges[1].intensite;
     ouvrir(e2);
-    ASSERT_TRUE(e2._saisie_active);
+    ASSERT_TRUE(e2.saisie_ouverte());
     click(scene.disposition.lignes[1].interrupteur);
-    EXPECT_FALSE(e2._saisie_active) << "greyed, it takes no key: its entry closes";
+    EXPECT_FALSE(e2.saisie_ouverte()) << "greyed, it takes no key: its entry closes";
     EXPECT_FALSE(scene.saisie_ouverte());
 }
 

@@ -151,7 +151,7 @@ TEST_F(Clavier, EachKeyOfASlider) {
         EXPECT_DOUBLE_EQ(L.valeur, c.apres) << SDL_GetKeyName(c.k) << " from " << c.avant;
     }
     envoyer({touche(SDLK_RETURN)});
-    EXPECT_TRUE(L._saisie_active) << "Enter opens the entry";
+    EXPECT_TRUE(L.saisie_ouverte()) << "Enter opens the entry";
     envoyer({touche(SDLK_ESCAPE)});
 
     // Ctrl+Enter: the preset where there is one (0.2 × 2500 for the section),
@@ -267,13 +267,13 @@ TEST_F(Clavier, KeysGoWhereTheUserIs) {
     widgets::Curseur& L = *s->slider_longueur;
     aller(&L);
     envoyer({touche(SDLK_RETURN)});
-    ASSERT_TRUE(L._saisie_active);
+    ASSERT_TRUE(L.saisie_ouverte());
     envoyer({touche(SDLK_RIGHT), touche(SDLK_TAB), touche(SDLK_F1), touche(SDLK_2, KMOD_LALT)});
     EXPECT_EQ(L.valeur, 2500);
     EXPECT_EQ(courante().focus.id, &L);
     EXPECT_FALSE(m.aide().ouverte);
     EXPECT_EQ(m.cle_courante, "section");
-    while (!L._saisie_texte.empty()) envoyer({touche(SDLK_BACKSPACE)});
+    while (!L.texte_saisie().empty()) envoyer({touche(SDLK_BACKSPACE)});
     envoyer({text("1234"), touche(SDLK_RETURN)});
     EXPECT_EQ(L.valeur, 1234);
     envoyer({touche(SDLK_RIGHT)});
@@ -282,7 +282,7 @@ TEST_F(Clavier, KeysGoWhereTheUserIs) {
     widgets::Curseur& H = *s->slider_hauteur;
     envoyer({press(H._poignee_x(), int(H._rail_y()))});
     const double h = H.valeur;
-    ASSERT_TRUE(H._dragging);
+    ASSERT_TRUE(H.glisse());
     envoyer({touche(SDLK_RIGHT)});
     EXPECT_EQ(courante().focus.id, &H) << "the press took the focus";
     EXPECT_EQ(H.valeur, h) << "no key moves a slider during a drag";

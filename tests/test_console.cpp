@@ -289,8 +289,8 @@ TEST_F(ConsoleScene, APressBetweenTwoLoadSlidersMovesOnlyTheNearestHandle) {
     const int x = int(inten.pos.x) + 2, y = int(inten._rail_y());
     ASSERT_TRUE(pos._rect_poignee().contains(x, y) && inten._rail_rect().contains(x, y));
     scene.handle_event(press(x, y));
-    EXPECT_TRUE(pos._dragging);
-    EXPECT_FALSE(inten._dragging);
+    EXPECT_TRUE(pos.glisse());
+    EXPECT_FALSE(inten.glisse());
     EXPECT_EQ(inten.valeur, 500) << "the intensity did not jump to the press";
     lacher();
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "support.h"
 #include "gfx/text.h"
+#include "widgets/actif.h"
 #include "widgets/curseur.h"
 
 using namespace widgets;
@@ -14,7 +17,7 @@ class Slider : public ::testing::Test {
 protected:
     void SetUp() override { set_input(-1, -1, false, 10000); }
     // Range 100 to 5000 on a 400-pixel rail from x = 50.
-    Curseur c{"Longueur", 100, 5000, {50, 20}, 400, 2500, 0.8, "mm"};
+    Curseur c{{"Longueur", 100, 5000, 2500, 0.8, "mm"}, {50, 20}, 400};
     int rail_y() const { return int(c._rail_y()); }
     void at(Uint32 ticks, bool ctrl = false) { set_input(-1, -1, ctrl, ticks); }
     void type(const std::string& s) {
@@ -22,14 +25,14 @@ protected:
     }
     void open_erased() {
         c.handle_event(press(c._rail_rect().x + 10, rail_y(), SDL_BUTTON_RIGHT));
-        ASSERT_TRUE(c._saisie_active);
-        while (!c._saisie_texte.empty()) c.handle_event(key(SDLK_BACKSPACE));
+        ASSERT_TRUE(c.saisie_ouverte());
+        while (!c.texte_saisie().empty()) c.handle_event(key(SDLK_BACKSPACE));
     }
 };
 
 TEST_F(Slider, DragFollowsThePointerAndHoldsTheRangeBeyondTheRail) {
     c.handle_event(press(250, rail_y()));
-    EXPECT_TRUE(c._dragging);
+    EXPECT_TRUE(c.glisse());
     EXPECT_DOUBLE_EQ(c.valeur, 100 + 0.5 * 4900) << "the handle jumps to the press";
     c.handle_event(motion(50, rail_y() + 80));
     EXPECT_DOUBLE_EQ(c.valeur, 100);
@@ -40,7 +43,7 @@ TEST_F(Slider, DragFollowsThePointerAndHoldsTheRangeBeyondTheRail) {
     c.handle_event(motion(460, rail_y()));
     EXPECT_DOUBLE_EQ(c.valeur, 5000);
     c.handle_event(release(0, 0));
-    EXPECT_FALSE(c._dragging);
+    EXPECT_FALSE(c.glisse());
     c.handle_event(motion(250, rail_y()));
     EXPECT_DOUBLE_EQ(c.valeur, 5000) << "no drag after release";
 }
@@ -50,7 +53,7 @@ TEST_F(Slider, RailAnswersOnlyWithinItsBand) {
     c.handle_event(press(400, r.y - 3));
     c.handle_event(press(400, r.bottom() + 2));
     EXPECT_DOUBLE_EQ(c.valeur, 2500);
-    EXPECT_FALSE(c._dragging);
+    EXPECT_FALSE(c.glisse());
 }
 
 TEST_F(Slider, DoubleClickResetsAndCtrlDoubleClickPresets) {
@@ -58,7 +61,7 @@ TEST_F(Slider, DoubleClickResetsAndCtrlDoubleClickPresets) {
     at(10300);
     c.handle_event(press(400, rail_y()));
     EXPECT_DOUBLE_EQ(c.valeur, 2500) << "second press 300 ms later resets";
-    EXPECT_FALSE(c._dragging);
+    EXPECT_FALSE(c.glisse());
 
     at(20000);
     c.val_max = 2000;
@@ -67,7 +70,7 @@ TEST_F(Slider, DoubleClickResetsAndCtrlDoubleClickPresets) {
     c.handle_event(press(100, rail_y()));
     EXPECT_DOUBLE_EQ(c.valeur, 1600) << "0.8 of val_max";
 
-    Curseur sans{"Hauteur", 10, 200, {50, 200}, 400};
+    Curseur sans{{"Hauteur", 10, 200}, {50, 200}, 400};
     at(30000);
     sans.handle_event(press(60, int(sans._rail_y())));
     at(30100, true);
@@ -79,45 +82,45 @@ TEST_F(Slider, CtrlPressStartsADragWithoutJumping) {
     at(10000, true);
     c.handle_event(press(60, rail_y()));
     EXPECT_DOUBLE_EQ(c.valeur, 2500);
-    EXPECT_TRUE(c._dragging);
+    EXPECT_TRUE(c.glisse());
     c.handle_event(motion(250, rail_y()));
     EXPECT_DOUBLE_EQ(c.valeur, 2550);
 }
 
 TEST_F(Slider, PopupOpensPrefilledAndAppendsTypedCharacters) {
     c.handle_event(press(c._poignee_x(), rail_y(), SDL_BUTTON_RIGHT));
-    EXPECT_TRUE(c._saisie_active);
-    EXPECT_EQ(c._saisie_texte, "2500");
+    EXPECT_TRUE(c.saisie_ouverte());
+    EXPECT_EQ(c.texte_saisie(), "2500");
     type("3");
-    EXPECT_EQ(c._saisie_texte, "25003");
+    EXPECT_EQ(c.texte_saisie(), "25003");
     c.handle_event(press(c._popup_rect().x + 5, c._popup_rect().y + 5, SDL_BUTTON_RIGHT));
-    EXPECT_EQ(c._saisie_texte, "2500") << "a right press refills it from the value";
+    EXPECT_EQ(c.texte_saisie(), "2500") << "a right press refills it from the value";
 }
 
 TEST_F(Slider, EntryRulesForMinusPointAndComma) {
     open_erased();
     type("--");
-    EXPECT_EQ(c._saisie_texte, "-");
+    EXPECT_EQ(c.texte_saisie(), "-");
     open_erased();
     type("5-");
-    EXPECT_EQ(c._saisie_texte, "5");
+    EXPECT_EQ(c.texte_saisie(), "5");
     open_erased();
     type("1.2,3");
-    EXPECT_EQ(c._saisie_texte, "1.23");
+    EXPECT_EQ(c.texte_saisie(), "1.23");
     open_erased();
     type("7a²b");
     c.handle_event(text("\xD9\xA3"));  // Arabic-Indic three: not a digit here
-    EXPECT_EQ(c._saisie_texte, "7");
+    EXPECT_EQ(c.texte_saisie(), "7");
 }
 
 TEST_F(Slider, ValidationReadsCommaClampsAndRefusesNonNumbers) {
-    Curseur d{"Position", 0, 1000, {50, 200}, 400};
+    Curseur d{{"Position", 0, 1000}, {50, 200}, 400};
     d.handle_event(press(60, int(d._rail_y()), SDL_BUTTON_RIGHT));
-    while (!d._saisie_texte.empty()) d.handle_event(key(SDLK_BACKSPACE));
+    while (!d.texte_saisie().empty()) d.handle_event(key(SDLK_BACKSPACE));
     for (const char* ch : {"1", "2", ",", "5"}) d.handle_event(text(ch));
-    EXPECT_EQ(d._saisie_texte, "12.5");
+    EXPECT_EQ(d.texte_saisie(), "12.5");
     d.handle_event(key(SDLK_RETURN));
-    EXPECT_FALSE(d._saisie_active);
+    EXPECT_FALSE(d.saisie_ouverte());
     EXPECT_DOUBLE_EQ(d.valeur, 12.5);
 
     open_erased();
@@ -129,10 +132,10 @@ TEST_F(Slider, ValidationReadsCommaClampsAndRefusesNonNumbers) {
         open_erased();
         type(bad);
         c.handle_event(key(SDLK_RETURN));
-        EXPECT_TRUE(c._saisie_active) << "'" << bad << "'";
-        EXPECT_TRUE(c._saisie_invalide);
+        EXPECT_TRUE(c.saisie_ouverte()) << "'" << bad << "'";
+        EXPECT_TRUE(c.saisie_invalide());
         c.handle_event(key(SDLK_LSHIFT));
-        EXPECT_FALSE(c._saisie_invalide) << "any key press clears the mark";
+        EXPECT_FALSE(c.saisie_invalide()) << "any key press clears the mark";
     }
 }
 
@@ -140,25 +143,33 @@ TEST_F(Slider, EscapeAndAPressOutsideCloseWithoutChange) {
     open_erased();
     type("42");
     c.handle_event(key(SDLK_ESCAPE));
-    EXPECT_FALSE(c._saisie_active);
+    EXPECT_FALSE(c.saisie_ouverte());
     EXPECT_DOUBLE_EQ(c.valeur, 2500);
 
     open_erased();
     type("42");
     c.handle_event(press(5, 5));
-    EXPECT_FALSE(c._saisie_active);
+    EXPECT_FALSE(c.saisie_ouverte());
     EXPECT_DOUBLE_EQ(c.valeur, 2500);
     c.handle_event(key(SDLK_4));
-    EXPECT_EQ(c._saisie_texte, "") << "keys are ignored while closed";
+    EXPECT_EQ(c.texte_saisie(), "") << "keys are ignored while closed";
 }
 
-TEST_F(Slider, TwoOpenPopupsBothTakeTheKeys) {
-    Curseur d{"Position", 0, 1000, {50, 200}, 400, 500};
+// One entry holds the keys, even for sliders that no scene hands events to:
+// opening a second concludes the first (its number kept, within the range),
+// and a slider that ends gives the keys back.
+TEST_F(Slider, OneEntryAtATimeWhoeverOpensIt) {
+    auto d = std::make_unique<Curseur>(widgets::DescriptionCurseur{"Position", 0, 1000, 500}, gfx::PointF{50, 200}, 400);
     c.handle_event(press(c._poignee_x(), rail_y(), SDL_BUTTON_RIGHT));
-    d.handle_event(press(d._poignee_x(), int(d._rail_y()), SDL_BUTTON_RIGHT));
-    for (Curseur* s : {&c, &d}) s->handle_event(text("1"));
-    EXPECT_EQ(c._saisie_texte, "25001");
-    EXPECT_EQ(d._saisie_texte, "5001");
+    type("1");
+    d->handle_event(press(d->_poignee_x(), int(d->_rail_y()), SDL_BUTTON_RIGHT));
+    EXPECT_FALSE(c.saisie_ouverte());
+    EXPECT_DOUBLE_EQ(c.valeur, 5000) << "25001 concluded, held within the range";
+    for (Curseur* s : {&c, d.get()}) s->handle_event(text("1"));
+    EXPECT_EQ(c.texte_saisie(), "");
+    EXPECT_EQ(d->texte_saisie(), "5001");
+    d.reset();
+    EXPECT_EQ(widgets::actif().saisie, nullptr);
 }
 
 TEST_F(Slider, DisplayRoundsHalvesToEvenAndTheHandleMayLeaveTheRail) {
@@ -168,8 +179,8 @@ TEST_F(Slider, DisplayRoundsHalvesToEvenAndTheHandleMayLeaveTheRail) {
     EXPECT_EQ(c._poignee_x(), 50 + int((6000.0 - 100) / 4900 * 400));
     EXPECT_NE(img.at(c._poignee_x(), rail_y()), gfx::pack(255, 255, 255));
     c.valeur = 13.5;
-    c._ouvrir_popup();
-    EXPECT_EQ(c._saisie_texte, "14");
+    c.ouvrir_saisie();
+    EXPECT_EQ(c.texte_saisie(), "14");
 }
 
 }  // namespace
@@ -179,11 +190,11 @@ namespace {
 TEST_F(Slider, AHeldKeyCannotGrowTheEntryPastWhatAValueNeeds) {
     open_erased();
     type("-12345678901234567890");
-    EXPECT_EQ(c._saisie_texte, "-12345678901");
-    EXPECT_EQ(c._saisie_texte.size(), Curseur::LONGUEUR_SAISIE_MAX);
+    EXPECT_EQ(c.texte_saisie(), "-12345678901");
+    EXPECT_EQ(c.texte_saisie().size(), Curseur::LONGUEUR_SAISIE_MAX);
     c.handle_event(key(SDLK_BACKSPACE));
     type("9");
-    EXPECT_EQ(c._saisie_texte, "-12345678909") << "erasing makes room again";
+    EXPECT_EQ(c.texte_saisie(), "-12345678909") << "erasing makes room again";
 }
 
 TEST(Texts, NoTextEndsTheProgramAndTheCacheStaysWithinItsBound) {

@@ -89,14 +89,14 @@ TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
     // Saved again while the note is on show, and with an entry open: the
     // pictures hold neither, and the entry stays open for its user.
     m.dispatch({ctrl_s()});
-    console->slider_longueur()._ouvrir_popup();
+    console->slider_longueur().ouvrir_saisie();
     m.frame();
     m.dispatch({ctrl_s()});
-    EXPECT_TRUE(console->slider_longueur()._saisie_active);
+    EXPECT_TRUE(console->slider_longueur().saisie_ouverte());
     fichiers = pngs(home_ / "Images");
     ASSERT_EQ(fichiers.size(), 3u) << "no picture replaced another";
     for (const fs::path& f : fichiers) EXPECT_TRUE(egale(f, a_l_ecran)) << f;
-    console->slider_longueur()._fermer_popup();
+    console->slider_longueur().fermer_saisie();
 
     widgets::input().ticks += app::Annonce::DUREE;
     EXPECT_TRUE(m.frame_a_redessiner(widgets::input().ticks)) << "the note leaves with a new frame";

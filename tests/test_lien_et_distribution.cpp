@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
+#include "widgets/actif.h"
 #include "widgets/curseur.h"
 #include "widgets/lien_proportionnel.h"
 
@@ -17,8 +18,8 @@ namespace {
 class Voisins : public ::testing::Test {
 protected:
     void SetUp() override { set_input(-1, -1, false, 10000); }
-    Curseur gauche{"Position", 0, 1000, {0, 0}, 200, 1000};
-    Curseur droite{"Intensité", 0, 1000, {210, 0}, 200, 500};
+    Curseur gauche{{"Position", 0, 1000, 1000}, {0, 0}, 200};
+    Curseur droite{{"Intensité", 0, 1000, 500}, {210, 0}, 200};
     std::vector<Curseur*> tous{&gauche, &droite};
     int y() const { return int(gauche._rail_y()); }
 };
@@ -34,11 +35,11 @@ TEST_F(Voisins, APressWhereBothAnswerGoesToTheNearestHandleOnly) {
                         Cas{1000, 0, 205, true}}) {  // 5 pixels from both: the first in order
         gauche.valeur = c.gauche;
         droite.valeur = c.droite;
-        gauche._dragging = droite._dragging = false;
+        widgets::actif().glisse = nullptr;
         widgets::input().ticks += 1000;
         distribuer_evenement(tous, press(c.x, y()));
-        EXPECT_EQ(gauche._dragging, c.pour_gauche) << "press at " << c.x;
-        EXPECT_EQ(droite._dragging, !c.pour_gauche) << "press at " << c.x;
+        EXPECT_EQ(gauche.glisse(), c.pour_gauche) << "press at " << c.x;
+        EXPECT_EQ(droite.glisse(), !c.pour_gauche) << "press at " << c.x;
         EXPECT_EQ(c.pour_gauche ? droite.valeur : gauche.valeur, c.pour_gauche ? c.droite : c.gauche)
             << "the other slider keeps its value";
         distribuer_evenement(tous, release(0, 0));
@@ -47,19 +48,19 @@ TEST_F(Voisins, APressWhereBothAnswerGoesToTheNearestHandleOnly) {
 
 TEST_F(Voisins, ARightPressOpensOneEntryAndAPressOnTheOtherClosesIt) {
     distribuer_evenement(tous, press(212, y(), SDL_BUTTON_RIGHT));
-    EXPECT_TRUE(gauche._saisie_active);
-    EXPECT_FALSE(droite._saisie_active);
+    EXPECT_TRUE(gauche.saisie_ouverte());
+    EXPECT_FALSE(droite.saisie_ouverte());
     distribuer_evenement(tous, press(300, y()));
-    EXPECT_FALSE(gauche._saisie_active) << "a press elsewhere closes the entry";
-    EXPECT_TRUE(droite._dragging);
+    EXPECT_FALSE(gauche.saisie_ouverte()) << "a press elsewhere closes the entry";
+    EXPECT_TRUE(droite.glisse());
 }
 
 class Lien : public ::testing::Test {
 protected:
     void SetUp() override { set_input(-1, -1, true, 10000); }
-    Curseur longueur{"Longueur", 100, 5000, {0, 0}, 490, 1000};
-    Curseur e1{"Position", 0, 1000, {0, 100}, 200, 500};
-    Curseur e2{"Position", 0, 1000, {0, 200}, 200, 250};
+    Curseur longueur{{"Longueur", 100, 5000, 1000}, {0, 0}, 490};
+    Curseur e1{{"Position", 0, 1000, 500}, {0, 100}, 200};
+    Curseur e2{{"Position", 0, 1000, 250}, {0, 200}, 200};
     LienProportionnel lien{longueur, {&e1, &e2}};
     int y() const { return int(longueur._rail_y()); }
     void event(const SDL_Event& e) {

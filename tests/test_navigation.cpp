@@ -306,13 +306,13 @@ TEST(Navigation, LeavingASceneEndsItsDragsAndClosesItsEntries) {
     auto& I = *console->charges[0].intensite;
     const gfx::Rect retour = console->menu.btn_retour->_rect();
     m.dispatch(std::vector<SDL_Event>{press(L._poignee_x(), int(L._rail_y())), motion(int(L.pos.x + 50), int(L._rail_y()))});
-    ASSERT_TRUE(L._dragging);
-    I._ouvrir_popup();  // as a right press on it would
+    ASSERT_TRUE(L.glisse());
+    I.ouvrir_saisie();  // as a right press on it would
     // "Menu" pressed with the slider still held.
     m.dispatch(std::vector<SDL_Event>{press(retour.centerx(), retour.centery())});
     ASSERT_NE(m.current, console);
-    EXPECT_FALSE(L._dragging);
-    EXPECT_FALSE(I._saisie_active);
+    EXPECT_FALSE(L.glisse());
+    EXPECT_FALSE(I.saisie_ouverte());
     EXPECT_FALSE(m.saisie_ouverte());
     const double avant = L.valeur;
     m.go_to("consol");

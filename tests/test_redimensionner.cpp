@@ -45,8 +45,7 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     const mechanics::IdForme forme = b->section.formes.back();
     b->section.choisir(forme);
     ASSERT_EQ(b->section.forme(), forme);
-    b->charges[0].intensite->_ouvrir_popup();
-    b->charges[0].intensite->_saisie_texte = "42";
+    b->charges[0].intensite->ouvrir_saisie("42");
     m.frame();
 
     m.redimensionner(1920, 1080);
@@ -58,8 +57,8 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     EXPECT_EQ(n->charges[0].position->valeur, 333);
     EXPECT_TRUE(n->charges[1].actif && n->option_actif && !n->charges[2].actif);
     EXPECT_EQ(n->section.forme(), forme);
-    EXPECT_TRUE(n->charges[0].intensite->_saisie_active);
-    EXPECT_EQ(n->charges[0].intensite->_saisie_texte, "42") << "the text being typed";
+    EXPECT_TRUE(n->charges[0].intensite->saisie_ouverte());
+    EXPECT_EQ(n->charges[0].intensite->texte_saisie(), "42") << "the text being typed";
     EXPECT_NEAR(n->charges[0].position->pos.x, 440 * 1.25, 1) << "laid out at the new unit";
 
     // Another scene is built again when shown, with its own state.

@@ -6,23 +6,21 @@
 #include <cstdlib>
 
 #include "gfx/number_format.h"
+#include "widgets/actif.h"
 #include "widgets/input_state.h"
 
 namespace widgets {
 
-Curseur::Curseur(std::string nom_, double val_min_, double val_max_, gfx::PointF pos_, double largeur_,
-                 std::optional<double> valeur_initiale, std::optional<double> ratio_ini_, std::string unite_,
-                 std::optional<core::Couleur> color_)
-    : nom(std::move(nom_)),
-      val_min(val_min_),
-      val_max(val_max_),
-      val_ini(valeur_initiale),
-      ratio_ini(ratio_ini_),
+Curseur::Curseur(const DescriptionCurseur& d, gfx::PointF pos_, double largeur_)
+    : nom(d.nom),
+      val_min(d.min),
+      val_max(d.max),
+      val_ini(d.depart),
+      ratio_ini(d.ratio),
       pos(pos_),
       largeur(largeur_),
-      unite(std::move(unite_)),
-      color(color_),
-      valeur(valeur_initiale ? *valeur_initiale : (val_min_ + val_max_) / 2) {
+      unite(d.unite),
+      valeur(d.depart ? *d.depart : (d.min + d.max) / 2) {
     const double up = core::u();
     _font_label = _font_value = gfx::Font{int(18 * up), true};
     _font_popup = gfx::Font{int(16 * up), false};
@@ -34,6 +32,15 @@ Curseur::Curseur(std::string nom_, double val_min_, double val_max_, gfx::PointF
     HAUTEUR_POPUP = 28 * up;
     PADDING_POPUP = 6 * up;
 }
+
+Curseur::~Curseur() {
+    Actif& a = actif();
+    if (a.glisse == this) a.glisse = nullptr;
+    if (a.saisie == this) a.saisie = nullptr;
+}
+
+bool Curseur::glisse() const { return actif().glisse == this; }
+bool Curseur::saisie_ouverte() const { return actif().saisie == this; }
 
 double Curseur::_rail_y() const { return pos.y + gfx::line_height(_font_label) + MARGE_TEXTE_BAS; }
 
@@ -68,7 +75,7 @@ gfx::Rect Curseur::_rect_dessin() const {
     const int rayon = int(std::ceil(RAYON_POIGNEE)) + 2, yr = int(_rail_y());
     r = gfx::englobant(r, gfx::Rect(px - rayon, yr - rayon, int(largeur) + 2 * rayon + 1, 2 * rayon + 1));
     r = gfx::englobant(r, _rail_rect());
-    if (_saisie_active) {
+    if (saisie_ouverte()) {
         const gfx::Rect p = _popup_rect();
         r = gfx::englobant(r, gfx::Rect(p.x - 1, p.y - 1, p.w + 2, p.h + 2));
         // The hint under the rail, right-aligned on the entry.
@@ -83,9 +90,9 @@ std::string Curseur::apparence() const {
     const InputState& in = input();
     const bool survol = _rect_poignee().contains(in.mouse_x, in.mouse_y);
     std::string a = gfx::fixe(valeur, 6) + '/' + gfx::fixe(val_max, 6) + '/' + gfx::fixe(pos.x, 2) + ',' +
-                    gfx::fixe(pos.y, 2) + '/' + char('0' + (survol || _dragging));
+                    gfx::fixe(pos.y, 2) + '/' + char('0' + (survol || glisse()));
     if (color) a += {'c', char(color->r), char(color->g), char(color->b), char(color->a)};
-    if (_saisie_active)
+    if (saisie_ouverte())
         a += "|" + _saisie_texte + char('0' + _saisie_invalide) + char('0' + ((in.ticks % 800) < 400));
     return a;
 }
@@ -103,7 +110,7 @@ gfx::Rect Curseur::_rect_focus() const {
 }
 
 bool Curseur::touche(const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN || _saisie_active || _dragging) return false;
+    if (e.type != SDL_KEYDOWN || saisie_ouverte() || glisse()) return false;
     const SDL_Keymod mod = SDL_Keymod(e.key.keysym.mod);
     if (mod & KMOD_ALT) return false;
     const double n = (mod & KMOD_SHIFT) ? 10 : 1;
@@ -119,31 +126,36 @@ bool Curseur::touche(const SDL_Event& e) {
         case SDLK_PAGEUP: decaler(10); return true;
         case SDLK_HOME: valeur = val_min; return true;
         case SDLK_END: valeur = val_max; return true;
-        case SDLK_BACKSPACE: _reset_valeur(); return true;
+        case SDLK_BACKSPACE: reinitialiser(); return true;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             if (e.key.repeat) return true;
             if (!(mod & KMOD_CTRL))
-                _ouvrir_popup();
+                ouvrir_saisie();
             else if (ratio_ini)
                 valeur = std::clamp(*ratio_ini * val_max, val_min, val_max);
             else
-                _reset_valeur();
+                reinitialiser();
             return true;
         default: return false;
     }
 }
 
-void Curseur::_reset_valeur() { valeur = val_ini ? *val_ini : (val_min + val_max) / 2; }
+void Curseur::reinitialiser() { valeur = val_ini ? *val_ini : (val_min + val_max) / 2; }
 
-void Curseur::_ouvrir_popup() {
-    _saisie_active = true;
-    _saisie_texte = gfx::fixe(valeur, 0);
+void Curseur::ouvrir_saisie() { ouvrir_saisie(gfx::fixe(valeur, 0)); }
+
+void Curseur::ouvrir_saisie(const std::string& texte) {
+    // One entry at a time: another one open is concluded first.
+    Actif& a = actif();
+    if (a.saisie && a.saisie != this) a.saisie->_conclure_saisie();
+    a.saisie = this;
+    _saisie_texte = texte;
     _saisie_invalide = false;
 }
 
-void Curseur::_fermer_popup() {
-    _saisie_active = false;
+void Curseur::fermer_saisie() {
+    if (actif().saisie == this) actif().saisie = nullptr;
     _saisie_texte.clear();
     _saisie_invalide = false;
 }
@@ -164,12 +176,12 @@ void Curseur::_valider_saisie() {
     }
     const double v = std::strtod(t.c_str(), nullptr);
     valeur = std::max(val_min, std::min(val_max, v));
-    _fermer_popup();
+    fermer_saisie();
 }
 
 void Curseur::_conclure_saisie() {
     _valider_saisie();
-    if (_saisie_active) _fermer_popup();
+    if (saisie_ouverte()) fermer_saisie();
 }
 
 void Curseur::_saisir(const char* texte) {
@@ -187,7 +199,7 @@ void Curseur::_saisir(const char* texte) {
 
 void Curseur::handle_event(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN || e.type == SDL_TEXTINPUT) {
-        if (!_saisie_active) return;
+        if (!saisie_ouverte()) return;
         if (e.type == SDL_TEXTINPUT) {
             _saisir(e.text.text);
             return;
@@ -199,7 +211,7 @@ void Curseur::handle_event(const SDL_Event& e) {
                 _valider_saisie();
                 break;
             case SDLK_ESCAPE:
-                _fermer_popup();
+                fermer_saisie();
                 break;
             case SDLK_BACKSPACE:
                 if (!_saisie_texte.empty()) _saisie_texte.pop_back();
@@ -210,12 +222,12 @@ void Curseur::handle_event(const SDL_Event& e) {
         return;
     }
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_RIGHT) {
-        if (_zone_pression(e.button.x, e.button.y, SDL_BUTTON_RIGHT)) _ouvrir_popup();
+        if (_zone_pression(e.button.x, e.button.y, SDL_BUTTON_RIGHT)) ouvrir_saisie();
         return;
     }
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
         const int x = e.button.x, y = e.button.y;
-        if (_saisie_active && !_popup_rect().contains(x, y)) _fermer_popup();
+        if (saisie_ouverte() && !_popup_rect().contains(x, y)) fermer_saisie();
         if (!_zone_pression(x, y, SDL_BUTTON_LEFT)) return;
         const InputState& in = input();
         const std::uint32_t now = in.ticks;
@@ -223,20 +235,20 @@ void Curseur::handle_event(const SDL_Event& e) {
             if (in.ctrl && ratio_ini)
                 valeur = std::clamp(*ratio_ini * val_max, val_min, val_max);
             else
-                _reset_valeur();
-            _dragging = false;
+                reinitialiser();
+            if (glisse()) actif().glisse = nullptr;
         } else {
-            _dragging = true;
+            actif().glisse = this;
             if (!in.ctrl) valeur = _x_vers_valeur(x);
         }
         _last_click_time = now;
         return;
     }
     if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
-        _dragging = false;
+        if (glisse()) actif().glisse = nullptr;
         return;
     }
-    if (e.type == SDL_MOUSEMOTION && _dragging) valeur = _x_vers_valeur(e.motion.x);
+    if (e.type == SDL_MOUSEMOTION && glisse()) valeur = _x_vers_valeur(e.motion.x);
 }
 
 bool Curseur::_zone_pression(int x, int y, int button) const {
@@ -250,11 +262,11 @@ double Curseur::_distance_poignee(int x, int y) const {
 }
 
 void Curseur::_pression_ailleurs(const SDL_Event& e, bool ouvre_une_saisie) {
-    if (!_saisie_active) return;
+    if (!saisie_ouverte()) return;
     if (ouvre_une_saisie)
         _conclure_saisie();
     else if (e.button.button == SDL_BUTTON_LEFT && !_popup_rect().contains(e.button.x, e.button.y))
-        _fermer_popup();
+        fermer_saisie();
 }
 
 void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e) {
@@ -282,13 +294,13 @@ void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event
 void Curseur::draw(gfx::Image& surface) const {
     const InputState& in = input();
     const bool hovered = _rect_poignee().contains(in.mouse_x, in.mouse_y);
-    const bool actif = hovered || _dragging;
-    const core::Couleur c_poignee = color ? *color : (actif ? COULEUR_POIGNEE_SURVOL : COULEUR_POIGNEE);
-    const core::Couleur c_rail = color ? *color : (actif ? COULEUR_RAIL_SURVOL : COULEUR_POIGNEE);
+    const bool vif = hovered || glisse();
+    const core::Couleur c_poignee = color ? *color : (vif ? COULEUR_POIGNEE_SURVOL : COULEUR_POIGNEE);
+    const core::Couleur c_rail = color ? *color : (vif ? COULEUR_RAIL_SURVOL : COULEUR_POIGNEE);
     const core::Couleur c_texte = color ? *color : COULEUR_TEXTE;
 
     gfx::draw_text(surface, _font_label, nom, int(pos.x), int(pos.y), c_texte);
-    if (_saisie_active && !in.pour_image) {
+    if (saisie_ouverte() && !in.pour_image) {
         _draw_popup(surface);
     } else {
         const std::string v = gfx::fixe(valeur, 0) + " " + unite;

@@ -62,15 +62,13 @@ public:
     // The longest text a value can need ("-10000.5" is 8): a held key grows nothing.
     static constexpr std::size_t LONGUEUR_SAISIE_MAX = 12;
 
-    Curseur(std::string nom, double val_min, double val_max, gfx::PointF pos, double largeur = 400,
-            std::optional<double> valeur_initiale = std::nullopt, std::optional<double> ratio_ini = std::nullopt,
-            std::string unite = "", std::optional<core::Couleur> color = std::nullopt);
-
-    Curseur(const DescriptionCurseur& d, gfx::PointF pos, double largeur)
-        : Curseur(d.nom, d.min, d.max, pos, largeur, d.depart, d.ratio, d.unite) {}
+    // A slider from what it is, standing at pos with a rail of that width.
+    Curseur(const DescriptionCurseur& d, gfx::PointF pos, double largeur);
 
     Curseur(const Curseur&) = delete;
     Curseur& operator=(const Curseur&) = delete;
+    // A slider that ends lets go of the pointer and the keys it held.
+    ~Curseur();
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
@@ -94,12 +92,21 @@ public:
     double _distance_poignee(int x, int y) const;
 
     double _x_vers_valeur(double mouse_x) const;
-    void _reset_valeur();
-    void _ouvrir_popup();
-    void _fermer_popup();
-    void _valider_saisie();
-    // Validates the entry when its text reads as a number, else closes it.
-    void _conclure_saisie();
+    // Its start value (the middle of its range without one).
+    void reinitialiser();
+
+    // What it holds (see widgets/actif.h): the pointer, from a left press on
+    // it to the release; the keys, while its entry is open.
+    bool glisse() const;
+    bool saisie_ouverte() const;
+    // Its entry: opened holding the value, or the given text (a state carried
+    // to a slider built again); closed, its text dropped.
+    void ouvrir_saisie();
+    void ouvrir_saisie(const std::string& texte);
+    void fermer_saisie();
+    // What is typed in it, and whether Enter found it no number.
+    const std::string& texte_saisie() const { return _saisie_texte; }
+    bool saisie_invalide() const { return _saisie_invalide; }
 
     // Geometry (recomputed from pos, largeur and valeur: they may change any time).
     double _rail_y() const;
@@ -117,16 +124,17 @@ public:
     std::string unite;
     std::optional<core::Couleur> color;
     double valeur;
-    bool _dragging = false;
-    std::uint32_t _last_click_time = 0;
-    bool _saisie_active = false;
-    std::string _saisie_texte;
-    bool _saisie_invalide = false;
     gfx::Font _font_label, _font_value, _font_popup, _font_hint;
 
     double HAUTEUR_RAIL, RAYON_POIGNEE, MARGE_TEXTE_BAS, LARGEUR_POPUP, HAUTEUR_POPUP, PADDING_POPUP;
 
 private:
+    void _valider_saisie();
+    // Validates the entry when its text reads as a number, else closes it.
+    void _conclure_saisie();
+    std::uint32_t _last_click_time = 0;
+    std::string _saisie_texte;
+    bool _saisie_invalide = false;
     friend void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e);
     // A press taken by another slider: concludes this one's entry when the
     // other opens its own, else closes it when the press falls outside it, as

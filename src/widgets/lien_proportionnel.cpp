@@ -13,13 +13,13 @@ LienProportionnel::LienProportionnel(Curseur& meneur_, std::vector<Curseur*> sui
 void LienProportionnel::handle_event(const SDL_Event& e) {
     const bool ctrl = input().ctrl;
     if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && ctrl) {
-        if (meneur->_dragging && meneur->valeur > 0) {
+        if (meneur->glisse() && meneur->valeur > 0) {
             ratios.clear();
             for (const Curseur* s : suiveurs) ratios.push_back(s->valeur / meneur->valeur);
         }
     } else if (e.type == SDL_MOUSEBUTTONUP && e.button.button == SDL_BUTTON_LEFT) {
         ratios.clear();
-    } else if (e.type == SDL_MOUSEMOTION && ctrl && meneur->_dragging && actif()) {
+    } else if (e.type == SDL_MOUSEMOTION && ctrl && meneur->glisse() && actif()) {
         suivre();
     } else if (e.type == SDL_KEYUP && (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL)) {
         ratios.clear();

@@ -34,13 +34,13 @@ SceneCasCharge::SceneCasCharge(const Contexte& c)
 
 bool SceneCasCharge::saisie_ouverte() const {
     const std::vector<widgets::Curseur*> tous = _tous_curseurs();
-    return std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->_saisie_active; });
+    return std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->saisie_ouverte(); });
 }
 
 EtatScene SceneCasCharge::etat() {
     EtatScene e;
     for (const widgets::Curseur* s : _tous_curseurs())
-        e.curseurs.push_back({s->valeur, s->val_max, s->_saisie_active, s->_saisie_texte});
+        e.curseurs.push_back({s->valeur, s->val_max, s->saisie_ouverte(), s->texte_saisie()});
     for (const bool* b : _interrupteurs()) e.interrupteurs.push_back(*b);
     if (const SectionControls* s = _section()) {
         e.forme = s->forme();
@@ -59,7 +59,7 @@ std::vector<widgets::Cible> SceneCasCharge::_cibles() {
 bool SceneCasCharge::_clavier_pris() const {
     const std::vector<widgets::Curseur*> tous = _tous_curseurs();
     return saisie_ouverte() ||
-           std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->_dragging; });
+           std::any_of(tous.begin(), tous.end(), [](const widgets::Curseur* s) { return s->glisse(); });
 }
 
 void SceneCasCharge::restaurer(const EtatScene& e) {
@@ -69,10 +69,7 @@ void SceneCasCharge::restaurer(const EtatScene& e) {
         const EtatScene::Curseur& c = e.curseurs[i];
         s.val_max = c.val_max;
         s.valeur = c.valeur;
-        if (c.saisie) {
-            s._ouvrir_popup();
-            s._saisie_texte = c.texte;
-        }
+        if (c.saisie) s.ouvrir_saisie(c.texte);
     }
     const std::vector<bool*> b = _interrupteurs();
     for (std::size_t i = 0; i < std::min(b.size(), e.interrupteurs.size()); ++i) *b[i] = e.interrupteurs[i];
@@ -86,7 +83,7 @@ void SceneCasCharge::restaurer(const EtatScene& e) {
 void SceneCasCharge::_distribuer(const std::vector<widgets::Curseur*>& curseurs, const SDL_Event& e) const {
     widgets::distribuer_evenement(curseurs, e);
     for (widgets::Curseur* s : _tous_curseurs())
-        if (s->_saisie_active && std::find(curseurs.begin(), curseurs.end(), s) == curseurs.end()) s->_fermer_popup();
+        if (s->saisie_ouverte() && std::find(curseurs.begin(), curseurs.end(), s) == curseurs.end()) s->fermer_saisie();
 }
 
 void SceneCasCharge::_suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur) {

@@ -64,7 +64,7 @@ SectionControls::SectionControls(Variante v) : variante(v) {
                                           {"epaisseur_cercle", "Epaisseur", 1, 37, 10}};
     for (const DimensionSlider& s : dimensions)
         _tous_sliders_section[s.cle] =
-            std::make_unique<widgets::Curseur>(s.label, s.min, s.max, gfx::PointF{0, 0}, Ls, s.init);
+            std::make_unique<widgets::Curseur>(widgets::DescriptionCurseur{s.label, s.min, s.max, s.init}, gfx::PointF{0, 0}, Ls);
 
     if (console) {
         _sliders_par_section = {{IdForme::RectPlein, {"hauteur", "largeur"}},

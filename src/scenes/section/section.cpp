@@ -77,17 +77,16 @@ double valeur_echelle(double pleine, double part) {
 
 Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition_section(core::settings())) {
     const DispositionSection& d = disposition;
-    const auto curseur = [&](const char* nom, double min, double max, gfx::PointF pos, double init,
-                             std::optional<double> ratio, const char* unite) {
-        return std::make_unique<widgets::Curseur>(nom, min, max, pos, d.Ls, init, ratio, unite);
+    const auto curseur = [&](const widgets::DescriptionCurseur& description, gfx::PointF pos) {
+        return std::make_unique<widgets::Curseur>(description, pos, d.Ls);
     };
-    slider_longueur = curseur("Longeur Poutre", 10, 5000, d.longueur, 2500, 0.5, "mm");
-    slider_position_x = curseur("Position x", 0, 5000, d.position_x, 100, 0.2, "mm");
-    slider_et_pos = curseur("Position", 0, 5000, d.et_pos, 2500, 0.5, "mm");
-    slider_et_int = curseur("Intensité", 0, 5000, d.et_int, 2000, std::nullopt, "N");
-    slider_en_int = curseur("Intensité", 0, 10000, d.en_int, 2500, std::nullopt, "N");
-    slider_hauteur = curseur("Hauteur", 100, 500, d.hauteur, 400, std::nullopt, "mm");
-    slider_largeur = curseur("Largeur", 100, 500, d.largeur, 200, std::nullopt, "mm");
+    slider_longueur = curseur({"Longeur Poutre", 10, 5000, 2500, 0.5, "mm"}, d.longueur);
+    slider_position_x = curseur({"Position x", 0, 5000, 100, 0.2, "mm"}, d.position_x);
+    slider_et_pos = curseur({"Position", 0, 5000, 2500, 0.5, "mm"}, d.et_pos);
+    slider_et_int = curseur({"Intensité", 0, 5000, 2000, {}, "N"}, d.et_int);
+    slider_en_int = curseur({"Intensité", 0, 10000, 2500, {}, "N"}, d.en_int);
+    slider_hauteur = curseur({"Hauteur", 100, 500, 400, {}, "mm"}, d.hauteur);
+    slider_largeur = curseur({"Largeur", 100, 500, 200, {}, "mm"}, d.largeur);
 
     lien_longueur = std::make_unique<widgets::LienProportionnel>(*slider_longueur, std::vector{slider_et_pos.get()});
     lien_hauteur = std::make_unique<widgets::LienProportionnel>(*slider_hauteur, std::vector{slider_largeur.get()});
