@@ -5,6 +5,8 @@
 // that must not reach anything else (an open entry, a drag, repeats).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -296,9 +298,10 @@ TEST_F(Clavier, KeysGoWhereTheUserIs) {
 }
 
 TEST_F(Clavier, Shortcuts) {
+    // One tile a load case of the catalogue, Alt+1 … Alt+9 the first nine.
     const auto& tuiles = m.carte.tuiles;
-    ASSERT_EQ(tuiles.size(), 4u);
-    for (int i = 1; i <= 4; ++i) {
+    ASSERT_EQ(tuiles.size(), scenes::catalogue().size() - 1);
+    for (int i = 1; i <= std::min(int(tuiles.size()), 9); ++i) {
         envoyer({touche(SDLK_0 + i, KMOD_LALT)});
         EXPECT_EQ(m.cle_courante, tuiles[std::size_t(i - 1)].cle) << "Alt+" << i;
     }
