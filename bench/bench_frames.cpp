@@ -42,7 +42,6 @@ struct SansNavigation : widgets::Navigator {
 // changes every graph and every result.
 widgets::Curseur* curseur_glisse(scenes::Scene& s) {
     if (auto* c = dynamic_cast<scenes::ScenePoutre*>(&s)) return c->charges[0].intensite.get();
-    if (auto* d = dynamic_cast<scenes::ScenePoutre*>(&s)) return d->charges[0].intensite.get();
     if (auto* x = dynamic_cast<scenes::Section*>(&s)) return x->slider_et_int.get();
     return nullptr;
 }
