@@ -210,6 +210,29 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
 }
 
+// The largest moment and the deepest deflection stand where they are, not at
+// the nearest of the diagram's samples (every 25 mm on a 5000 mm beam).
+TEST_F(BiRotScene, ExtremesStandAtTheirExactAbscissae) {
+    scene.slider_longueur().valeur = 5000;
+    scene.update();
+    struct Cas {
+        double a;
+        const char* moment;
+    };
+    for (const Cas c : {Cas{1300, "x = 1300 mm"}, Cas{1, "x = 1 mm"}}) {
+        scene.charges[0].position->valeur = c.a;
+        frame();
+        ASSERT_TRUE(scene.resultats.mfz.maximum) << c.a;
+        EXPECT_EQ(scene.resultats.mfz.maximum->x, c.a);
+        EXPECT_NE(texte(c.moment), nullptr) << c.moment;
+        // F·a·b / L under the load; the deflection deepest at √((L² − b²)/3)
+        // from the end farther from the load.
+        const double b = 5000 - c.a;
+        EXPECT_NEAR(scene.resultats.Mfz_max, 2000 * c.a * b / 5000, 1e-6);
+        EXPECT_NEAR(scene.resultats.plus_basse.x, 5000 - std::sqrt((5000.0 * 5000 - c.a * c.a) / 3), 1e-6);
+    }
+}
+
 // A load on a support goes into it: the shear inside the beam, its label and
 // the scale ignore it (the moment never saw it).
 TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
