@@ -43,6 +43,7 @@ struct Modele {
     std::string nom;
     std::function<Efforts(const Etat&, double)> efforts;
     bool trois_charges;
+    friend void PrintTo(const Modele& m, std::ostream* os) { *os << m.nom; }
 };
 
 SolutionPoutre solution(const scenes::DescriptionCas& d, const Etat& e) {

@@ -24,6 +24,7 @@ struct Cas {
     const char* nom;
     Poutre p;
     Charges c;
+    friend void PrintTo(const Cas& x, std::ostream* os) { *os << x.nom; }
 };
 
 const Cas STATIQUE[] = {
@@ -196,6 +197,7 @@ struct Manuel {
     Poutre p;
     Charges c;
     std::vector<Valeur> valeurs;
+    friend void PrintTo(const Manuel& x, std::ostream* os) { *os << x.nom; }
 };
 
 double lire(const SolutionPoutre& s, const Valeur& v) {
@@ -355,6 +357,7 @@ struct Refus {
     Charges c;
     Poutre p;
     Etat etat;
+    friend void PrintTo(const Refus& x, std::ostream* os) { *os << x.nom; }
 };
 const double NaN = std::numeric_limits<double>::quiet_NaN(), INF = std::numeric_limits<double>::infinity();
 const Poutre BONNE{L, EI, {{ROTULE, 0}, {SIMPLE, L}}};
