@@ -37,6 +37,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, Generale,
                                            Cas{0.0, 4, "0"}, Cas{-0.0, 4, "0"}, Cas{1e-300 * -1e-300, 3, "0"},
                                            Cas{123456789.0, 3, "1.23e+08"}, Cas{-2.5, 4, "-2.5"}));
 
+class Puissance : public ::testing::TestWithParam<Cas> {};
+TEST_P(Puissance, WritesThePowerOfTenAsAClassReadsIt) {
+    const Cas c = GetParam();
+    EXPECT_EQ(gfx::puissance(c.v, c.digits), c.attendu) << c.v;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Puissance,
+                         ::testing::Values(Cas{7.6e-5, 2, "7.6·10⁻⁵"}, Cas{1.0667e9, 4, "1.067·10⁹"},
+                                           Cas{1.2345e10, 3, "1.23·10¹⁰"}, Cas{-3e-12, 1, "-3·10⁻¹²"},
+                                           Cas{0.0312, 3, "0.0312"}, Cas{0.0, 3, "0"}, Cas{150.0, 3, "150"}));
+
 TEST(Arrondi, RoundsTheExactBinaryValueHalfToEven) {
     EXPECT_EQ(gfx::arrondi(2.976, 2), 2.98);
     EXPECT_EQ(gfx::arrondi(0.125, 2), 0.12);  // an exact half in binary

@@ -67,16 +67,47 @@ protected:
 
 TEST_F(SectionScene, TextsAtStart) {
     frame();
-    for (const char* t : {"0.9 MPa", "0.0312 MPa", "τ moyenne = 0.025 MPa", "Longeur Poutre", "Position x", "Position", "Intensité",
+    for (const char* t : {"0.9 MPa", "0.0312 MPa", "τ moyenne = 0.025 MPa", "Longueur poutre", "Position x", "Position", "Intensité",
                           "Hauteur", "Largeur", "2500 mm", "100 mm", "2000 N", "2500 N", "400 mm", "200 mm",
                           "Paramètres", "généraux", "Effort", "tranchant", "Effort normal", "sections",
-                          "Contrainte dans la section", "Vue de coté", "Vue de face", "Contrainte normale",
+                          "Contrainte dans la section", "Vue de côté", "Vue de face", "Contrainte normale",
                           "Contrainte de cisaillement",
                           // The beam's loads and abscissae, the internal forces, the toggles, the scales.
                           "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
                           "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
                           "Cisaillement parabolique", "échelle :", "1 MPa", "0.02 MPa"})
         EXPECT_NE(texte(t), nullptr) << t;
+}
+
+// A typed abscissa reads the same in its slider, over its dimension line and
+// in the internal forces' title; a stress too small for decimals is written
+// with its power of ten, never in C's "e-05".
+TEST_F(SectionScene, TypedValuesAndSmallStressesReadAsAClassWritesThem) {
+    taper_valeur(scene, *scene.slider_position_x, "1234.5");
+    scene.slider_et_int->valeur = 1;
+    scene.slider_en_int->valeur = 1;
+    scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 500;
+    frame();
+    EXPECT_EQ(scene.params.position_x, 1234.5) << "the model keeps what was typed";
+    for (const char* t : {"1234 mm", "x = 1234 mm", "Efforts intérieurs en x = 1234 mm"}) EXPECT_NE(texte(t), nullptr) << t;
+    EXPECT_NE(texte("4·10⁻⁶ MPa"), nullptr) << "N/S = 1 N over 500 × 500 mm²";
+    EXPECT_NE(texte("S = B·H = 250000 mm²    Igz = B·H³/12 = 5.208·10⁹ mm⁴    σ(y) = N/S − Mfz·y/Igz"), nullptr);
+    for (const Texte& x : textes) EXPECT_EQ(x.t.find("e-0"), std::string::npos) << x.t;
+}
+
+// A force of 0 keeps its value on the beam's picture, with no arrow.
+TEST_F(SectionScene, AForceOfZeroHasNoArrow) {
+    const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
+    frame();
+    ASSERT_GT(compte(G, rouge), 50) << "T's arrow at start";
+    ASSERT_GT(compte(G, vert), 50) << "N's arrow at start";
+    scene.slider_et_int->valeur = 0;
+    scene.slider_en_int->valeur = 0;
+    frame();
+    EXPECT_EQ(compte(G, rouge), 0);
+    EXPECT_EQ(compte(G, vert), 0);
+    EXPECT_NE(texte("T = 0 N"), nullptr);
+    EXPECT_NE(texte("N = 0 N"), nullptr);
 }
 
 TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {

@@ -27,6 +27,19 @@ std::string generale(double v, int n) {
     return drop_negative_zero(buf);
 }
 
+std::string puissance(double v, int n) {
+    const std::string g = generale(v, n);
+    const std::size_t e = g.find('e');
+    if (e == std::string::npos) return g;
+    static const char* const EXPOSANTS[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string texte = g.substr(0, e) + "·10";
+    if (g[e + 1] == '-') texte += "⁻";
+    // The exponent's digits without their leading zeros: "e-05" is ⁻⁵.
+    const std::size_t chiffres = g.find_first_not_of("+-0", e + 1);
+    for (std::size_t i = chiffres; i < g.size(); ++i) texte += EXPOSANTS[g[i] - '0'];
+    return texte;
+}
+
 double arrondi(double v, int k) {
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.*f", k, v);

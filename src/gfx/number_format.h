@@ -13,6 +13,9 @@ std::string fixe(double v, int k);
 // in [-4, n), scientific otherwise ("4.167e+06"); trailing zeros and point removed.
 std::string generale(double v, int n);
 
+// As generale, its power of ten written as a class reads it: "7.6·10⁻⁵",
+// "1.067·10⁹" (superscript digits, no "e-05").
+std::string puissance(double v, int n);
 // v rounded to k decimals (half to even on the exact binary value).
 double arrondi(double v, int k);
 

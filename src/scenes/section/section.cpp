@@ -80,7 +80,7 @@ Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition
     const auto curseur = [&](const widgets::DescriptionCurseur& description, gfx::PointF pos) {
         return std::make_unique<widgets::Curseur>(description, pos, d.Ls);
     };
-    slider_longueur = curseur({"Longeur Poutre", 10, 5000, 2500, 0.5, "mm"}, d.longueur);
+    slider_longueur = curseur({"Longueur poutre", 10, 5000, 2500, 0.5, "mm"}, d.longueur);
     slider_position_x = curseur({"Position x", 0, 5000, 100, 0.2, "mm"}, d.position_x);
     slider_et_pos = curseur({"Position", 0, 5000, 2500, 0.5, "mm"}, d.et_pos);
     slider_et_int = curseur({"Intensité", 0, 5000, 2000, {}, "N"}, d.et_int);
@@ -195,7 +195,7 @@ void Section::_draw_legendes(gfx::Image& surface) const {
     const auto a_droite = [&](const std::string& t, int y) {
         _draw_texte(surface, t, {int(d.droite_titres - gfx::text_size(_font_label, t).x), y});
     };
-    _draw_texte_centre(surface, "Vue de coté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_legende,
+    _draw_texte_centre(surface, "Vue de côté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_legende,
                        C_TEXTE_LEGER);
     a_droite(TITRE_COTE, d.haut_titre_cote);
     _draw_texte_centre(surface, "Vue de face", disposition.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
@@ -209,7 +209,7 @@ namespace {
 std::string newtons(double v) { return gfx::fixe(v, 0) + " N"; }
 std::string newtons_metres(double v_nmm) {
     const double m = v_nmm / 1000;
-    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::generale(m, 3)) + " N.m";
+    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::puissance(m, 3)) + " N.m";
 }
 
 }  // namespace
@@ -224,13 +224,14 @@ Section::TextesEfforts Section::_textes_efforts() const {
     t.haut_titre = int(R.y + M);
     t.haut_valeurs = int(R.y + 4.5 * M);
     t.haut_ligne = int(R.y + 8.5 * M);
-    t.titre = "Efforts intérieurs en x = " + gfx::generale(params.position_x, 6) + " mm";
+    // x as its slider writes it, in whole millimetres.
+    t.titre = "Efforts intérieurs en x = " + gfx::fixe(params.position_x, 0) + " mm";
     t.valeurs = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
     // The section's figures and the stress's law, as many as the box holds
     // (a small picture keeps its text legible, and so longer).
     const double S = params.h * params.b;
     for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + " mm²",
-                                       "Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) + " mm⁴",
+                                       "Igz = B·H³/12 = " + gfx::puissance(ms::igz(params), 4) + " mm⁴",
                                        std::string("σ(y) = N/S − Mfz·y/Igz")}) {
         const std::string plus = t.ligne.empty() ? morceau : t.ligne + "    " + morceau;
         if (gfx::text_size(_font_legende, plus).x > R.right() - t.x - M) break;
@@ -282,7 +283,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
         const double v = valeur_echelle(pleine_mpa, part);
         const int l = std::max(1, int(std::lround(v / pleine_mpa * pleine_hr / SCALE_AA)));
         const int a = avant.empty() ? 0 : gfx::text_size(_font_legende, avant).x + ecart;
-        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::generale(v, 3) + " MPa").x};
+        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::puissance(v, 3) + " MPa").x};
     };
     Choix c = choix("échelle :", 0.4);
     if (c.fin > nom) c = choix("échelle :", 0.2);
@@ -300,7 +301,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
     gfx::fill_rect(surface, {x, y - e / 2, c.longueur, e}, C_TEXTE_LEGER);
     gfx::fill_rect(surface, {x, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
     gfx::fill_rect(surface, {x + c.longueur - e, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
-    _draw_texte(surface, gfx::generale(c.v, 3) + " MPa", {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
+    _draw_texte(surface, gfx::puissance(c.v, 3) + " MPa", {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

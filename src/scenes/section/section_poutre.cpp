@@ -79,8 +79,9 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
         _ligne(img, {v.o_x, v.o_y}, {v.x_end, v.o_y}, palette::NOIR, hr_u(6));
         axe_repere_x(img, _hr(G.w - 50 * u), v.o_y);
         axe_repere_y(img, v.o_x, v.o_y);
-        draw_fleche_bas(img, v.x_T, pointe_charge(v.o_y), fT);
-        draw_fleche_droite(img, v.x_end + hr_u(8), v.o_y, fN);
+        // A force of 0 has no arrow: its value alone says it.
+        if (params.intensite_et != 0) draw_fleche_bas(img, v.x_T, pointe_charge(v.o_y), fT);
+        if (params.intensite_en != 0) draw_fleche_droite(img, v.x_end + hr_u(8), v.o_y, fN);
     });
     gfx::blit(surface, _img_encastrement, G.x + v.o_x / SCALE_AA - _img_encastrement.width(),
               G.y + G.h / 2 - _img_encastrement.height() / 2);
@@ -139,8 +140,9 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
         coins.push_back({int(b + 8 * u), dessous});
         pose.poser(texte, coins, c, trait);
     };
-    cote("x = " + gfx::generale(params.position_x, 6) + " mm", v.x_s, v.y_cote_x, palette::SECTION_ETUDIEE, cote_x);
-    cote("L1 = " + gfx::generale(params.position_et, 6) + " mm", v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
+    // The abscissae as their sliders write them, in whole millimetres.
+    cote("x = " + gfx::fixe(params.position_x, 0) + " mm", v.x_s, v.y_cote_x, palette::SECTION_ETUDIEE, cote_x);
+    cote("L1 = " + gfx::fixe(params.position_et, 0) + " mm", v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
 
     // Each force's value beside its arrow: T right or left of its shaft's
     // top, N above or below its shaft.
