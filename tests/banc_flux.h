@@ -174,7 +174,11 @@ private:
             verifie(r.echelle_cote > 0 && r.echelle_face > 0, "section: a view's scale is not positive");
             verifie(!r.totale.axe_neutre || std::abs(*r.totale.axe_neutre) <= p.h / 2,
                     "section: the neutral axis outside the section");
-            verifie(r.totale.haut >= r.totale.bas, "section: the top fibre's stress under the bottom one's");
+            // σ is linear in y: its fibres' values bound every other, and the
+            // neutral axis stands where it vanishes.
+            if (const auto& y0 = r.totale.axe_neutre)
+                verifie(std::abs(mechanics::section::sigma(p, *y0)) <= 1e-9 * (1 + std::abs(r.totale.haut) + std::abs(r.totale.bas)),
+                        "section: σ is not 0 on the neutral axis");
         }
         for (const std::string& t : textes_)
             verifie(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && !moins_zero(t),

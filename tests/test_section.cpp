@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "gfx/number_format.h"
 #include "scenes/section/section.h"
 #include "banc_scene.h"
 
@@ -67,7 +69,7 @@ protected:
 
 TEST_F(SectionScene, TextsAtStart) {
     frame();
-    for (const char* t : {"0.9 MPa", "0.0312 MPa", "τ moyenne = 0.025 MPa", "Longueur poutre", "Position x", "Position", "Intensité",
+    for (const char* t : {"σf = 0.9 MPa", "σN = 0.0312 MPa", "τ moyenne = 0.025 MPa", "Longueur poutre", "Position x", "Position", "Intensité",
                           "Hauteur", "Largeur", "2500 mm", "100 mm", "2000 N", "2500 N", "400 mm", "200 mm",
                           "Paramètres", "généraux", "Effort", "tranchant", "Effort normal", "sections",
                           "Contrainte dans la section", "Vue de côté", "Vue de face", "Contrainte normale",
@@ -75,7 +77,8 @@ TEST_F(SectionScene, TextsAtStart) {
                           // The beam's loads and abscissae, the internal forces, the toggles, the scales.
                           "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
                           "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
-                          "Cisaillement parabolique", "échelle :", "1 MPa", "0.02 MPa"})
+                          "Cisaillement parabolique", "échelle :", "0.2 MPa", "0.01 MPa",
+                          "× 9.5 par rapport à la vue de côté"})
         EXPECT_NE(texte(t), nullptr) << t;
 }
 
@@ -90,7 +93,7 @@ TEST_F(SectionScene, TypedValuesAndSmallStressesReadAsAClassWritesThem) {
     frame();
     EXPECT_EQ(scene.params.position_x, 1234.5) << "the model keeps what was typed";
     for (const char* t : {"1234 mm", "x = 1234 mm", "Efforts intérieurs en x = 1234 mm"}) EXPECT_NE(texte(t), nullptr) << t;
-    EXPECT_NE(texte("4·10⁻⁶ MPa"), nullptr) << "N/S = 1 N over 500 × 500 mm²";
+    EXPECT_NE(texte("σN = 4·10⁻⁶ MPa"), nullptr) << "N/S = 1 N over 500 × 500 mm²";
     EXPECT_NE(texte("S = B·H = 250000 mm²    Igz = B·H³/12 = 5.208·10⁹ mm⁴    σ(y) = N/S − Mfz·y/Igz"), nullptr);
     for (const Texte& x : textes) EXPECT_EQ(x.t.find("e-0"), std::string::npos) << x.t;
 }
@@ -110,22 +113,43 @@ TEST_F(SectionScene, AForceOfZeroHasNoArrow) {
     EXPECT_NE(texte("N = 0 N"), nullptr);
 }
 
-TEST_F(SectionScene, ViewsKeepTheirScaleFloorsAndFillHalfThePlotAt150MPa) {
-    scene.update();
-    const Section::VueCote cote = scene.vue_cote();
-    const Section::VueFace face = scene.vue_face();
-    EXPECT_EQ(cote.p_f, int(std::floor(0.9 / 3 * cote.plot_w / 2))) << "below 3 MPa the scale stays";
-    EXPECT_EQ(cote.p_N, int(std::floor(0.03125 / 3 * cote.plot_w / 2)));
-    EXPECT_EQ(face.q_moy, int(std::floor(0.025 / 0.05 * face.pleine))) << "below 0.05 MPa the scale stays";
-    EXPECT_GE(face.q_moy / 4, scene.disposition.rect_graphe_torseur_2.w / 8)
-        << "the mean shear at least a quarter of the front view's half-width";
-    EXPECT_EQ(cote.h_s, int(cote.plot_h * 400 / 500.0)) << "500 mm fills the plot height";
-
-    charge_maximale();
-    scene.update();
-    const Section::VueCote v = scene.vue_cote();
-    EXPECT_EQ(v.p_f, int(std::floor(v.plot_w / 2.0)));
-    EXPECT_EQ(v.h_s, int(v.plot_h / 5.0)) << "100 mm is a fifth of the plot height";
+// Each view's largest stress fills it. Both views share one MPa-per-pixel
+// scale while the smaller one still reads (a fifth of its view at least);
+// else the enlarged view says by how much.
+TEST_F(SectionScene, ViewsShareOneScaleWhileBothReadElseSayTheirRatio) {
+    struct Cas {
+        const char* nom;
+        std::function<void()> regler;
+        bool commune;
+    };
+    const Cas cas[] = {
+        {"start: shear 24 times under bending", [] {}, false},
+        {"stresses of a few kPa", [&] {
+             scene.slider_position_x->valeur = 1100;
+             scene.slider_et_pos->valeur = 1200;
+             scene.slider_et_int->valeur = scene.slider_en_int->valeur = 1000;
+         }, true},
+        {"the largest bending", [&] { charge_maximale(); }, false},
+    };
+    for (const Cas& c : cas) {
+        c.regler();
+        frame();
+        const Section::VueCote cote = scene.vue_cote();
+        const Section::VueFace face = scene.vue_face();
+        const auto& r = scene.resultats;
+        const double k_cote = r.echelle_cote / cote.pleine, k_face = r.echelle_face / face.pleine;
+        if (c.commune) {
+            EXPECT_NEAR(k_cote, k_face, 1e-12 * k_cote) << c.nom << ": one MPa-per-pixel scale";
+            EXPECT_EQ(r.rapport_face, 1) << c.nom;
+            for (const Texte& t : textes) EXPECT_EQ(t.t.find("par rapport"), std::string::npos) << c.nom;
+        } else {
+            EXPECT_EQ(std::max(std::abs(cote.p_f), std::abs(cote.p_N)), cote.pleine) << c.nom << ": bending fills its view";
+            EXPECT_EQ(std::abs(face.q_max), face.pleine) << c.nom << ": the shear fills its own view";
+            EXPECT_NEAR(r.rapport_face, k_cote / k_face, 1e-9 * r.rapport_face) << c.nom;
+            EXPECT_NE(texte("× " + gfx::puissance(r.rapport_face, 2) + " par rapport à la vue de côté"), nullptr)
+                << c.nom;
+        }
+    }
 }
 
 TEST_F(SectionScene, ShorterBeamBringsBothPositionsBackInItsOwnFrame) {
@@ -137,7 +161,7 @@ TEST_F(SectionScene, ShorterBeamBringsBothPositionsBackInItsOwnFrame) {
         EXPECT_EQ(s->valeur, 1000);
     }
     EXPECT_EQ(scene.params.position_x, scene.params.position_et) << "the section at the force";
-    EXPECT_NE(texte("0 MPa"), nullptr) << "no bending";
+    EXPECT_NE(texte("σf = 0 MPa"), nullptr) << "no bending";
     EXPECT_NE(texte("τ moyenne = 0.025 MPa"), nullptr) << "full shear";
     EXPECT_NE(texte("Mfz = 0 N.m"), nullptr);
 }
@@ -166,7 +190,7 @@ TEST_F(SectionScene, BeyondTheForceNoBendingNorShearPictures) {
     frame();
     EXPECT_EQ(compte(T1, rouge), 0) << "x > L1: no bending";
     EXPECT_EQ(compte(T2, rouge), 0) << "x > L1: no shear";
-    EXPECT_NE(texte("0 MPa"), nullptr);
+    EXPECT_NE(texte("σf = 0 MPa"), nullptr);
 }
 
 TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
@@ -181,7 +205,7 @@ TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
     scene.slider_en_int->valeur = 0;
     frame();
     EXPECT_EQ(compte(droite, vert), 0);
-    EXPECT_NE(texte("0 MPa"), nullptr) << "the green label";
+    EXPECT_NE(texte("σN = 0 MPa"), nullptr) << "the green label";
 }
 
 }  // namespace

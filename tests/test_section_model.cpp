@@ -98,8 +98,11 @@ TEST(SectionModel, CombinedStressAndItsNeutralAxis) {
         double x, T, N;
         bool axe;  // the neutral axis lies within the section
     };
+    // Both forces either way: T up puts the top fibre in compression and the
+    // axis above the centroid; N pushing near the force compresses it all.
     for (const Cas c : {Cas{100, 2000, 2500, true}, Cas{2450, 2000, 10000, false}, Cas{100, 2000, 0, true},
-                        Cas{2600, 2000, 2500, false}, Cas{0, 0, 0, false}}) {
+                        Cas{2600, 2000, 2500, false}, Cas{0, 0, 0, false}, Cas{100, -2000, 2500, true},
+                        Cas{100, 2000, -10000, true}, Cas{2450, -2000, -10000, false}}) {
         ParamsSection p;
         p.position_x = c.x;
         p.intensite_et = c.T;
@@ -113,17 +116,20 @@ TEST(SectionModel, CombinedStressAndItsNeutralAxis) {
         EXPECT_NEAR(sigma(p, y0), 0, 1e-12);
         EXPECT_NEAR(y0, -sigma_N(p) * p.h / (2 * sigma_f(p)), 1e-9) << "y0 = -σN·H/(2σf)";
         EXPECT_LE(std::abs(y0), p.h / 2);
+        EXPECT_EQ(y0 > 0, c.T * c.N < 0) << "above the centroid when the axial force and the top fibre's bending differ in sign";
     }
     // The start state: the axis lies 6.94 mm below the centroid.
     EXPECT_NEAR(*contrainte_totale(ParamsSection{}).axe_neutre, -0.03125 * 400 / (2 * 0.9), 1e-9);
 }
 
 TEST(SectionModel, ParabolicShearCarriesTheWholeForce) {
-    for (const auto& [h, b, x] : {std::tuple{400.0, 200.0, 100.0}, {100.0, 500.0, 0.0}, {500.0, 100.0, 2500.0}}) {
+    for (const auto& [h, b, x, T] : {std::tuple{400.0, 200.0, 100.0, 2000.0}, {100.0, 500.0, 0.0, 2000.0},
+                                     {500.0, 100.0, 2500.0, 2000.0}, {400.0, 200.0, 100.0, -3000.0}}) {
         ParamsSection p;
         p.h = h;
         p.b = b;
         p.position_x = x;
+        p.intensite_et = T;
         EXPECT_DOUBLE_EQ(tau_max(p), 1.5 * tau(p));
         EXPECT_DOUBLE_EQ(tau_parabolique(p, 0), tau_max(p));
         EXPECT_DOUBLE_EQ(tau_parabolique(p, h / 2), 0);

@@ -11,7 +11,9 @@ double igz(const ParamsSection& p) { return p.b * p.h * p.h * p.h / 12; }
 double sigma_N(const ParamsSection& p) { return p.intensite_en / (p.h * p.b); }
 
 double sigma_f(const ParamsSection& p) {
-    return std::max(0.0, (p.position_et - p.position_x) * p.intensite_et * p.h / (2 * igz(p)));
+    const double bras = std::max(0.0, p.position_et - p.position_x);
+    // 0 × −T would be −0: a section at or beyond the force carries no bending.
+    return bras > 0 && p.intensite_et != 0 ? bras * p.intensite_et * p.h / (2 * igz(p)) : 0.0;
 }
 
 double tau(const ParamsSection& p) { return p.position_x <= p.position_et ? p.intensite_et / (p.h * p.b) : 0.0; }
@@ -42,7 +44,7 @@ ContrainteTotale contrainte_totale(const ParamsSection& p) {
 
 double tau_parabolique(const ParamsSection& p, double y) {
     const double r = 2 * y / p.h;
-    return std::max(0.0, 1.5 * tau(p) * (1 - r * r));
+    return 1.5 * tau(p) * std::max(0.0, 1 - r * r);
 }
 
 double tau_max(const ParamsSection& p) { return 1.5 * tau(p); }

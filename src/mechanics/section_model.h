@@ -17,8 +17,8 @@ struct ParamsSection {
     double l_poutre = 2500;     // L
     double position_x = 100;    // x, the studied section, from the clamp
     double position_et = 2500;  // L1, where T acts
-    double intensite_et = 2000; // T, downward
-    double intensite_en = 2500; // N, pulling away from the clamp
+    double intensite_et = 2000; // T, downward when positive, upward when negative
+    double intensite_en = 2500; // N, pulling away from the clamp when positive, pushing when negative
     double h = 400;             // H
     double b = 200;             // B
 };
@@ -27,9 +27,10 @@ namespace section {
 
 double igz(const ParamsSection& p);       // B·H³/12
 double sigma_N(const ParamsSection& p);   // N/(H·B), uniform
-// At the outer fibres, from the moment T·(L1 − x); none at or beyond the force.
+// At the top fibre, from the moment T·(L1 − x), with its sign (tension
+// positive; the bottom fibre has the opposite); none at or beyond the force.
 double sigma_f(const ParamsSection& p);
-// Mean shear T/(H·B) up to the force, none beyond it.
+// Mean shear T/(H·B) up to the force, with T's sign, none beyond it.
 double tau(const ParamsSection& p);
 
 // What the part of the beam beyond x exerts on the section: N (N), Ty (N)

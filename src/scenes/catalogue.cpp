@@ -98,6 +98,21 @@ void section_affichage(Scene& s) {
     if (L1) v.slider_et_pos->valeur = L1;
 }
 
+// A section's state as a user types it: the length, x, L1, T, N, H and B.
+template <int L, int x, int L1, int T, int N, int H, int B, bool totale = false>
+void section_etat(Scene& s) {
+    auto& v = dynamic_cast<Section&>(s);
+    v.slider_longueur->valeur = L;
+    v.update();
+    v.slider_position_x->valeur = x;
+    v.slider_et_pos->valeur = L1;
+    v.slider_et_int->valeur = T;
+    v.slider_en_int->valeur = N;
+    v.slider_hauteur->valeur = H;
+    v.slider_largeur->valeur = B;
+    v.totale_actif = totale;
+}
+
 void tube_rond(Scene& s) {
     auto& c = dynamic_cast<ScenePoutre&>(s);
     c.section.choisir(mechanics::IdForme::CercleCreux);
@@ -120,7 +135,12 @@ const std::vector<EntreeCatalogue>& catalogue() {
           {"totale", Mode::Capture, section_affichage<true, false>},
           {"tendue", Mode::Capture, section_affichage<true, false, 2400, 10000>},
           {"parabolique", Mode::Capture, section_affichage<false, true>},
-          {"totale-parabolique", TOUT, section_affichage<true, true, 1200, 10000>}}},
+          {"totale-parabolique", TOUT, section_affichage<true, true, 1200, 10000>},
+          // Stresses of a few kPa; shear far under bending; a pushing N and
+          // an upward T, compression dominant.
+          {"petites", Mode::Capture, section_etat<2500, 1100, 1200, 1000, 1000, 400, 200>},
+          {"cisaillement-faible", Mode::Capture, section_etat<5000, 0, 5000, 5000, 10000, 500, 500>},
+          {"comprimee", Mode::Capture | Mode::Documentation, section_etat<2500, 2300, 2500, -2000, -10000, 400, 200, true>}}},
         {IdScene::Console, "consol", "Encastrée", "poutre_console.png", 0, fabriquer<ScenePoutre>,
          {DEPART, {"tube-rond", Mode::Documentation, tube_rond}}, &CONSOLE},
         {IdScene::BiRot, "bi_rot", "Bi-Rotulée", "logo_bi_rot.png", -16, fabriquer<ScenePoutre>,

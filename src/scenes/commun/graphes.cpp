@@ -139,6 +139,18 @@ gfx::Rect zone_fleche_bas(double x, double axe_y, const FlecheCharge& f) {
     return gfx::Rect::of(x - 10 * u, axe_y - h, 20 * u, h);
 }
 
+void draw_fleche_haut(gfx::Image& surf, int x, int y_h, const FlecheCharge& f) {
+    const int t = f.tete;
+    gfx::fill_polygon(surf, std::vector<PointF>{{double(x), double(y_h)}, {x - 1.2 * t, double(y_h + 2 * t)}, {x + 1.2 * t, double(y_h + 2 * t)}},
+                      f.couleur);
+    _ligne(surf, {x, y_h + f.longueur}, {x, y_h + t}, f.couleur, f.largeur);
+}
+
+gfx::Rect zone_fleche_haut(double x, double axe_y, const FlecheCharge& f) {
+    const double u = core::u(), h = (f.longueur + 2 * f.tete) / double(SCALE_AA) + 4 * u;
+    return gfx::Rect::of(x - 10 * u, axe_y, 20 * u, h);
+}
+
 gfx::Rect zone_repere_y(double ox, double oy) {
     const double u = core::u();
     return gfx::Rect::of(ox - 8 * u, oy - 92 * u, 30 * u, 46 * u);
@@ -149,6 +161,13 @@ void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
     gfx::fill_polygon(surf, std::vector<PointF>{{double(bout), y - 1.2 * t}, {double(bout), y + 1.2 * t}, {double(bout + 2 * t), double(y)}},
                       f.couleur);
     _ligne(surf, {x, y}, {bout, y}, f.couleur, f.largeur);
+}
+
+void draw_fleche_gauche(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
+    const int t = f.tete;
+    gfx::fill_polygon(surf, std::vector<PointF>{{double(x), double(y)}, {double(x + 2 * t), y - 1.2 * t}, {double(x + 2 * t), y + 1.2 * t}},
+                      f.couleur);
+    _ligne(surf, {x + 2 * t, y}, {x + 2 * t + f.longueur, y}, f.couleur, f.largeur);
 }
 
 BandeRepartie bande_repartie(double r) {

@@ -105,8 +105,14 @@ void draw_fleche_bas(gfx::Image& surf, int x, int y_pointe, const FlecheCharge& 
 // Where an arrow pointing down onto the beam at (x, axe_y) stands, on the
 // frame, head and a little room included: what labels keep off.
 gfx::Rect zone_fleche_bas(double x, double axe_y, const FlecheCharge& f);
+// Pointing up, its tip at (x, y_pointe): a load pushing the beam up from below.
+void draw_fleche_haut(gfx::Image& surf, int x, int y_pointe, const FlecheCharge& f);
+// Where it stands on the frame, as zone_fleche_bas: below the axis.
+gfx::Rect zone_fleche_haut(double x, double axe_y, const FlecheCharge& f);
 // Pointing right, starting at (x, y): the axial force.
 void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f);
+// Pointing left, its tip at (x, y): an axial force pushing on the beam's end.
+void draw_fleche_gauche(gfx::Image& surf, int x, int y, const FlecheCharge& f);
 
 // The band of a distributed load above the beam: invisible at 0, at its full
 // opacity 34 from 35 % of its slider's maximum, then growing taller.

@@ -83,8 +83,10 @@ Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition
     slider_longueur = curseur({"Longueur poutre", 10, 5000, 2500, 0.5, "mm"}, d.longueur);
     slider_position_x = curseur({"Position x", 0, 5000, 100, 0.2, "mm"}, d.position_x);
     slider_et_pos = curseur({"Position", 0, 5000, 2500, 0.5, "mm"}, d.et_pos);
-    slider_et_int = curseur({"Intensité", 0, 5000, 2000, {}, "N"}, d.et_int);
-    slider_en_int = curseur({"Intensité", 0, 10000, 2500, {}, "N"}, d.en_int);
+    // The forces either way, 0 at the sliders' middle: T down or up, N
+    // pulling or pushing.
+    slider_et_int = curseur({"Intensité", -5000, 5000, 2000, {}, "N"}, d.et_int);
+    slider_en_int = curseur({"Intensité", -10000, 10000, 2500, {}, "N"}, d.en_int);
     slider_hauteur = curseur({"Hauteur", 100, 500, 400, {}, "mm"}, d.hauteur);
     slider_largeur = curseur({"Largeur", 100, 500, 200, {}, "mm"}, d.largeur);
 
@@ -112,17 +114,26 @@ void Section::update() {
     r.tau_max = ms::tau_max(params);
     r.efforts = ms::efforts(params);
     r.totale = ms::contrainte_totale(params);
-    // The side view draws the combined stress or its two parts; the front
-    // view keeps one scale whether the parabola is shown or not, so that it
-    // appears beside the mean without the mean changing.
-    r.echelle_cote = totale_actif ? std::max({std::abs(r.totale.haut), std::abs(r.totale.bas), PLANCHER_COTE})
-                                  : std::max({r.sigma_N, r.sigma_f, PLANCHER_COTE});
-    r.echelle_face = std::max(r.tau_max, PLANCHER_FACE);
     r.longueur_max = slider_longueur->val_max;
     r.et_max = slider_et_int->val_max;
     r.en_max = slider_en_int->val_max;
     r.hauteur_max = slider_hauteur->val_max;
     r.largeur_max = slider_largeur->val_max;
+    // The side view draws the combined stress or its two parts; the front
+    // view keeps one scale whether the parabola is shown or not, so that it
+    // appears beside the mean without the mean changing. Each view's largest
+    // stress fills it, in MPa per pixel of its full arrow...
+    const double cote = totale_actif ? std::max(std::abs(r.totale.haut), std::abs(r.totale.bas))
+                                     : std::max(std::abs(r.sigma_N), std::abs(r.sigma_f));
+    const double pc = vue_cote().pleine, pf = vue_face().pleine;
+    const double kc = std::max(cote, PLANCHER_COTE) / pc, kf = std::max(std::abs(r.tau_max), PLANCHER_FACE) / pf;
+    // ... and both take the coarser scale while the other still reads, or
+    // while either draws nothing.
+    const bool commune = cote == 0 || r.tau_max == 0 || std::min(kc, kf) >= PART_LISIBLE * std::max(kc, kf);
+    const double k_cote = commune ? std::max(kc, kf) : kc, k_face = commune ? std::max(kc, kf) : kf;
+    r.echelle_cote = k_cote * pc;
+    r.echelle_face = k_face * pf;
+    r.rapport_face = k_cote / k_face;
     r.etiquettes = _etiquettes_poutre();
     for (auto&& vue : {_etiquettes_cote(), _etiquettes_face()}) r.etiquettes.insert(r.etiquettes.end(), vue.begin(), vue.end());
 }
@@ -173,8 +184,11 @@ void Section::draw(gfx::Image& surface) const {
     _draw_graphe_torseur_2(surface);
     draw_etiquettes(surface, resultats.etiquettes);
     _draw_legendes(surface);
-    _draw_echelle(surface, d.rect_graphe_torseur_1, d.haut_vue_cote, resultats.echelle_cote, vue_cote().pleine);
-    _draw_echelle(surface, d.rect_graphe_torseur_2, d.haut_vue_face, resultats.echelle_face, vue_face().pleine);
+    const double r = resultats.rapport_face;
+    _draw_echelle(surface, d.rect_graphe_torseur_1, d.haut_vue_cote, resultats.echelle_cote, vue_cote().pleine,
+                  r < 1 ? 1 / r : 1, "de face");
+    _draw_echelle(surface, d.rect_graphe_torseur_2, d.haut_vue_face, resultats.echelle_face, vue_face().pleine, r,
+                  "de côté");
 }
 
 std::vector<gfx::Rect> Section::_zones_calculees() const {
@@ -267,7 +281,7 @@ void Section::_draw_efforts(gfx::Image& surface) const {
 }
 
 void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa,
-                            int pleine_hr) const {
+                            int pleine_hr, double rapport, const char* autre) const {
     const double u = core::u();
     const int ecart = int(6 * u), debut = vue.x + int(2 * u);
     // "échelle :", the bar and its value, clear of the view's name centred
@@ -290,6 +304,17 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
     if (c.fin > nom) c = choix("", 0.4);
     if (c.fin > nom) c = choix("", 0.2);
     if (c.fin > nom) return;  // a picture too small for both: the view's name stays
+    if (rapport > 1) {
+        // Right-aligned in the band, clear of the view's name.
+        const int fin_nom = vue.x + vue.w / 2 + gfx::text_size(_font_legende, "Vue de face").x / 2 + int(core::marge());
+        const std::string facteur = "× " + gfx::puissance(rapport, 2);
+        for (const std::string& t : {facteur + " par rapport à la vue " + autre, facteur}) {
+            const int w = gfx::text_size(_font_legende, t).x, x = vue.right() - int(2 * u) - w;
+            if (x < fin_nom) continue;
+            _draw_texte(surface, t, {x, haut}, _font_legende, C_TEXTE_LEGER);
+            break;
+        }
+    }
     int x = debut;
     const int h = gfx::text_size(_font_legende, "échelle :").y;
     if (!c.avant.empty()) {

@@ -54,8 +54,13 @@ DispositionSection disposition_section(const core::Settings& s);
 
 class Section : public SceneCasCharge {
 public:
-    static constexpr double PLANCHER_COTE = 3;     // MPa, side view's scale floor
-    static constexpr double PLANCHER_FACE = 0.05;  // MPa, front view's scale floor
+    // The least stress a full arrow stands for (MPa): any stress a class can
+    // read fills its view, a zero one draws nothing.
+    static constexpr double PLANCHER_COTE = 0.001, PLANCHER_FACE = 0.001;
+    // Both views share one MPa-per-pixel scale while the smaller stress's
+    // full arrow is at least this share of its view's; else each has its own
+    // and the enlarged one says by how much.
+    static constexpr double PART_LISIBLE = 0.2;
     // The stress views' margins (screen pixels at 1536): left, bottom, top, right.
     static constexpr Marges MARGES_VUES{15, 25, 50, 25};
     // The views' titles, in their top-right corners.
@@ -82,6 +87,9 @@ public:
         // What a full arrow stands for in each view (MPa): the largest
         // stress shown, or the view's floor.
         double echelle_cote = 1, echelle_face = 1;
+        // How much more the front view is enlarged than the side view (1:
+        // one scale for both; under 1: the side view is the enlarged one).
+        double rapport_face = 1;
         double longueur_max = 1, et_max = 1, en_max = 1, hauteur_max = 1, largeur_max = 1;
         std::vector<Etiquette> etiquettes;  // the beam's loads and the stresses' values
     };
@@ -153,8 +161,11 @@ private:
     };
     TextesEfforts _textes_efforts() const;
     gfx::Rect _rect_efforts_dessine() const;
-    // A view's scale bar in the band under it, left of its name.
-    void _draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa, int pleine_hr) const;
+    // A view's scale bar in the band under it, left of its name; right of
+    // its name, how much more it is enlarged than the other view, when it is
+    // ("× 24 par rapport à la vue de côté", or "× 24" where that does not fit).
+    void _draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa, int pleine_hr,
+                       double rapport, const char* autre) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_graphe_torseur_1(gfx::Image& surface) const;
     void _draw_graphe_torseur_2(gfx::Image& surface) const;

@@ -27,7 +27,7 @@ struct Ecran {
 };
 
 // Places beside an anchor (frame pixels): each x with each y, in that order.
-std::vector<Point> coins(std::initializer_list<double> xs, std::initializer_list<double> ys) {
+std::vector<Point> coins(const std::vector<double>& xs, const std::vector<double>& ys) {
     std::vector<Point> c;
     for (double y : ys)
         for (double x : xs) c.push_back({int(std::floor(x)), int(std::floor(y))});
@@ -75,14 +75,22 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
         const PointF h = e.point(v.m_x + lg_haut, haut - tete), b = e.point(v.m_x + lg_bas, bas + tete);
         const double cote_d = V.x + d / double(SCALE_AA) + 2 * u;
         const double h_ext = lg_haut < 0 ? h.x : h.x - th.x, b_ext = lg_bas < 0 ? b.x - tb.x - u : b.x + u;
+        // Beside the end of its arrow first, on its side of the section; then
+        // beyond every arrow on that side; the other side of the axis last.
+        const double g_ext = V.x + g / double(SCALE_AA) - 2 * u;
+        const auto places = [&](double bout, double interieur, double w, bool gauche) {
+            if (gauche)
+                return std::vector<double>{bout, interieur, g_ext - w, std::min(g_ext, m - 28 * u) - w,
+                                           m - w - 4 * u, m + 4 * u, m + 12 * u};
+            return std::vector<double>{bout, interieur, cote_d, std::max(cote_d, m + 28 * u), m + 4 * u,
+                                       m - w - 4 * u, m - w - 12 * u};
+        };
         pose.poser(lh,
-                   coins({h_ext, lg_haut < 0 ? h.x - th.x : h.x, m + 4 * u, m - th.x - 4 * u, cote_d,
-                          std::max(cote_d, m + 28 * u), m - th.x - 12 * u},
+                   coins(places(h_ext, lg_haut < 0 ? h.x : h.x - th.x, th.x, lg_haut < 0),
                          {h.y - th.y - 2 * u, h.y - 2 * th.y - 4 * u, e.point(0, haut).y - th.y / 2.0}),
                    ch);
         pose.poser(lb,
-                   coins({b_ext, lg_bas < 0 ? b.x : b.x - tb.x, m + 4 * u, m - tb.x - 4 * u, cote_d,
-                          std::max(cote_d, m + 28 * u), m - tb.x - 12 * u},
+                   coins(places(b_ext, lg_bas < 0 ? b.x : b.x - tb.x, tb.x, lg_bas < 0),
                          {b.y + 2 * u, b.y + tb.y + 4 * u, e.point(0, bas).y - tb.y / 2.0}),
                    cb);
     };
@@ -101,14 +109,21 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
             y_axe = e.point(0, v.m_y - *t.axe_neutre / params.h * v.h_s).y;
             pose.eviter({{e.point(v.plot_x, 0).x, y_axe}, {V.right() - 62 * u, y_axe}}, u);
             axe = "axe neutre : y = " + gfx::generale(gfx::arrondi(*t.axe_neutre, 2), 4) + " mm";
-        } else if (t.bas > 0) {
+        } else if (t.bas > 0 && t.haut > 0) {
             axe = "section entièrement tendue";
+        } else if (t.bas < 0 && t.haut < 0) {
+            axe = "section entièrement comprimée";
         }
-        valeurs(v.p_haut, v.p_bas, "σmax = " + mpa(t.haut), "σmin = " + mpa(t.bas), palette::TOTALE,
-                palette::TOTALE);
+        // The larger of the fibres' stresses is σmax, at the top or the bottom.
+        const bool haut_max = t.haut >= t.bas;
+        valeurs(v.p_haut, v.p_bas, std::string(haut_max ? "σmax = " : "σmin = ") + mpa(t.haut),
+                std::string(haut_max ? "σmin = " : "σmax = ") + mpa(t.bas), palette::TOTALE, palette::TOTALE);
         if (axe) {
+            // On the side the stresses leave free: the left, unless they all
+            // point there (a section in compression throughout).
             const gfx::Point ta = gfx::text_size(f, *axe);
-            const double x0 = V.x + 8 * u, x1 = m - ta.x - 8 * u;
+            const bool droite = t.haut < 0 && t.bas < 0;
+            const double x0 = droite ? V.right() - ta.x - 8 * u : V.x + 8 * u, x1 = droite ? m + 8 * u : m - ta.x - 8 * u;
             pose.poser(*axe, coins({x0, x1}, {y_axe - ta.y - 4 * u, y_axe + 4 * u, y_axe - 2 * ta.y - 6 * u}),
                        palette::GRIS_REPERE);
         }
@@ -118,8 +133,11 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
               palette::FLEXION);
     pose.fond({e.point(v.m_x, haut), e.point(v.m_x + v.p_N, haut), e.point(v.m_x + v.p_N, bas), e.point(v.m_x, bas)},
               palette::AXIAL.alpha(120));
-    // Bending above the top, at the end of its arrow; axial below the foot.
-    valeurs(std::max(v.p_f, v.p_N), std::max(-v.p_f, v.p_N), mpa(resultats.sigma_f), mpa(resultats.sigma_N),
+    // Bending above the top, named, at the end of its arrow and on its side
+    // (tension right, compression left); axial below the foot, on its own
+    // arrows' side, away from the bottom's bending when it can.
+    const auto bout = [](int a, int b) { return a >= 0 ? std::max({a, b, 0}) : std::min({a, b, 0}); };
+    valeurs(bout(v.p_f, v.p_N), bout(v.p_N, -v.p_f), "σf = " + mpa(resultats.sigma_f), "σN = " + mpa(resultats.sigma_N),
             palette::ZONE_ROSE, palette::AXIAL);
     return pose.etiquettes;
 }
@@ -140,10 +158,11 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
     std::vector<PointF> bord, zone;
     for (const Point& p : contour) zone.push_back(e.point(p.x, p.y));
     bord.assign(zone.begin() + 1, zone.end() - 1);
+    // Its lines across are its area's texture: a label may stand on them,
+    // on its halo, but not across its outline.
     if (resultats.tau != 0) {
         pose.fond(zone, palette::FLEXION);
         pose.eviter(bord, 1.5 * u);
-        for (const auto& [a, b] : hachures_cisaillement()) pose.eviter({e.point(a.x, a.y), e.point(b.x, b.y)}, u);
     }
     const double xd = e.point(v.x_d, 0).x, yh = e.point(0, haut).y, yb = e.point(0, bas).y, ym = e.point(0, v.m_y).y;
     const std::string moyenne = "τ moyenne = " + mpa(resultats.tau);
@@ -156,10 +175,12 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
         const gfx::Point tp = gfx::text_size(f, pic);
         const double xp = e.point(v.x_d + v.q_max, 0).x;
         pose.eviter({{xm, yh}, {xm, yb}}, u);
-        pose.poser(pic,
-                   coins({xp + 6 * u, xp - tp.x, xd + 4 * u},
-                         {ym - tp.y / 2.0, yh - tp.y - 4 * u, yb + 4 * u, yh + 4 * u, yb - tp.y - 4 * u}),
-                   palette::ZONE_ROSE);
+        // Level with the parabola's tip: right of it, or inside the diagram
+        // short of the mean's line, on the lines across; never at the
+        // diagram's edges, where τ is 0 and the mean's line ends.
+        std::vector<Point> places_pic = coins({xp + 6 * u, xm - tp.x - 8 * u}, {ym - tp.y / 2.0});
+        for (const Point& p : coins({xm - tp.x - 8 * u}, {ym - tp.y - 6 * u, ym + 6 * u})) places_pic.push_back(p);
+        pose.poser(pic, places_pic, palette::ZONE_ROSE);
         pose.poser(moyenne,
                    coins({xm - tm.x / 2.0, xm - tm.x, xm + 4 * u, xd + 4 * u},
                          {yb + 4 * u, yh - tm.y - 4 * u, yb - tm.y - 4 * u, yh + 4 * u}),

@@ -62,8 +62,8 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
     const Resultats& r = resultats;
     const double u = core::u();
     const VuePoutre v = _vue_poutre();
-    const FlecheCharge fT = fleche_charge(params.intensite_et / r.et_max, palette::CHARGE_1);
-    const FlecheCharge fN = fleche_charge(params.intensite_en / r.en_max, palette::CHARGE_2);
+    const FlecheCharge fT = fleche_charge(std::abs(params.intensite_et) / r.et_max, palette::CHARGE_1);
+    const FlecheCharge fN = fleche_charge(std::abs(params.intensite_en) / r.en_max, palette::CHARGE_2);
     dessiner_hr(surface, G, [&](gfx::Image& img) {
         // The dimension lines first, from the clamp's face, and the lines
         // that carry the section's and the force's abscissae down to them.
@@ -79,9 +79,13 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
         _ligne(img, {v.o_x, v.o_y}, {v.x_end, v.o_y}, palette::NOIR, hr_u(6));
         axe_repere_x(img, _hr(G.w - 50 * u), v.o_y);
         axe_repere_y(img, v.o_x, v.o_y);
-        // A force of 0 has no arrow: its value alone says it.
-        if (params.intensite_et != 0) draw_fleche_bas(img, v.x_T, pointe_charge(v.o_y), fT);
-        if (params.intensite_en != 0) draw_fleche_droite(img, v.x_end + hr_u(8), v.o_y, fN);
+        // Each force the way it acts: T down from above or up from below, N
+        // pulling the free end or pushing on it. A force of 0 has no arrow:
+        // its value alone says it.
+        if (params.intensite_et > 0) draw_fleche_bas(img, v.x_T, pointe_charge(v.o_y), fT);
+        if (params.intensite_et < 0) draw_fleche_haut(img, v.x_T, 2 * v.o_y - pointe_charge(v.o_y), fT);
+        if (params.intensite_en > 0) draw_fleche_droite(img, v.x_end + hr_u(8), v.o_y, fN);
+        if (params.intensite_en < 0) draw_fleche_gauche(img, v.x_end + hr_u(8), v.o_y, fN);
     });
     gfx::blit(surface, _img_encastrement, G.x + v.o_x / SCALE_AA - _img_encastrement.width(),
               G.y + G.h / 2 - _img_encastrement.height() / 2);
@@ -116,9 +120,10 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
     for (int x : {v.o_x, v.x_T}) pose.eviter({{X(x), ax}, {X(x), Y(v.y_cote_L1) + 5 * u}}, u);
     const int cote_x = pose.eviter({{X(v.o_x), Y(v.y_cote_x)}, {X(v.x_s), Y(v.y_cote_x)}}, 5 * u);
     const int cote_L1 = pose.eviter({{X(v.o_x), Y(v.y_cote_L1)}, {X(v.x_T), Y(v.y_cote_L1)}}, 5 * u);
-    const FlecheCharge fT = fleche_charge(params.intensite_et / resultats.et_max, palette::CHARGE_1);
-    const FlecheCharge fN = fleche_charge(params.intensite_en / resultats.en_max, palette::CHARGE_2);
-    const gfx::Rect zT = zone_fleche_bas(X(v.x_T), ax, fT);
+    const FlecheCharge fT = fleche_charge(std::abs(params.intensite_et) / resultats.et_max, palette::CHARGE_1);
+    const FlecheCharge fN = fleche_charge(std::abs(params.intensite_en) / resultats.en_max, palette::CHARGE_2);
+    const bool T_monte = params.intensite_et < 0;
+    const gfx::Rect zT = T_monte ? zone_fleche_haut(X(v.x_T), ax, fT) : zone_fleche_bas(X(v.x_T), ax, fT);
     pose.eviter(zT);
     const double n0 = X(v.x_end + hr_u(8)), n1 = n0 + (fN.longueur + 2 * fN.tete) / double(SCALE_AA);
     const gfx::Rect zN = gfx::Rect::of(n0, ax - 8 * u, n1 - n0 + 2 * u, 16 * u);
@@ -145,17 +150,20 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
     cote("L1 = " + gfx::fixe(params.position_et, 0) + " mm", v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
 
     // Each force's value beside its arrow: T right or left of its shaft's
-    // top, N above or below its shaft.
+    // tail (above the beam, or below it when T pushes up), N above or below
+    // its shaft.
     const std::string tT = "T = " + gfx::fixe(params.intensite_et, 0) + " N";
     const std::string tN = "N = " + gfx::fixe(params.intensite_en, 0) + " N";
     const gfx::Point sT = taille(tT), sN = taille(tN);
-    const double xT = X(v.x_T), hautT = zT.y;
+    const double xT = X(v.x_T), queueT = T_monte ? zT.bottom() - sT.y : zT.y;
+    const double auDela = T_monte ? zT.bottom() + 2 * u : queueT - sT.y - 2 * u;
+    const double pres = T_monte ? zT.bottom() : queueT - sT.y;
     pose.poser(tT,
-               {{zT.right() + int(2 * u), int(hautT)},
-                {int(zT.x - 2 * u - sT.x), int(hautT)},
-                {int(xT - sT.x / 2.0), int(hautT - sT.y - 2 * u)},
-                {zT.right() + int(2 * u), int(hautT - sT.y)},
-                {int(zT.x - 2 * u - sT.x), int(hautT - sT.y)}},
+               {{zT.right() + int(2 * u), int(queueT)},
+                {int(zT.x - 2 * u - sT.x), int(queueT)},
+                {int(xT - sT.x / 2.0), int(auDela)},
+                {zT.right() + int(2 * u), int(pres)},
+                {int(zT.x - 2 * u - sT.x), int(pres)}},
                palette::CHARGE_1);
     const double cN = (n0 + n1) / 2, milieuN = ax - sN.y / 2.0;
     pose.poser(tN,

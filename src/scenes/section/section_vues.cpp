@@ -77,9 +77,15 @@ Section::VueFace Section::vue_face() const {
     v.b_s = std::max(hr_u(20), int(v.plot_h * params.b / resultats.largeur_max));
     v.x_sec = hr_u(70) + v.plot_h / 2;
     v.x_d = v.x_sec + v.plot_h / 2 + hr_u(25);
-    v.pleine = v.plot_x + v.plot_w - v.x_d - hr_u(12);
-    v.q_moy = longueur(resultats.tau, resultats.echelle_face, v.pleine);
-    v.q_max = longueur(resultats.tau_max, resultats.echelle_face, v.pleine);
+    // Room right of the diagram's tip for the parabola's peak value, level
+    // with it, whether the parabola shows or not: the mean keeps its length
+    // when the parabola appears beside it.
+    const std::string pic = "τmax = " + gfx::puissance(resultats.tau_max, 3) + " MPa";
+    const int valeur = _hr(gfx::text_size(police_etiquette(), pic).x + 12 * core::u());
+    v.pleine = std::max(hr_u(40), v.plot_x + v.plot_w - v.x_d - hr_u(12) - valeur);
+    // The diagram reads the shear's size; its way is the arrows' inside the section.
+    v.q_moy = longueur(std::abs(resultats.tau), resultats.echelle_face, v.pleine);
+    v.q_max = longueur(std::abs(resultats.tau_max), resultats.echelle_face, v.pleine);
     return v;
 }
 
@@ -125,9 +131,11 @@ void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
             for (int j = 0; j <= n; ++j)
                 fleche_contrainte(img, v.m_x, rang(j, n), int(v.p_f - 2.0 * v.p_f * j / n), v.pleine,
                                   palette::CHARGE_1);
-        // One row more than the bending arrows, so the two rows do not coincide.
-        for (int i = 0; i <= n + 1; ++i)
-            fleche_contrainte(img, v.m_x, rang(i, n + 1), v.p_N, v.pleine, palette::CHARGE_2);
+        // The axial arrows halfway between the bending ones: neither row
+        // ever hides the other, whichever is longer.
+        if (resultats.sigma_N != 0)
+            for (int i = 0; i < n; ++i)
+                fleche_contrainte(img, v.m_x, rang(2 * i + 1, 2 * n), v.p_N, v.pleine, palette::CHARGE_2);
     });
 }
 
@@ -139,7 +147,7 @@ std::vector<Point> Section::contour_cisaillement() const {
         constexpr int N = 48;
         for (int k = 0; k <= N; ++k) {
             const double y = params.h / 2 - params.h * k / N;  // from the top fibre down
-            c.push_back({v.x_d + longueur(ms::tau_parabolique(params, y), resultats.echelle_face, v.pleine),
+            c.push_back({v.x_d + longueur(std::abs(ms::tau_parabolique(params, y)), resultats.echelle_face, v.pleine),
                          int(haut + double(v.h_s) * k / N)});
         }
     } else {
@@ -156,9 +164,30 @@ void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
     const int g = v.x_sec - v.b_s / 2, d = v.x_sec + v.b_s / 2, haut = v.m_y - v.h_s / 2, bas = haut + v.h_s;
     const double t = resultats.tau;
     const std::vector<Point> contour = contour_cisaillement();
-    const std::vector<std::pair<Point, Point>> hachures = hachures_cisaillement();
-    // Inside the section, the way the shear acts: down, as the force on the
-    // part beyond it; each arrow as long as the stress at its row allows.
+    // The lines across the diagram stop short of a value that stands on them.
+    std::vector<std::pair<Point, Point>> hachures;
+    for (const auto& [a, b] : hachures_cisaillement()) {
+        std::vector<std::pair<int, int>> morceaux{{a.x, b.x}};
+        for (const Etiquette& l : resultats.etiquettes) {
+            const int marge = hr_u(3);
+            const int g = _hr(l.boite.x - F.x) - marge, d = _hr(l.boite.right() - F.x) + marge;
+            if (a.y < _hr(l.boite.y - F.y) - marge || a.y > _hr(l.boite.bottom() - F.y) + marge) continue;
+            std::vector<std::pair<int, int>> reste;
+            for (const auto& [x0, x1] : morceaux) {
+                if (x1 <= g || x0 >= d) {
+                    reste.push_back({x0, x1});
+                    continue;
+                }
+                if (x0 < g) reste.push_back({x0, g});
+                if (x1 > d) reste.push_back({d, x1});
+            }
+            morceaux = std::move(reste);
+        }
+        for (const auto& [x0, x1] : morceaux) hachures.push_back({{x0, a.y}, {x1, a.y}});
+    }
+    // Inside the section, the way the shear acts: as the force on the part
+    // beyond it, down for T down, up for T up; each arrow as long as the
+    // stress at its row allows.
     const int n_x = std::max(1, v.b_s / hr_u(18)), n_y = std::max(1, v.h_s / hr_u(22));
     const double pas_y = double(v.h_s) / n_y, a_max = std::min(pas_y * 0.7, double(hr_u(16)));
     dessiner_hr(surface, F, [&](gfx::Image& img) {
@@ -186,11 +215,12 @@ void Section::_draw_graphe_torseur_2(gfx::Image& surface) const {
             const double y_mm = params.h / 2 - params.h * (j + 0.5) / n_y;
             const double a = parabolique_actif ? a_max * ms::tau_parabolique(params, y_mm) / resultats.tau_max : a_max;
             if (a < hr_u(3)) continue;
+            const int sens = t > 0 ? 1 : -1;  // down, or up
             for (int i = 0; i < n_x; ++i) {
                 const int x = int(g + (i + 0.5) * v.b_s / n_x);
-                const int y0 = int(yc - a / 2), y1 = int(yc + a / 2), k = std::max(hr_u(2.5), int(a / 4));
-                _ligne(img, {x, y0}, {x, y1 - k}, palette::CHARGE_1, hr_u(1.5));
-                gfx::fill_polygon(img, std::vector<PointF>{{double(x), double(y1)}, {x - 0.7 * k, double(y1 - k - k / 2)}, {x + 0.7 * k, double(y1 - k - k / 2)}},
+                const int y0 = int(yc - sens * a / 2), y1 = int(yc + sens * a / 2), k = std::max(hr_u(2.5), int(a / 4));
+                _ligne(img, {x, y0}, {x, y1 - sens * k}, palette::CHARGE_1, hr_u(1.5));
+                gfx::fill_polygon(img, std::vector<PointF>{{double(x), double(y1)}, {x - 0.7 * k, double(y1 - sens * (k + k / 2))}, {x + 0.7 * k, double(y1 - sens * (k + k / 2))}},
                                   palette::CHARGE_1);
             }
         }
@@ -204,7 +234,7 @@ std::vector<std::pair<Point, Point>> Section::hachures_cisaillement() const {
     const int haut = v.m_y - v.h_s / 2, n = std::max(2, v.h_s / hr_u(10));
     for (int j = 1; j < n; ++j) {
         const double y_mm = params.h / 2 - params.h * j / n;
-        const double s = parabolique_actif ? ms::tau_parabolique(params, y_mm) : resultats.tau;
+        const double s = std::abs(parabolique_actif ? ms::tau_parabolique(params, y_mm) : resultats.tau);
         const int q = longueur(s, resultats.echelle_face, v.pleine);
         const int y = int(haut + double(v.h_s) * j / n);
         if (q > hr_u(3)) h.push_back({{v.x_d + hr_u(1), y}, {v.x_d + q - hr_u(1), y}});
