@@ -145,10 +145,6 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
         coins.push_back({int(b + 8 * u), dessous});
         pose.poser(texte, coins, c, trait);
     };
-    // The abscissae as their sliders write them, in whole millimetres.
-    cote("x = " + gfx::fixe(params.position_x, 0) + " mm", v.x_s, v.y_cote_x, palette::SECTION_ETUDIEE, cote_x);
-    cote("L1 = " + gfx::fixe(params.position_et, 0) + " mm", v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
-
     // Each force's value beside its arrow: T right or left of its shaft's
     // tail (above the beam, or below it when T pushes up), N above or below
     // its shaft.
@@ -158,13 +154,17 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
     const double xT = X(v.x_T), queueT = T_monte ? zT.bottom() - sT.y : zT.y;
     const double auDela = T_monte ? zT.bottom() + 2 * u : queueT - sT.y - 2 * u;
     const double pres = T_monte ? zT.bottom() : queueT - sT.y;
-    pose.poser(tT,
-               {{zT.right() + int(2 * u), int(queueT)},
-                {int(zT.x - 2 * u - sT.x), int(queueT)},
-                {int(xT - sT.x / 2.0), int(auDela)},
-                {zT.right() + int(2 * u), int(pres)},
-                {int(zT.x - 2 * u - sT.x), int(pres)}},
-               palette::CHARGE_1);
+    // Pushing up, it may also stand over the beam, across from the tip.
+    std::vector<Point> placesT{{zT.right() + int(2 * u), int(queueT)},
+                               {int(zT.x - 2 * u - sT.x), int(queueT)},
+                               {int(xT - sT.x / 2.0), int(auDela)},
+                               {zT.right() + int(2 * u), int(pres)},
+                               {int(zT.x - 2 * u - sT.x), int(pres)}};
+    if (T_monte) {
+        placesT.push_back({int(xT + 4 * u), int(ax - sT.y - 6 * u)});
+        placesT.push_back({int(xT - sT.x - 4 * u), int(ax - sT.y - 6 * u)});
+    }
+    pose.poser(tT, placesT, palette::CHARGE_1);
     const double cN = (n0 + n1) / 2, milieuN = ax - sN.y / 2.0;
     pose.poser(tN,
                {{zN.right() + int(4 * u), int(milieuN)},
@@ -174,6 +174,10 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
                 {int(n0), zN.bottom() + int(u)},
                 {int(n0 - sN.x - 4 * u), int(zN.y - sN.y - u)}},
                palette::CHARGE_2);
+    // The abscissae as their sliders write them, in whole millimetres.
+    cote("x = " + gfx::fixe(params.position_x, 0) + " mm", v.x_s, v.y_cote_x, palette::SECTION_ETUDIEE, cote_x);
+    cote("L1 = " + gfx::fixe(params.position_et, 0) + " mm", v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
+
     return pose.etiquettes;
 }
 

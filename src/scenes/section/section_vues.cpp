@@ -32,9 +32,11 @@ int longueur(double s, double echelle, int pleine) {
 
 // A horizontal stress arrow from the section line to x, its head sized by the arrow's length.
 void fleche_contrainte(gfx::Image& img, int m_x, int y, int lg, int demi_plot, Couleur c) {
+    if (lg == 0) return;  // no stress, no arrow
     const int x = m_x + lg;
     _ligne(img, {m_x, y}, {x - int(std::floor(lg / 30.0)), y}, c, hr_u(2));
-    const double k = inter_sigmo(lg, demi_plot, 50 * core::u(), 3);
+    // A head no longer than half its arrow: a short one still points its way.
+    const double k = std::clamp(inter_sigmo(lg, demi_plot, 50 * core::u(), 3), -std::abs(lg) / 4.0, std::abs(lg) / 4.0);
     gfx::fill_polygon(img, std::vector<PointF>{{double(x), double(y)}, {x - 2 * k, y + k / 1.5}, {x - 2 * k, y - k / 1.5}}, c);
 }
 
