@@ -78,7 +78,7 @@ TEST_F(SectionScene, TextsAtStart) {
                           "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
                           "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
                           "Cisaillement parabolique", "échelle :", "0.2 MPa", "0.01 MPa",
-                          "× 9.5 par rapport à la vue de côté"})
+                          "× 11 par rapport à la vue de côté"})
         EXPECT_NE(texte(t), nullptr) << t;
 }
 

@@ -61,7 +61,9 @@ Section::VueCote Section::vue_cote() const {
     // The whole plot height stands for the sliders' largest height.
     v.h_s = std::max(hr_u(20), int(v.plot_h * params.h / resultats.hauteur_max));
     const Resultats& r = resultats;
-    v.pleine = v.plot_w / 2;
+    // A full arrow stops short of the x axis's arrow at the view's right
+    // (it starts 50 from the edge, the plot ends 25 from it), either side.
+    v.pleine = v.plot_w / 2 - hr_u(33);
     v.p_f = longueur(r.sigma_f, r.echelle_cote, v.pleine);
     v.p_N = longueur(r.sigma_N, r.echelle_cote, v.pleine);
     v.p_haut = longueur(r.totale.haut, r.echelle_cote, v.pleine);
