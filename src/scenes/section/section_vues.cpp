@@ -58,8 +58,10 @@ Section::VueCote Section::vue_cote() const {
     VueCote v{};
     plot(v, disposition.rect_graphe_torseur_1);
     v.m_x = v.plot_w / 2 + v.plot_x;
-    // The whole plot height stands for the sliders' largest height.
-    v.h_s = std::max(hr_u(20), int(v.plot_h * params.h / resultats.hauteur_max));
+    // The plot's height but a label's room above and below stands for the
+    // sliders' largest height: the fibres' values always find a place
+    // beyond their rows of arrows.
+    v.h_s = std::max(hr_u(20), int((v.plot_h - hr_u(36)) * params.h / resultats.hauteur_max));
     const Resultats& r = resultats;
     // A full arrow stops short of the x axis's arrow at the view's right
     // (it starts 50 from the edge, the plot ends 25 from it), either side.
