@@ -308,7 +308,8 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
         // Right-aligned in the band, clear of the view's name.
         const int fin_nom = vue.x + vue.w / 2 + gfx::text_size(_font_legende, "Vue de face").x / 2 + int(core::marge());
         const std::string facteur = "× " + gfx::puissance(rapport, 2);
-        for (const std::string& t : {facteur + " par rapport à la vue " + autre, facteur}) {
+        for (const std::string& t :
+             {facteur + " par rapport à la vue " + autre, facteur + " / vue " + autre, facteur}) {
             const int w = gfx::text_size(_font_legende, t).x, x = vue.right() - int(2 * u) - w;
             if (x < fin_nom) continue;
             _draw_texte(surface, t, {x, haut}, _font_legende, C_TEXTE_LEGER);

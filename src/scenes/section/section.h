@@ -163,7 +163,7 @@ private:
     gfx::Rect _rect_efforts_dessine() const;
     // A view's scale bar in the band under it, left of its name; right of
     // its name, how much more it is enlarged than the other view, when it is
-    // ("× 24 par rapport à la vue de côté", or "× 24" where that does not fit).
+    // ("× 24 par rapport à la vue de côté", shorter where that does not fit).
     void _draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa, int pleine_hr,
                        double rapport, const char* autre) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
