@@ -86,7 +86,7 @@ void SceneCasCharge::_distribuer(const std::vector<widgets::Curseur*>& curseurs,
         if (s->saisie_ouverte() && std::find(curseurs.begin(), curseurs.end(), s) == curseurs.end()) s->fermer_saisie();
 }
 
-void SceneCasCharge::_suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur) {
+void SceneCasCharge::_suivre_longueur(const std::vector<widgets::Curseur*>& positions, double longueur) {
     for (widgets::Curseur* s : positions) {
         s->val_max = longueur;
         s->valeur = std::min(s->valeur, s->val_max);

@@ -3,7 +3,6 @@
 // What the load-case scenes share above SceneBase: their menu, with "Menu"
 // and their own tile highlighted, the page background, the result boxes, the
 // internal-forces panel, their fonts, and the routing of a press to one slider.
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -144,7 +143,7 @@ protected:
     // Load positions follow the beam's length, as their sliders' upper bound.
     // Called before the record takes any value: a position cut back by a
     // shorter beam is in the record of the very frame that shortened it.
-    static void _suivre_longueur(std::initializer_list<widgets::Curseur*> positions, double longueur);
+    static void _suivre_longueur(const std::vector<widgets::Curseur*>& positions, double longueur);
 
 private:
     // The pieces: each slider, and what the scene computes from its sliders

@@ -231,7 +231,7 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
 
 ScenePoutre::Legende ScenePoutre::_legende() const {
     Legende l;
-    if (_compare() || description_.option == DescriptionCas::Option::Comparaison) {
+    if (description_.option == DescriptionCas::Option::Comparaison) {
         l.couleurs = {{C_COURBE, description_.nom}, {C_COURBE_COMPA, description_.comparaison->nom}};
         const Resultats& r = resultats;
         if (!r.comparaison) return l;

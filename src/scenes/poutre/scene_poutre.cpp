@@ -22,7 +22,6 @@ ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
       description_(description) {
     const DispositionPoutre& d = disposition;
     if (description.longueur) longueur = std::make_unique<widgets::Curseur>(*description.longueur, d.longueur, d.Ls);
-    std::vector<widgets::Curseur*> positions;
     for (std::size_t i = 0; i < description.charges.size(); ++i) {
         const ChargeDecrite& cd = description.charges[i];
         const LigneCharge& l = d.lignes[i];
@@ -31,7 +30,6 @@ ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
         if (ponctuelle(cd)) {
             ch.position = std::make_unique<widgets::Curseur>(cd.position, l.position, d.Ls);
             ch.intensite = std::make_unique<widgets::Curseur>(cd.intensite, l.intensite, d.Ls);
-            positions.push_back(ch.position.get());
         } else {
             ch.intensite = std::make_unique<widgets::Curseur>(cd.intensite, l.intensite_seule, d.Ls);
         }
@@ -54,7 +52,7 @@ ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
         images_igz_[IdForme::CerclePlein] = widgets::load_illustration("Igz_rond_plein.png");
         images_igz_[IdForme::CercleCreux] = widgets::load_illustration("Igz_rond_creux.png");
     }
-    lien_longueur = std::make_unique<widgets::LienProportionnel>(slider_longueur(), positions);
+    lien_longueur = std::make_unique<widgets::LienProportionnel>(slider_longueur(), _positions());
     update();
 }
 
@@ -66,6 +64,13 @@ const DescriptionCas& cas_de(const Contexte& c) {
 }  // namespace
 
 ScenePoutre::ScenePoutre(const Contexte& c) : ScenePoutre(c, cas_de(c)) {}
+
+std::vector<widgets::Curseur*> ScenePoutre::_positions() const {
+    std::vector<widgets::Curseur*> v;
+    for (const Charge& c : charges)
+        if (c.position) v.push_back(c.position.get());
+    return v;
+}
 
 std::vector<widgets::Curseur*> ScenePoutre::_sliders() const {
     std::vector<widgets::Curseur*> v;
@@ -156,13 +161,7 @@ void ScenePoutre::_remplir_params() {
     // The bounds first (thickness caps, positions within the beam), then
     // the record from the bounded values, then the loads from the record.
     section.appliquer(params.dims);
-    std::vector<widgets::Curseur*> positions;
-    for (const Charge& c : charges)
-        if (c.position) positions.push_back(c.position.get());
-    for (widgets::Curseur* s : positions) {
-        s->val_max = slider_longueur().valeur;
-        s->valeur = std::min(s->valeur, s->val_max);
-    }
+    _suivre_longueur(_positions(), slider_longueur().valeur);
     Params& p = params;
     p.L = std::max(slider_longueur().valeur, 1.0);
     const mechanics::ProprietesSection ps = mechanics::proprietes(section.forme(), p.dims);

@@ -65,6 +65,8 @@ public:
     std::unique_ptr<widgets::LienProportionnel> lien_longueur;
     bool option_actif = false, reactions_actif = true;
     widgets::Curseur& slider_longueur() const { return longueur ? *longueur : section.slider("longueur"); }
+    // Every point load's position slider, switched on or off.
+    std::vector<widgets::Curseur*> _positions() const;
     // The sliders in drawing order that hear events: each load's while it is
     // on, then the shown beam sliders.
     std::vector<widgets::Curseur*> _sliders() const;
