@@ -43,10 +43,11 @@ Section::VuePoutre Section::_vue_poutre() const {
     v.o_x = _hr(4 * M);
     v.o_y = _hr(G.h / 2);
     // The longest beam leaves room for the axial force's longest arrow, head
-    // included, beyond its end and short of the x axis's arrow.
+    // included, beyond its end, and a clear gap before the x axis's arrow:
+    // a pushing force's thick tail would otherwise run on into the axis.
     const FlecheCharge plus_longue = fleche_charge(1, palette::CHARGE_2);
     const int px_full =
-        _hr(G.w - 50 * u) - hr_u(3) - hr_u(6) - v.o_x - hr_u(8) - plus_longue.longueur - 2 * plus_longue.tete;
+        _hr(G.w - 50 * u) - hr_u(24) - v.o_x - hr_u(8) - plus_longue.longueur - 2 * plus_longue.tete;
     const int px_beam = std::max(hr_u(30), int(px_full * L / resultats.longueur_max));
     v.x_end = v.o_x + px_beam;
     // A section at the clamp stands against its wall, not behind it.

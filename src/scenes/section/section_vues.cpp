@@ -30,6 +30,16 @@ int longueur(double s, double echelle, int pleine) {
     return s < 0 ? -l : l;
 }
 
+// A bending or axial stress's length, never a speck: drawn beside a far
+// larger one on the view's one scale, it still shows at the shortest length
+// an eye reads from afar, its label giving its value. (The sum's diagram
+// keeps its exact lengths: its two ends meet at the neutral axis.)
+int longueur_visible(double s, double echelle, int pleine) {
+    const int l = longueur(s, echelle, pleine);
+    if (s == 0 || std::abs(l) >= hr_u(6)) return l;
+    return s < 0 ? -hr_u(6) : hr_u(6);
+}
+
 // A horizontal stress arrow from the section line to x, its head sized by the arrow's length.
 void fleche_contrainte(gfx::Image& img, int m_x, int y, int lg, int demi_plot, Couleur c) {
     if (lg == 0) return;  // no stress, no arrow
@@ -66,8 +76,8 @@ Section::VueCote Section::vue_cote() const {
     // A full arrow stops short of the x axis's arrow at the view's right
     // (it starts 50 from the edge, the plot ends 25 from it), either side.
     v.pleine = v.plot_w / 2 - hr_u(33);
-    v.p_f = longueur(r.sigma_f, r.echelle_cote, v.pleine);
-    v.p_N = longueur(r.sigma_N, r.echelle_cote, v.pleine);
+    v.p_f = longueur_visible(r.sigma_f, r.echelle_cote, v.pleine);
+    v.p_N = longueur_visible(r.sigma_N, r.echelle_cote, v.pleine);
     v.p_haut = longueur(r.totale.haut, r.echelle_cote, v.pleine);
     v.p_bas = longueur(r.totale.bas, r.echelle_cote, v.pleine);
     return v;
