@@ -35,7 +35,7 @@ TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
     EXPECT_EQ(scene.disposition.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
     EXPECT_EQ(scene.disposition.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
     frame();
-    for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0.00179 mm", " 2.7787e+07 mm⁴", "2000 N", "-1000 N",
+    for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0.00179 mm", " 2.7787·10⁷ mm⁴", "2000 N", "-1000 N",
                           "Comparaison bi-rotulé"})
         EXPECT_NE(texte(t), nullptr) << t;
     EXPECT_GT(texte("-1000 N")->x, milieu(scene.disposition.torseurs.graphe_1)) << "on the right";
@@ -44,34 +44,40 @@ TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
     EXPECT_EQ(texte("Sigma max: 1.799 MPa"), nullptr) << "no comparison yet";
 }
 
-TEST_F(BiEncScene, ComparisonAddsRedBoxesOnTheFrameItIsSwitchedOn) {
+TEST_F(BiEncScene, ComparisonAddsNamedBoxesInItsColourOnTheFrameItIsSwitchedOn) {
     click(scene.disposition.rect_option);
     frame();
     ASSERT_TRUE(scene.option_actif);
     EXPECT_NE(texte("Sigma max: 0.8997 MPa"), nullptr);
-    const Texte* sigma = texte("Sigma max: 1.799 MPa");
+    const Texte* sigma = texte("Bi-Rotulée : Sigma max: 1.799 MPa");
     ASSERT_NE(sigma, nullptr);
     EXPECT_EQ(sigma->y - scene.disposition.encart_contrainte_compa.rect.y,
               texte("Sigma max: 0.8997 MPa")->y - scene.disposition.encart_contrainte.rect.y);
-    EXPECT_NE(texte("Flèche : 0.01 mm"), nullptr);
+    // Three significant digits, as the case's own box and the legend's ratio.
+    EXPECT_NE(texte("Bi-Rotulée : Flèche : 0.00714 mm"), nullptr);
+    EXPECT_NE(texte("Flèche : 0.00179 mm"), nullptr);
+    EXPECT_NE(texte("σ × 2   flèche × 3.99"), nullptr) << "0.00714 / 0.00179";
     EXPECT_DOUBLE_EQ(scene.resultats.comparaison->Mfz_max, 500'000);
     EXPECT_NEAR(scene.resultats.comparaison->fleche, 0.00714057, 1e-8);
-    // The text of the comparison's stress box is red.
+    // The text of the comparison's stress box is in its colour, not the
+    // elastic limit's red.
     const gfx::Rect& r = scene.disposition.encart_contrainte_compa.rect;
-    int rouges = 0;
+    int teinte = 0, rouges = 0;
     for (int y = r.y; y < r.bottom(); ++y)
         for (int x = r.x; x < r.right(); ++x) {
             const gfx::Pixel p = surface.at(x, y);
-            rouges += gfx::red(p) > 150 && gfx::green(p) < 90 && gfx::blue(p) < 90;
+            teinte += p == gfx::pack(215, 105, 0);
+            rouges += gfx::red(p) > 150 && gfx::green(p) < 60 && gfx::blue(p) < 60;
         }
-    EXPECT_GT(rouges, 50);
-    // The pinned-pinned moment reaches 500000 N·mm at mid-span: the red area
-    // stands above the clamped beam's 250000.
+    EXPECT_GT(teinte, 50);
+    EXPECT_EQ(rouges, 0);
+    // The pinned-pinned moment reaches 500000 N·mm at mid-span: the orange
+    // area stands above the clamped beam's 250000.
     const gfx::Rect& T2 = scene.disposition.torseurs.graphe_2;
     const scenes::Diagramme d(T2, scenes::Diagramme::Zero::Milieu, 500'000, 1000);
     const gfx::Point p = d.vers_pixel(500, 400'000);
-    const gfx::Pixel rouge = surface.at(T2.x + p.x / 4, T2.y + p.y / 4);
-    EXPECT_GT(gfx::red(rouge), gfx::blue(rouge) + 10);
+    const gfx::Pixel orange = surface.at(T2.x + p.x / 4, T2.y + p.y / 4);
+    EXPECT_GT(gfx::red(orange), gfx::blue(orange) + 10);
 }
 
 TEST_F(BiEncScene, TheCommonShearScaleGrowsWithTheComparison) {
@@ -117,9 +123,19 @@ TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
     }
 }
 
-// The scale fits the deeper of the two beams: the comparison's red curve
-// reaches 45 % of the graph's height below the axis, no further, and the
-// graph says how much the lines are enlarged.
+// A load on clamp A: A takes it all; neither clamp's moment nor B's force
+// reads anything, and none has an arrow.
+TEST_F(BiEncScene, ReactionsThatReadZeroHaveNoArrow) {
+    scene.charges[0].position->valeur = 0;
+    frame();
+    for (const char* t : {"R_A = 2000 N", "M_A = 0 N.m", "R_B = 0 N", "M_B = 0 N.m"}) EXPECT_NE(texte(t), nullptr) << t;
+    EXPECT_EQ(scene.resultats.dessin_reactions.fleches.size(), 1u);
+    EXPECT_TRUE(scene.resultats.dessin_reactions.arcs.empty());
+}
+
+// The scale fits the deeper of the two beams: the comparison's curve
+// reaches its share of the room under the axis, no further, and the graph
+// says how much the lines are enlarged.
 TEST_F(BiEncScene, ADeepComparisonStaysInTheGraph) {
     // 5000 N at mid-span of a 5000 mm tube: the pinned-pinned deflection is
     // four times the clamped one, which already fills the scale.
@@ -133,18 +149,19 @@ TEST_F(BiEncScene, ADeepComparisonStaysInTheGraph) {
     EXPECT_GT(scene.resultats.fleche, 10);
     EXPECT_NEAR(scene.resultats.comparaison->fleche / scene.resultats.fleche, 4, 1e-9);
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
-    // The curve's own red, not the darker dashes of its marker.
-    const auto rouge_dans = [&](int x) {  // below the beam, where the arrows are not
+    // The curve's own orange, not the darker dashes of its marker.
+    const auto orange_dans = [&](int x) {  // below the beam, where the arrows are not
         for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {
             const gfx::Pixel p = surface.at(x, y);
-            if (gfx::red(p) > 180 && gfx::green(p) < 40 && gfx::blue(p) < 40) return y;
+            if (gfx::red(p) > 190 && gfx::green(p) > 80 && gfx::green(p) < 130 && gfx::blue(p) < 40) return y;
         }
         return -1;
     };
     const double ox = G.x + 1.5 * ScenePoutre::MARGE_G, P = G.w - 3 * ScenePoutre::MARGE_G;
-    // At mid-span the red curve is inside, at 45 % of the height below the axis.
-    EXPECT_NEAR(rouge_dans(int(ox + 0.5 * P)), G.y + G.h / 2 + 0.45 * G.h, 4);
-    EXPECT_DOUBLE_EQ(scene.resultats.echelle_deformee, scene.resultats.comparaison->fleche);
+    // At mid-span the curve is inside, at its share of 45 % of the height below the axis.
+    const double part = ScenePoutre::PART_DEFORMEE;
+    EXPECT_NEAR(orange_dans(int(ox + 0.5 * P)), G.y + G.h / 2 + part * 0.45 * G.h, 4);
+    EXPECT_DOUBLE_EQ(scene.resultats.echelle_deformee, scene.resultats.comparaison->fleche / part);
     // The drawn deflection against the beam's own scale: A·L / (dm·P).
     const double facteur = 0.45 * G.h * 5000 / (scene.resultats.echelle_deformee * P);
     EXPECT_NEAR(scene.resultats.amplification, facteur, facteur * 0.01);

@@ -39,7 +39,7 @@ TEST_F(BiRotScene, LayoutAt1536) {
 
 TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
     frame();
-    for (const char* t : {"Sigma max: 1.799 MPa", "Flèche : 0.01 mm", " 2.7787e+07 mm⁴", "Igz", "4000 N", "-1000 N",
+    for (const char* t : {"Sigma max: 1.799 MPa", "Flèche : 0.00714 mm", " 2.7787·10⁷ mm⁴", "Igz", "4000 N", "-1000 N",
                           "1500 N.m", "500 N.m", "Effort 1", "Effort 2", "Effort reparti", "Détail des efforts",
                           "Paramètres poutre", "Valeurs en mm", "Diagramme des efforts intérieurs"})
         EXPECT_NE(texte(t), nullptr) << t;
@@ -264,6 +264,15 @@ TEST_F(BiRotScene, ReactionsShowUntilSwitchedOff) {
     EXPECT_EQ(texte("R_A = 1500 N"), nullptr);
 }
 
+// A load on support A: B carries nothing and says so, without an arrow.
+TEST_F(BiRotScene, AReactionThatReadsZeroHasNoArrow) {
+    scene.charges[0].position->valeur = 0;
+    frame();
+    EXPECT_NE(texte("R_A = 2000 N"), nullptr);
+    EXPECT_NE(texte("R_B = 0 N"), nullptr);
+    EXPECT_EQ(scene.resultats.dessin_reactions.fleches.size(), 1u);
+}
+
 // The readout's values come from the formulas at the exact abscissa: at a
 // support, at the load (both sides of the shear), between two samples.
 TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
@@ -272,14 +281,15 @@ TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
     struct Cas {
         double x;
         const char *ty, *mfz;
+        std::string fleche;  // three significant digits; 0 at a support, not the solve's 10⁻¹⁸
     };
-    for (const Cas k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m"},
-                        Cas{123.4, "Ty = -1000 N", "Mfz = 123 N.m"}, Cas{1000, "Ty = 1000 N", "Mfz = 0 N.m"}}) {
+    for (const Cas k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m", "0"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m", "0.00714"},
+                        Cas{123.4, "Ty = -1000 N", "Mfz = 123 N.m", "0.00259"}, Cas{1000, "Ty = 1000 N", "Mfz = 0 N.m", "0"}}) {
         const std::vector<scenes::LigneLecture> l = scene._valeurs(k.x);
         ASSERT_GE(l.size(), 4u);
         EXPECT_EQ(l[1].texte, k.ty) << k.x;
         EXPECT_EQ(l[2].texte, k.mfz) << k.x;
-        EXPECT_EQ(l[3].texte, "Flèche = " + gfx::generale(s.fleche(k.x), 3) + " mm") << k.x;
+        EXPECT_EQ(l[3].texte, "Flèche = " + k.fleche + " mm") << k.x;
     }
     // F·x·(3L² − 4x²)/(48EI) before the central load: the model is the textbook's.
     const double EI = ScenePoutre::E_ACIER * scene.params.Igz, x = 123.4;

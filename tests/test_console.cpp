@@ -44,7 +44,7 @@ TEST_F(ConsoleScene, TextsAtStart) {
     frame();
     EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
     EXPECT_EQ(texte("Flèche : "), "Flèche : 2.98 mm");
-    EXPECT_EQ(texte("Valeur numérique : "), "Valeur numérique : 4.167e+06 mm⁴");
+    EXPECT_EQ(texte("Valeur numérique : "), "Valeur numérique : 4.167·10⁶ mm⁴");
     EXPECT_EQ(texte("Aire de la section : "), "Aire de la section : 5000 mm²");
     EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 98.12 kg");
     EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³ et Re = 235 MPa");
@@ -232,8 +232,8 @@ TEST_F(ConsoleGraph, ArrowDeflectionAndMarkerAtStart) {
     const int x_fin = x_bout(2500);
     const gfx::Pixel fleche = surface.at(x_fin, axe_y() - 15);
     EXPECT_EQ(fleche, gfx::pack(212, 0, 0)) << "opaque above 35 % of the largest load";
-    // 2.976 mm drawn at 0.2976 of half the plot height below the axis.
-    const double attendu = axe_y() + 0.2976 * demi_plot();
+    // The largest deflection drawn at its share of half the plot height below the axis.
+    const double attendu = axe_y() + ScenePoutre::PART_DEFORMEE * demi_plot();
     EXPECT_NEAR(centre_courbe(x_fin - 3), attendu, 1.5);
     EXPECT_TRUE(gris_sous_poutre(x_fin)) << "dashed marker under the free end";
     EXPECT_FALSE(gris_sous_poutre(x_fin - 100));
@@ -250,14 +250,17 @@ TEST_F(ConsoleGraph, NoLoadFlatLineFaintArrowNoMarker) {
     EXPECT_NEAR(centre_courbe(x_fin - 3), axe_y(), 1.5) << "the deformed line lies on the beam";
 }
 
-TEST_F(ConsoleGraph, LargeDeflectionReachesHalfThePlotHeight) {
-    scene.slider_longueur().valeur = 5000;
-    scene.charges[0].position->val_max = 5000;
-    scene.charges[0].position->valeur = 5000;
-    scene.charges[0].intensite->valeur = 1000;
-    frame();
-    EXPECT_GT(scene.resultats.fleche, 10);
-    EXPECT_NEAR(centre_courbe(x_bout(5000) - 3), axe_y() + demi_plot(), 2.0);
+// A deflection of a hundredth of a millimetre and one of a metre are drawn
+// as deep: the shape always shows, the enlargement says the size.
+TEST_F(ConsoleGraph, EveryDeflectionIsDrawnAtOneShareOfThePlot) {
+    for (const double F : {1.0, 1000.0}) {
+        scene.slider_longueur().valeur = 5000;
+        scene.charges[0].position->val_max = 5000;
+        scene.charges[0].position->valeur = 5000;
+        scene.charges[0].intensite->valeur = F;
+        frame();
+        EXPECT_NEAR(centre_courbe(x_bout(5000) - 3), axe_y() + ScenePoutre::PART_DEFORMEE * demi_plot(), 2.0) << F;
+    }
 }
 
 TEST_F(ConsoleGraph, DiagramsAtStart) {
@@ -308,7 +311,7 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     frame();
     const std::string sigma = texte("Sigma max: "), fleche = texte("Flèche : ");
     EXPECT_EQ(sigma, "Sigma max: 5.093e+04 MPa > Re");
-    EXPECT_EQ(fleche, "Flèche : 7.07e+06 mm");  // F·L³/(3EI), 7 km: the model is linear
+    EXPECT_EQ(fleche, "Flèche : 7070000 mm");  // F·L³/(3EI), 7 km: the model is linear
 
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
     gfx::Image img(surface.width(), surface.height());
@@ -343,6 +346,13 @@ TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
     scene.handle_event(release(r.centerx(), r.centery()));
     frame();
     EXPECT_FALSE(montre("R_A = 400 N"));
+    // The load on the clamp: a force, and a moment of 0 without its arc.
+    scene.reactions_actif = true;
+    scene.charges[0].position->valeur = 0;
+    frame();
+    EXPECT_TRUE(montre("M_A = 0 N.m"));
+    EXPECT_EQ(scene.resultats.dessin_reactions.fleches.size(), 1u);
+    EXPECT_TRUE(scene.resultats.dessin_reactions.arcs.empty());
 }
 
 // A stress beyond the material's elastic limit turns its box red and says

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "banc_scene.h"
+#include "gfx/png.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
 
@@ -34,9 +36,11 @@ bool entre(core::Couleur c, core::Couleur a, core::Couleur b) {
     return std::sqrt(e) <= 12;
 }
 
-// What the frame shows of a scene's labels: a failure per fault, named by state.
-void verifier(const std::vector<Etiquette>& etiquettes, const std::vector<gfx::Rect>& graphes,
+// What the frame shows of a scene's labels: a failure per fault, named by
+// state; how many.
+int verifier(const std::vector<Etiquette>& etiquettes, const std::vector<gfx::Rect>& graphes,
               const gfx::Image& surface, const std::string& etat) {
+    int fautes = 0;
     for (std::size_t i = 0; i < etiquettes.size(); ++i) {
         const Etiquette& e = etiquettes[i];
         const gfx::Rect& b = e.boite;
@@ -45,11 +49,13 @@ void verifier(const std::vector<Etiquette>& etiquettes, const std::vector<gfx::R
         for (const gfx::Rect& g : graphes)
             dedans |= b.x >= g.x && b.y >= g.y && b.right() <= g.right() && b.bottom() <= g.bottom();
         EXPECT_TRUE(dedans) << nom << " leaves its graph";
+        fautes += !dedans;
         if (!dedans) continue;
         for (std::size_t j = i + 1; j < etiquettes.size(); ++j) {
             const gfx::Rect& c = etiquettes[j].boite;
-            EXPECT_FALSE(b.x < c.right() && c.x < b.right() && b.y < c.bottom() && c.y < b.bottom())
-                << nom << " meets \"" << etiquettes[j].texte << "\"";
+            const bool rencontre = b.x < c.right() && c.x < b.right() && b.y < c.bottom() && c.y < b.bottom();
+            EXPECT_FALSE(rencontre) << nom << " meets \"" << etiquettes[j].texte << "\"";
+            fautes += rencontre;
         }
         // Every pixel is the text on its halo, or far enough from the ink
         // to leave it readable; the text's darkest pixels read at 4.5:1.
@@ -63,7 +69,9 @@ void verifier(const std::vector<Etiquette>& etiquettes, const std::vector<gfx::R
             }
         EXPECT_EQ(croises, 0) << nom << ": crossed by a stroke";
         EXPECT_GE(encre, scenes::CONTRASTE_MIN) << nom;
+        fautes += croises > 0 || encre < scenes::CONTRASTE_MIN;
     }
+    return fautes;
 }
 
 template <class S, scenes::IdScene ID>
@@ -75,7 +83,11 @@ protected:
             S& s = this->scene;
             regler(s);
             this->frame();
-            verifier(s.etiquettes(), s.graphes(), this->surface, nom);
+            const int fautes = verifier(s.etiquettes(), s.graphes(), this->surface, nom);
+            // POUTRIX_CAPTURES=dir keeps the frame of each state found at fault.
+            const char* dossier = std::getenv("POUTRIX_CAPTURES");
+            if (dossier && fautes > 0)
+                gfx::save_png(this->surface, std::string(dossier) + "/" + nom + ".png");
         }
     }
 };

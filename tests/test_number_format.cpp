@@ -47,12 +47,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Puissance,
                                            Cas{1.2345e10, 3, "1.23·10¹⁰"}, Cas{-3e-12, 1, "-3·10⁻¹²"},
                                            Cas{0.0312, 3, "0.0312"}, Cas{0.0, 3, "0"}, Cas{150.0, 3, "150"}));
 
+class Significatifs : public ::testing::TestWithParam<Cas> {};
+TEST_P(Significatifs, WritesNSignificantDigitsInFixedNotation) {
+    const Cas c = GetParam();
+    EXPECT_EQ(gfx::significatifs(c.v, c.digits), c.attendu) << c.v;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Significatifs,
+                         ::testing::Values(Cas{0.005583, 3, "0.00558"}, Cas{2.976, 3, "2.98"}, Cas{47.62, 3, "47.6"},
+                                           Cas{886.2, 3, "886"}, Cas{1158.3, 3, "1160"}, Cas{54321.0, 3, "54300"},
+                                           Cas{2.5, 3, "2.5"}, Cas{9.996, 3, "10"}, Cas{0.0001234, 3, "0.000123"},
+                                           Cas{-3.24e-5, 3, "-3.24·10⁻⁵"}, Cas{0.0, 3, "0"}, Cas{-0.0, 3, "0"},
+                                           Cas{-0.004999, 2, "-0.005"}));
+
 TEST(Arrondi, RoundsTheExactBinaryValueHalfToEven) {
     EXPECT_EQ(gfx::arrondi(2.976, 2), 2.98);
     EXPECT_EQ(gfx::arrondi(0.125, 2), 0.12);  // an exact half in binary
     EXPECT_EQ(gfx::arrondi(0.375, 2), 0.38);
     EXPECT_EQ(gfx::arrondi(2.675, 2), 2.67);  // 2.675 is stored just below the half
     EXPECT_EQ(gfx::arrondi(15.00000001, 4), 15.0);
+    EXPECT_EQ(gfx::arrondi_significatif(1158.3, 3), 1160.0);
+    EXPECT_EQ(gfx::arrondi_significatif(0.005583, 3), 0.00558);
 }
 
 }  // namespace

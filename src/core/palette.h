@@ -42,13 +42,14 @@ inline constexpr Couleur FOCUS{0, 95, 204};  // the keyboard's focus ring: 3.5:1
 inline constexpr Couleur VOILE{0, 0, 0, 150};
 inline constexpr Couleur FOND_ANNONCE{40, 40, 52, 235};  // the note over the frame
 inline constexpr Couleur COURBE{50, 80, 220};
-inline constexpr Couleur COURBE_COMPA{205, 0, 0};
-inline constexpr Couleur REPERE_COMPA{132, 0, 2};  // the comparison's largest-deflection marker
+// The same loads on other supports: orange, apart from the loads' red and
+// the elastic limit's alarm, and from the case's own blue.
+inline constexpr Couleur COURBE_COMPA{215, 105, 0};
+inline constexpr Couleur REPERE_COMPA{140, 65, 0};  // the comparison's largest-deflection marker
 inline constexpr Couleur ZONE_BLEUE{173, 216, 230, 120};
-inline constexpr Couleur ZONE_ROUGE{239, 188, 188, 120};
+inline constexpr Couleur ZONE_COMPA{250, 200, 150, 120};
 inline constexpr Couleur NIVEAU{150, 150, 200};      // dashed extreme lines and their labels
 inline constexpr Couleur CHARGE_1{212, 0, 0};        // point load (1)
-inline constexpr Couleur CHARGE_1_COMPA{215, 110, 0}; // load 1's arrow beside the comparison's red
 inline constexpr Couleur CHARGE_2{12, 171, 0};       // second point load, axial force
 inline constexpr Couleur CHARGE_REPARTIE{21, 0, 170};
 inline constexpr Couleur REACTION{0, 125, 130};      // the supports' reactions

@@ -76,7 +76,7 @@ const DescriptionCas BI_ENC{
     .charges = charges_deux_appuis(),
     .option = DescriptionCas::Option::Comparaison,
     .titre_option = "Comparaison bi-rotulé",
-    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-rotulée", palette::CHARGE_1_COMPA},
+    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-rotulée"},
     .diagrammes = {Zero::Milieu, Zero::Milieu, 2000, 500'000, true, false, 3},
 };
 

@@ -26,11 +26,15 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     // at the support when the force pushes up, away from it when it pulls.
     const double haut = axe_y + 70 * u, bas = haut + 40 * u;
     const double rayon = 48 * u;
+    // A reaction that reads 0 has its value but no arrow: an unloaded
+    // support does not push. The way of the others is their exact sign.
     for (const Appui& a : appuis) {
-        const bool monte = a.R >= 0;
-        d.fleches.push_back({{a.x, monte ? bas : haut}, {a.x, monte ? haut : bas}, teinte});
-        pose.eviter(gfx::Rect::of(a.x - 8 * u, haut - 2 * u, 16 * u, 44 * u));
-        if (a.M) {
+        if (newtons(a.R) != "0 N") {
+            const bool monte = a.R >= 0;
+            d.fleches.push_back({{a.x, monte ? bas : haut}, {a.x, monte ? haut : bas}, teinte});
+            pose.eviter(gfx::Rect::of(a.x - 8 * u, haut - 2 * u, 16 * u, 44 * u));
+        }
+        if (a.M && newtons_metres(*a.M) != "0 N.m") {
             // Round the clamp on its outer side, from below to above the beam;
             // on the span's side when the graph's edge is too near.
             const bool gauche = a.x < G.x + G.w / 2.0;

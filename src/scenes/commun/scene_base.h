@@ -28,7 +28,7 @@ public:
     static constexpr Couleur C_COURBE = core::palette::COURBE;
     static constexpr Couleur C_COURBE_COMPA = core::palette::COURBE_COMPA;
     static constexpr Couleur C_ZONE_BLEUE = core::palette::ZONE_BLEUE;
-    static constexpr Couleur C_ZONE_ROUGE = core::palette::ZONE_ROUGE;
+    static constexpr Couleur C_ZONE_COMPA = core::palette::ZONE_COMPA;
 
     // A framed panel; the radius is 8 at the 1536-pixel layout unless given.
     void _draw_zone(gfx::Image& surface, const gfx::Rect& rect, std::optional<Couleur> couleur_fond = std::nullopt,

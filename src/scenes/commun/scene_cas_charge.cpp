@@ -166,15 +166,29 @@ std::optional<std::vector<gfx::Rect>> SceneCasCharge::changements() {
     return gfx::regrouper(zones, page_entiere);
 }
 
-gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
-                                       Couleur couleur, Couleur fond) const {
-    const gfx::Point taille = gfx::text_size(_font_encart, texte);
+gfx::Rect SceneCasCharge::_boite_encart(const Encart& e, const std::string& texte) const {
     gfx::Rect r = e.rect;
-    const int besoin = taille.x + 2 * e.marge_x;
+    const int besoin = gfx::text_size(_font_encart, texte).x + 2 * e.marge_x;
     if (besoin > r.w) {
         if (e.ancrage == Ancrage::Droite) r.x = r.right() - besoin;
         r.w = besoin;
     }
+    return r;
+}
+
+SceneCasCharge::TextesResultats SceneCasCharge::textes_resultats(double sigma, double fleche, double Re,
+                                                                 const std::string& nom) {
+    const std::string avant = nom.empty() ? "" : nom + " : ";
+    const bool alerte = std::abs(sigma) > Re;
+    // Every deflection the program writes has three significant digits.
+    return {avant + "Sigma max: " + texte_sigma(sigma) + " MPa" + (alerte ? " > Re" : ""),
+            avant + "Flèche : " + texte_fleche(fleche) + " mm", alerte};
+}
+
+gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
+                                       Couleur couleur, Couleur fond) const {
+    const gfx::Point taille = gfx::text_size(_font_encart, texte);
+    const gfx::Rect r = _boite_encart(e, texte);
     _draw_zone(surface, r, fond, int(5 * core::u()));
     const int y = e.marge_y ? r.y + *e.marge_y : r.centery() - taille.y / 2;
     _draw_texte(surface, texte, {r.x + e.marge_x, y}, _font_encart, couleur);
@@ -182,17 +196,14 @@ gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, con
 }
 
 void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche,
-                                     double sigma, double valeur_fleche, double Re, Couleur couleur) const {
-    const std::string s = "Sigma max: " + gfx::generale(gfx::arrondi(sigma, 4), 4) + " MPa";
-    if (std::abs(sigma) > Re)
-        _draw_encart(surface, contrainte, s + " > Re", core::palette::BLANC, C_FOND_ALERTE);
+                                     double sigma, double valeur_fleche, double Re, Couleur couleur,
+                                     const std::string& nom) const {
+    const TextesResultats t = textes_resultats(sigma, valeur_fleche, Re, nom);
+    if (t.alerte)
+        _draw_encart(surface, contrainte, t.contrainte, core::palette::BLANC, C_FOND_ALERTE);
     else
-        _draw_encart(surface, contrainte, s, couleur);
-    // Two decimals; a loaded beam whose deflection would read 0 shows its
-    // three significant digits instead.
-    std::string f = gfx::generale(gfx::arrondi(valeur_fleche, 2), 3);
-    if (f == "0" && valeur_fleche != 0) f = gfx::generale(valeur_fleche, 3);
-    _draw_encart(surface, fleche, "Flèche : " + f + " mm", couleur);
+        _draw_encart(surface, contrainte, t.contrainte, couleur);
+    _draw_encart(surface, fleche, t.fleche, couleur);
 }
 
 void SceneCasCharge::_draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre,
@@ -206,6 +217,10 @@ bool SceneCasCharge::_presse_sur(const SDL_Event& e, const gfx::Rect& carre, gfx
     return e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT &&
            _zone_toggle(carre, titre, texte, _font_titre).contains(e.button.x, e.button.y);
 }
+
+std::string SceneCasCharge::texte_fleche(double v) { return gfx::significatifs(v, 3); }
+
+std::string SceneCasCharge::texte_sigma(double sigma) { return gfx::generale(gfx::arrondi(sigma, 4), 4); }
 
 std::string SceneCasCharge::texte_amplification(double facteur) {
     // Three significant digits; from 1000 up, whole, its thousands apart.

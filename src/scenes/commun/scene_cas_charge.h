@@ -65,15 +65,29 @@ public:
         int marge_x;
         std::optional<int> marge_y;
     };
-    // Draws the box, widened on the side away from its anchor to hold its
-    // text, and the text; returns the box drawn.
+    // The box, widened on the side away from its anchor to hold its text.
+    gfx::Rect _boite_encart(const Encart& encart, const std::string& texte) const;
+    // Draws that box and the text; returns the box drawn.
     gfx::Rect _draw_encart(gfx::Image& surface, const Encart& encart, const std::string& texte,
                            Couleur couleur = C_TEXTE, Couleur fond = C_FOND_ENCART) const;
     // The two result boxes of a beam: its largest bending stress and its
-    // largest deflection. A stress beyond the material's elastic limit Re
-    // turns its box red and says "> Re".
+    // largest deflection, each after the beam's name when it is another than
+    // the case's own ("Bi-Rotulée : …"). A stress beyond the material's
+    // elastic limit Re turns its box red and says "> Re".
     void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
-                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE) const;
+                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE,
+                         const std::string& nom = "") const;
+    // Their texts, and whether the stress is beyond Re.
+    struct TextesResultats {
+        std::string contrainte, fleche;
+        bool alerte;
+    };
+    static TextesResultats textes_resultats(double sigma, double fleche, double Re, const std::string& nom = "");
+    // A deflection (mm) as every box, readout and ratio writes it: three
+    // significant digits ("0.00558", "886", "1160"); a stress (MPa) as the
+    // stress box writes it.
+    static std::string texte_fleche(double v);
+    static std::string texte_sigma(double sigma);
     static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
     static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // what is switched off: a load's sliders, a toggle's title
     static constexpr const char* TITRE_REACTIONS = "Réactions";

@@ -35,14 +35,17 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
     const double xa = _x_ecran(0), xb = _x_ecran(params.L);
     const double L = params.L;
     Encombrement deja;
-    // The value boxes (widened for long values), the supports' pictures, the
-    // axes' arrows, the loads' arrows and band, the beam and its deflection.
-    for (const Encart* e : {&d.encart_contrainte, &d.encart_fleche, &d.encart_contrainte_compa, &d.encart_fleche_compa}) {
-        if (!r.comparaison && (e == &d.encart_contrainte_compa || e == &d.encart_fleche_compa)) continue;
-        gfx::Rect b = e->rect;
-        if (e->ancrage == Ancrage::Droite) b.x -= int(60 * u);
-        b.w += int(60 * u);
-        deja.zones.push_back(b);
+    // The value boxes as drawn, the supports' pictures, the axes' arrows,
+    // the loads' arrows and band, the beam and its deflection.
+    const double Re = params.materiau.Re;
+    const TextesResultats t = textes_resultats(r.sigma, r.fleche, Re);
+    deja.zones.push_back(_boite_encart(d.encart_contrainte, t.contrainte));
+    deja.zones.push_back(_boite_encart(d.encart_fleche, t.fleche));
+    if (r.comparaison) {
+        const TextesResultats c =
+            textes_resultats(r.comparaison->sigma, r.comparaison->fleche, Re, description_.comparaison->nom);
+        deja.zones.push_back(_boite_encart(d.encart_contrainte_compa, c.contrainte));
+        deja.zones.push_back(_boite_encart(d.encart_fleche_compa, c.fleche));
     }
     for (const ImagesAppuis::Place& a : r.appuis) {
         const gfx::Rect b = a.boite();

@@ -95,7 +95,7 @@ std::vector<double> ScenePoutre::_deformee(const SolutionPoutre& s) const {
 std::vector<CourbeTracee> ScenePoutre::_courbes(const Resultats& r, bool moment) const {
     std::vector<CourbeTracee> v;
     if (!_detail()) {
-        if (_compare()) v.push_back({_courbe({&r.solution_comparee}, moment), C_ZONE_ROUGE, C_COURBE_COMPA});
+        if (_compare()) v.push_back({_courbe({&r.solution_comparee}, moment), C_ZONE_COMPA, C_COURBE_COMPA});
         v.push_back({_courbe({&r.solution}, moment), C_ZONE_BLEUE, C_COURBE});
         return v;
     }
@@ -108,11 +108,6 @@ std::vector<CourbeTracee> ScenePoutre::_courbes(const Resultats& r, bool moment)
         v.push_back({_courbe(somme, moment), moment ? cd.zone_cumul_mfz : cd.zone_cumul_ty, cd.trait_cumul});
     }
     return v;
-}
-
-Couleur ScenePoutre::_couleur_charge(std::size_t i) const {
-    if (i == 0 && _compare()) return description_.comparaison->couleur_charge_1;
-    return description_.charges[i].couleur;
 }
 
 void ScenePoutre::_calculer(Resultats& r) const {
@@ -137,7 +132,9 @@ void ScenePoutre::_calculer(Resultats& r) const {
     if (mfz.valeur != 0) r.mfz.maximum = PointMarque{mfz.x, mfz.valeur};
     r.sigma = r.Mfz_max * fibre / p.Igz;
     const StyleDiagrammes& style = description_.diagrammes;
-    r.echelle_deformee = echelle_plancher(def_plancher, r.fleche);
+    // The largest deflection always drawn at one share of the graph's room
+    // under the beam, whatever its size: the label says the enlargement.
+    r.echelle_deformee = r.fleche != 0 ? std::abs(r.fleche) / PART_DEFORMEE : def_plancher;
     double ty_compa = 0;
     if (_compare()) {
         const SolutionPoutre& s = r.solution_comparee;
@@ -148,7 +145,7 @@ void ScenePoutre::_calculer(Resultats& r) const {
         r.comparaison = cp;
         r.deformees_dessous.push_back({_deformee(s), C_COURBE_COMPA, 4, palette::REPERE_COMPA, s.extremes_fleche().max});
         // The compared beam on a scale that keeps both in the graph.
-        r.echelle_deformee = std::max(r.echelle_deformee, std::abs(cp.fleche));
+        if (cp.fleche != 0) r.echelle_deformee = std::max(r.echelle_deformee, std::abs(cp.fleche) / PART_DEFORMEE);
         ty_compa = extreme(s.extremes_Ty()).valeur;
     }
 
@@ -204,10 +201,17 @@ std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {
 std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
     const Resultats& r = resultats;
     const SolutionPoutre& s = r.solution;
+    // A deflection under the solve's rounding (a support's 3·10⁻¹⁵ mm) reads 0.
+    double echelle = std::abs(r.fleche);
+    if (r.comparaison) echelle = std::max(echelle, std::abs(r.comparaison->fleche));
+    const auto fleche = [&](const SolutionPoutre& p) {
+        const double v = p.fleche(x);
+        return texte_fleche(std::abs(v) <= 1e-9 * echelle ? 0.0 : v);
+    };
     std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + " mm"},
                                 {_texte_ty(s, x)},
                                 {"Mfz = " + gfx::fixe(s.Mfz(x) / 1000, 0) + " N.m"},
-                                {"Flèche = " + gfx::generale(s.fleche(x), 3) + " mm"}};
+                                {"Flèche = " + fleche(s) + " mm"}};
     if (_detail() && r.parts.size() == charges.size()) {
         // Each load's share.
         for (std::size_t i = 0; i < charges.size(); ++i) {
@@ -215,16 +219,14 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
             const SolutionPoutre& p = r.parts[i];
             const ChargeDecrite& cd = description_.charges[i];
             l.push_back({std::string(cd.nom_lecture) + " : " + gfx::fixe(p.Ty(x, Cote::Gauche), 0) + " N, " +
-                             gfx::fixe(p.Mfz(x) / 1000, 0) + " N.m, " + gfx::generale(p.fleche(x), 3) + " mm",
+                             gfx::fixe(p.Mfz(x) / 1000, 0) + " N.m, " + fleche(p) + " mm",
                          cd.couleur});
         }
     }
     if (_compare()) {
         const SolutionPoutre& c = r.solution_comparee;
         l.push_back({std::string(description_.comparaison->nom_lecture) + " : " + _texte_ty(c, x), C_COURBE_COMPA});
-        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x) / 1000, 0) + " N.m, flèche = " + gfx::generale(c.fleche(x), 3) +
-                         " mm",
-                     C_COURBE_COMPA});
+        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x) / 1000, 0) + " N.m, flèche = " + fleche(c) + " mm", C_COURBE_COMPA});
     }
     return l;
 }
@@ -235,9 +237,14 @@ ScenePoutre::Legende ScenePoutre::_legende() const {
         l.couleurs = {{C_COURBE, description_.nom}, {C_COURBE_COMPA, description_.comparaison->nom}};
         const Resultats& r = resultats;
         if (!r.comparaison) return l;
-        const auto rapport = [](double a, double b) { return b != 0 ? gfx::fixe(a / b, 2) : std::string("–"); };
-        l.remarque =
-            "σ × " + rapport(r.comparaison->sigma, r.sigma) + "   flèche × " + rapport(r.comparaison->fleche, r.fleche);
+        // The quotients of the values the boxes write, to their precision.
+        const auto rapport = [](double a, double b) {
+            return b != 0 ? gfx::significatifs(a / b, 3) : std::string("–");
+        };
+        const auto sigma = [](double v) { return gfx::arrondi_significatif(gfx::arrondi(v, 4), 4); };
+        const auto fleche = [](double v) { return gfx::arrondi_significatif(v, 3); };
+        l.remarque = "σ × " + rapport(sigma(r.comparaison->sigma), sigma(r.sigma)) + "   flèche × " +
+                     rapport(fleche(r.comparaison->fleche), fleche(r.fleche));
         return l;
     }
     for (std::size_t k = 0; k < charges.size(); ++k)

@@ -40,12 +40,12 @@ struct ChargeDecrite {
     const char* nom_lecture;
 };
 
-// The same loads on other supports, drawn in red under the case's own.
+// The same loads on other supports, drawn in the comparison's colour under
+// the case's own.
 struct ComparaisonDecrite {
     std::vector<AppuiDecrit> appuis;
     const char* nom;          // in the legend: "Bi-Rotulée"
     const char* nom_lecture;  // in the readout: "Bi-rotulée"
-    Couleur couleur_charge_1;  // load 1's arrow meanwhile: the comparison's red is not the load's
 };
 
 // How the diagrams read: where each zero line stands, the scales' floors

@@ -20,7 +20,8 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
     if (r.comparaison)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
-                        r.comparaison->sigma, r.comparaison->fleche, Re, C_COURBE_COMPA);
+                        r.comparaison->sigma, r.comparaison->fleche, Re, C_COURBE_COMPA,
+                        description_.comparaison->nom);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
     _draw_diagramme(surface, disposition.torseurs.graphe_1, description_.diagrammes.zero_ty, r.ty);
@@ -52,7 +53,7 @@ gfx::Rect ScenePoutre::_rect_legende() const {
     return gfx::Rect(debut - marge, t.y - marge, x - debut + 2 * marge, h + 2 * marge);
 }
 
-std::string ScenePoutre::_texte_igz() const { return " " + gfx::generale(params.Igz, 5) + " mm⁴"; }
+std::string ScenePoutre::_texte_igz() const { return " " + gfx::puissance(params.Igz, 5) + " mm⁴"; }
 
 void ScenePoutre::_draw_commandes(gfx::Image& surface) const {
     const DispositionPoutre& d = disposition;
@@ -164,7 +165,7 @@ void ScenePoutre::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
         const Charge& c = charges[i];
         if (!c.actif || !c.position) continue;
         draw_fleche_bas(img, r.ox + int(r.P * std::min(c.position->valeur / L, 1.0)), pointe_charge(r.oy),
-                        fleche_charge(resultats.parts_intensite[i], _couleur_charge(i)));
+                        fleche_charge(resultats.parts_intensite[i], description_.charges[i].couleur));
     }
 }
 

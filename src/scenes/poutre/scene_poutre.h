@@ -32,7 +32,9 @@ namespace scenes {
 
 class ScenePoutre : public SceneCasCharge {
 public:
-    static constexpr double def_plancher = 10;  // mm
+    static constexpr double def_plancher = 10;  // mm: the scale of a beam that does not bend
+    // The share of the room under the beam that the largest deflection spans.
+    static constexpr double PART_DEFORMEE = 0.5;
     // The beam stands this far (screen pixels at 1536) from each side of its graph.
     static constexpr double MARGE_G = 50;
     static constexpr double E_ACIER = 210000;  // MPa: a beam without a material's choice is of steel S235
@@ -114,7 +116,7 @@ public:
         double masse = 0;                              // kg
         mechanics::Extreme plus_basse;                 // its lowest point
         std::vector<DeformeeTracee> deformees_dessous;
-        double echelle_deformee = def_plancher;  // the deflection drawn at 45 % of the graph's height
+        double echelle_deformee = def_plancher;  // the deflection drawn the whole room under the beam
         double amplification = 1;                // of the elastic line against the beam's own scale
         Etiquette echelle;                       // which says it
         double fleche = 0, Mfz_max = 0, sigma = 0;
@@ -159,8 +161,6 @@ private:
     std::vector<double> _deformee(const mechanics::SolutionPoutre& s) const;
     // The shear at x, written with both sides where a point load stands.
     std::string _texte_ty(const mechanics::SolutionPoutre& s, double x) const;
-    // Load 1's arrow's colour.
-    Couleur _couleur_charge(std::size_t i) const;
 
     // The loads' titles, toggles and sliders, and the display toggles.
     void _draw_commandes(gfx::Image& surface) const;
