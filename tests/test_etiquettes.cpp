@@ -11,9 +11,11 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "banc_scene.h"
+#include "gfx/number_format.h"
 #include "gfx/png.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
@@ -74,6 +76,30 @@ int verifier(const std::vector<Etiquette>& etiquettes, const std::vector<gfx::Re
     return fautes;
 }
 
+// The beam's diagrams write L/2 and L against their ticks, never drifted
+// along the axis.
+void graduations(const scenes::ScenePoutre& s, const std::string& etat) {
+    const double L = s.params.L, u = core::u();
+    const scenes::StyleDiagrammes& style = s.description().diagrammes;
+    const std::pair<const gfx::Rect*, scenes::Diagramme::Zero> diagrammes[] = {
+        {&s.disposition.torseurs.graphe_1, style.zero_ty}, {&s.disposition.torseurs.graphe_2, style.zero_mfz}};
+    const std::vector<Etiquette>* etiquettes[] = {&s.resultats.ty.etiquettes, &s.resultats.mfz.etiquettes};
+    for (int k = 0; k < 2; ++k) {
+        const scenes::RepereDiagramme R(*diagrammes[k].first, diagrammes[k].second, 1, L);
+        for (const double x : {L / 2, L}) {
+            const std::string nombre = gfx::fixe(x, 0);
+            const double trait = R.vers_ecran(R.vers_pixel(x, 0)).x;
+            const Etiquette* e = nullptr;
+            for (const Etiquette& l : *etiquettes[k])
+                if (l.texte == nombre || l.texte == nombre + " mm") e = &l;
+            ASSERT_NE(e, nullptr) << etat << ": " << nombre << " in diagram " << k;
+            EXPECT_TRUE(e->boite.x <= trait + 5 * u && e->boite.right() >= trait - 5 * u)
+                << etat << ": \"" << e->texte << "\" at " << e->boite.x << ".." << e->boite.right() << ", its tick at "
+                << trait;
+        }
+    }
+}
+
 template <class S, scenes::IdScene ID>
 class Etiquettes : public BancScene<S, ID> {
 protected:
@@ -84,6 +110,7 @@ protected:
             regler(s);
             this->frame();
             const int fautes = verifier(s.etiquettes(), s.graphes(), this->surface, nom);
+            if constexpr (std::is_same_v<S, scenes::ScenePoutre>) graduations(s, nom);
             // POUTRIX_CAPTURES=dir keeps the frame of each state found at fault.
             const char* dossier = std::getenv("POUTRIX_CAPTURES");
             if (dossier && fautes > 0)

@@ -86,7 +86,8 @@ TEST(Toolkit, VerticalLegendReadsBottomToTopCentredOnItsPoint) {
 }
 
 // The diagram's three zero lines: full scale reaches the top of the plot
-// area (or its bottom, for negative values of a centred diagram).
+// area (or its bottom, for negative values of a centred diagram). A zero
+// line at the bottom keeps the abscissae's row under it.
 TEST(Diagramme, ZeroLinesAndScaleMapToThePlotArea) {
     const gfx::Rect rect(0, 0, 140, 100);  // plot area: 4 × (15, 25, 100, 60) in HR pixels
     struct Cas {
@@ -96,7 +97,7 @@ TEST(Diagramme, ZeroLinesAndScaleMapToThePlotArea) {
         int y;               // where it lands
     };
     for (const Cas c : {Cas{Diagramme::Zero::Haut, 100, -50, 340}, Cas{Diagramme::Zero::Milieu, 220, 50, 100},
-                        Cas{Diagramme::Zero::Milieu, 220, -50, 340}, Cas{Diagramme::Zero::Bas, 340, 50, 100}}) {
+                        Cas{Diagramme::Zero::Milieu, 220, -50, 340}, Cas{Diagramme::Zero::Bas, 280, 50, 100}}) {
         Diagramme d(rect, c.zero, 50, 1000);
         EXPECT_EQ(d.axe_y, c.axe);
         EXPECT_EQ(d.vers_pixel(0, 0).y, c.axe);
@@ -126,13 +127,13 @@ TEST(Diagramme, ExtremeLabelsTakeTheFirstFreePlaceOnTheirLines) {
     const auto ligne_y = [&](double v) { return R.vers_ecran(R.vers_pixel(0, v)).y; };
     const auto milieu = rect.x + rect.w / 2;
     for (const auto cote : {Diagramme::Cote::Gauche, Diagramme::Cote::Droite}) {
-        const std::vector<Etiquette> e = etiquettes_diagramme(R, {}, "4000 N", std::nullopt, {{-1000, "-1000 N", cote}});
+        const std::vector<Etiquette> e = etiquettes_diagramme(R, {}, "4000 N", std::nullopt, {{-2000, "-2000 N", cote}});
         ASSERT_EQ(e.size(), 5u) << "the graduation, 0, L/2, L and the extreme";
         EXPECT_EQ(e[0].texte, "4000 N");
         EXPECT_EQ(e[3].texte, "1000 mm");
         const gfx::Rect& b = e[4].boite;
-        EXPECT_LE(b.bottom(), ligne_y(-1000));
-        EXPECT_GT(b.bottom(), ligne_y(-1000) - 5) << "just above its line";
+        EXPECT_LE(b.bottom(), ligne_y(-2000));
+        EXPECT_GT(b.bottom(), ligne_y(-2000) - 5) << "just above its line";
         EXPECT_EQ(b.x < milieu, cote == Diagramme::Cote::Gauche);
     }
     // Two lines a few pixels apart with their labels on one side, a curve

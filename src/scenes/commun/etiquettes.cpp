@@ -227,6 +227,18 @@ void PoseEtiquettes::poser(const std::string& texte, const std::vector<gfx::Poin
     ajouter(texte, meilleure, teinte);
 }
 
+bool PoseEtiquettes::poser_libre(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte) {
+    const gfx::Point t = gfx::text_size(police_etiquette(), texte);
+    for (const gfx::Point& c : coins) {
+        const gfx::Rect b(c.x, c.y, t.x, t.y);
+        if (gene(b, -1) == 0) {
+            ajouter(texte, b, teinte);
+            return true;
+        }
+    }
+    return false;
+}
+
 void draw_etiquettes(gfx::Image& surface, const std::vector<Etiquette>& etiquettes) {
     const gfx::Font f = police_etiquette();
     const int halo = std::max(1, int(std::lround(2 * core::u())));

@@ -74,6 +74,8 @@ public:
     // The first of the top-left corners where the label meets nothing but
     // the stroke `sauf` (its own line); the least encumbered when none is free.
     void poser(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte, int sauf = -1);
+    // The first corner where the label meets nothing; none placed, false.
+    bool poser_libre(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte);
 
     std::vector<Etiquette> etiquettes;
 

@@ -183,6 +183,9 @@ void draw_bande_repartie(gfx::Image& surf, int x, int y_axe, int longueur, const
 RepereDiagramme::RepereDiagramme(const gfx::Rect& r, Zero zero, double echelle, double l_poutre, Marges m)
     : rect(r), zero_(zero), echelle_(echelle), l_poutre_(std::max(l_poutre, 1.0)) {
     const double u = core::u();
+    // A zero line at the bottom keeps a row under it for the abscissae,
+    // clear of the areas above.
+    if (zero == Zero::Bas) m.b = std::max(m.b, RANG_GRADUATIONS);
     plot_x = hr_u(m.g);
     plot_y = hr_u(m.h);
     plot_w = _hr(rect.w - (m.g + m.d) * u);
@@ -272,19 +275,35 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
     }
     if (lettre_x) pose.fixer("x", *lettre_x, core::palette::TEXTE);
 
-    // The abscissae along the axis: 0 after the vertical axis, L/2 and L
-    // centred on their places, under the axis or, where that is taken, above.
+    // The abscissae along the axis at their ticks, never drifting along it:
+    // under the axis or, where that is taken, above, then a row further
+    // each way.
     const double L = R.l_poutre();
-    for (const double x : {0.0, L / 2, L}) {
-        const std::string texte = gfx::fixe(x, 0) + (x == L ? " mm" : "");
+    // The length's unit goes when only the bare number finds a clean place.
+    const auto coins_graduation = [&](double x, const std::string& texte) {
         const gfx::Point t = gfx::text_size(f, texte);
         const PointF p = ecran(R.vers_pixel(x, 0));
-        const double gauche = x == 0 ? p.x + 4 * u : x == L ? p.x - t.x : p.x - t.x / 2.0;
+        // Against its tick: centred on it, or just after or before it where
+        // a jump's vertical line runs down the tick (0 always after the axis).
+        std::vector<double> gauches;
+        if (x == 0)
+            gauches = {p.x + 4 * u};
+        else if (x == L)
+            gauches = {p.x - t.x, p.x - t.x / 2.0, p.x - t.x - 4 * u, p.x + 4 * u};
+        else
+            gauches = {p.x - t.x / 2.0, p.x + 4 * u, p.x - t.x - 4 * u};
         std::vector<gfx::Point> coins;
-        for (int rang = 0; rang < 3; ++rang)
-            for (const double y : {p.y + 3 * u + rang * (t.y + 2 * u), p.y - t.y - 3 * u - rang * (t.y + 2 * u)})
-                for (int k = 0; k <= 4; ++k) coins.push_back({int(gauche + (x == L ? -1 : 1) * k * 20 * u), int(y)});
-        pose.poser(texte, coins, core::palette::GRIS_LEGER);
+        for (int rang = 0; rang < 4; ++rang)
+            for (const double y : {p.y + 6 * u + rang * (t.y + 2 * u), p.y - t.y - 6 * u - rang * (t.y + 2 * u)})
+                for (const double g : gauches) coins.push_back({int(g), int(y)});
+        return coins;
+    };
+    for (const double x : {0.0, L / 2, L}) {
+        const std::string nombre = gfx::fixe(x, 0), texte = nombre + (x == L ? " mm" : "");
+        const Couleur gris = core::palette::GRIS_LEGER;
+        if (pose.poser_libre(texte, coins_graduation(x, texte), gris)) continue;
+        if (x == L && pose.poser_libre(nombre, coins_graduation(x, nombre), gris)) continue;
+        pose.poser(texte, coins_graduation(x, texte), gris);
     }
     // Along its line from its side, above or under it, a stroke's breadth
     // away from it: a curve may run along its own extreme.

@@ -35,6 +35,8 @@ struct Marges {
     double g, b, h, d;
 };
 inline constexpr Marges MARGES_DIAGRAMME{15, 15, 25, 25};
+// The room under a zero line at a diagram's bottom: its abscissae's row.
+inline constexpr double RANG_GRADUATIONS = 30;
 // Extra length of a diagram's axes beyond its plot area, HR pixels at 1536.
 inline constexpr double MARGE_FLECHE = 25;
 
