@@ -78,20 +78,21 @@ TEST_F(SectionScene, TextsAtStart) {
                           "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
                           "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
                           "Cisaillement parabolique", "échelle :", "0.2 MPa", "0.01 MPa",
-                          "× 11 par rapport à la vue de côté"})
+                          "× 10 par rapport à la vue de côté"})
         EXPECT_NE(texte(t), nullptr) << t;
 }
 
 // A typed abscissa reads the same in its slider, over its dimension line and
-// in the internal forces' title; a stress too small for decimals is written
-// with its power of ten, never in C's "e-05".
+// in the internal forces' title, and the model computes at that abscissa; a
+// stress too small for decimals is written with its power of ten, never in
+// C's "e-05".
 TEST_F(SectionScene, TypedValuesAndSmallStressesReadAsAClassWritesThem) {
     taper_valeur(scene, *scene.slider_position_x, "1234.5");
     scene.slider_et_int->valeur = 1;
     scene.slider_en_int->valeur = 1;
     scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 500;
     frame();
-    EXPECT_EQ(scene.params.position_x, 1234.5) << "the model keeps what was typed";
+    EXPECT_EQ(scene.params.position_x, 1234) << "the model computes from what the slider writes";
     for (const char* t : {"1234 mm", "x = 1234 mm", "Efforts intérieurs en x = 1234 mm"}) EXPECT_NE(texte(t), nullptr) << t;
     EXPECT_NE(texte("σN = 4·10⁻⁶ MPa"), nullptr) << "N/S = 1 N over 500 × 500 mm²";
     EXPECT_NE(texte("S = B·H = 250000 mm²    Igz = B·H³/12 = 5.208·10⁹ mm⁴    σ(y) = N/S − Mfz·y/Igz"), nullptr);
@@ -115,7 +116,7 @@ TEST_F(SectionScene, AForceOfZeroHasNoArrow) {
 
 // Each view's largest stress fills it. Both views share one MPa-per-pixel
 // scale while the smaller one still reads (a fifth of its view at least);
-// else the enlarged view says by how much.
+// else the front view is enlarged by a round factor, which it says.
 TEST_F(SectionScene, ViewsShareOneScaleWhileBothReadElseSayTheirRatio) {
     struct Cas {
         const char* nom;
@@ -144,8 +145,12 @@ TEST_F(SectionScene, ViewsShareOneScaleWhileBothReadElseSayTheirRatio) {
             for (const Texte& t : textes) EXPECT_EQ(t.t.find("par rapport"), std::string::npos) << c.nom;
         } else {
             EXPECT_EQ(std::max(std::abs(cote.p_f), std::abs(cote.p_N)), cote.pleine) << c.nom << ": bending fills its view";
-            EXPECT_EQ(std::abs(face.q_max), face.pleine) << c.nom << ": the shear fills its own view";
+            EXPECT_LE(std::abs(face.q_max), face.pleine) << c.nom << ": the shear fits its view";
+            EXPECT_GE(std::abs(face.q_max), 0.4 * face.pleine) << c.nom << ": and fills most of it";
             EXPECT_NEAR(r.rapport_face, k_cote / k_face, 1e-9 * r.rapport_face) << c.nom;
+            const double mantisse = r.rapport_face / std::pow(10.0, std::floor(std::log10(r.rapport_face) + 1e-9));
+            EXPECT_TRUE(std::abs(mantisse - 1) < 1e-9 || std::abs(mantisse - 2) < 1e-9 || std::abs(mantisse - 5) < 1e-9)
+                << c.nom << ": × " << r.rapport_face;
             EXPECT_NE(texte("× " + gfx::puissance(r.rapport_face, 2) + " par rapport à la vue de côté"), nullptr)
                 << c.nom;
         }
@@ -273,6 +278,17 @@ TEST_F(SectionScene, CombinedStressShowsItsExtremesAndItsNeutralAxis) {
     EXPECT_NE(texte("section entièrement tendue"), nullptr);
     EXPECT_NE(texte("σmin = 0.0875 MPa"), nullptr) << "0.125 - 0.0375 MPa";
     for (const Texte& t : textes) EXPECT_EQ(t.t.rfind("axe neutre", 0), std::string::npos) << t.t;
+
+    // T up and N pushing: compressed throughout. Each arrow on the beam
+    // points the way its force acts and says its size; the shear says its
+    // size, its arrows its way.
+    scene.slider_position_x->valeur = 2300;
+    scene.slider_et_int->valeur = -2000;
+    scene.slider_en_int->valeur = -10000;
+    frame();
+    for (const char* t : {"section entièrement comprimée", "σmin = -0.2 MPa", "σmax = -0.05 MPa", "T = 2000 N",
+                          "N = 10000 N", "Ty = 2000 N", "N = -10000 N", "τ moyenne = 0.025 MPa"})
+        EXPECT_NE(texte(t), nullptr) << t;
 
     click(titre(scene, scene.disposition.titre_totale, Section::TITRE_TOTALE));
     EXPECT_FALSE(scene.totale_actif) << "its title switches it too";

@@ -102,6 +102,8 @@ double Curseur::_x_vers_valeur(double mouse_x) const {
     return val_min + ratio * (val_max - val_min);
 }
 
+double Curseur::valeur_affichee() const { return gfx::arrondi(valeur, 0); }
+
 double Curseur::pas() const { return std::max(1.0, std::round((val_max - val_min) / 100)); }
 
 gfx::Rect Curseur::_rect_focus() const {

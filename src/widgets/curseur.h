@@ -124,6 +124,9 @@ public:
     std::string unite;
     std::optional<core::Couleur> color;
     double valeur;
+    // The value as the slider writes it, in whole units: what a record
+    // computes from, so that every number shown agrees with the slider.
+    double valeur_affichee() const;
     gfx::Font _font_label, _font_value, _font_popup, _font_hint;
 
     double HAUTEUR_RAIL, RAYON_POIGNEE, MARGE_TEXTE_BAS, LARGEUR_POPUP, HAUTEUR_POPUP, PADDING_POPUP;

@@ -163,7 +163,7 @@ void ScenePoutre::_remplir_params() {
     section.appliquer(params.dims);
     _suivre_longueur(_positions(), slider_longueur().valeur);
     Params& p = params;
-    p.L = std::max(slider_longueur().valeur, 1.0);
+    p.L = std::max(slider_longueur().valeur_affichee(), 1.0);
     const mechanics::ProprietesSection ps = mechanics::proprietes(section.forme(), p.dims);
     p.Igz = ps.Igz;
     p.A = ps.A;
@@ -182,9 +182,9 @@ void ScenePoutre::_remplir_params() {
         if (!c.actif) continue;
         mechanics::Charges& part = p.parts[i];
         if (c.position)
-            part.forces.push_back({c.position->valeur, c.intensite->valeur});
+            part.forces.push_back({std::min(c.position->valeur_affichee(), p.L), c.intensite->valeur_affichee()});
         else
-            part.uniformes.push_back({0, p.L, c.intensite->valeur / p.L});
+            part.uniformes.push_back({0, p.L, c.intensite->valeur_affichee() / p.L});
         p.total.forces.insert(p.total.forces.end(), part.forces.begin(), part.forces.end());
         p.total.uniformes.insert(p.total.uniformes.end(), part.uniformes.begin(), part.uniformes.end());
     }

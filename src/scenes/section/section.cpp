@@ -97,15 +97,27 @@ Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition
     update();
 }
 
+namespace {
+
+// The largest of 1, 2 and 5 times a power of ten that is not over r (r ≥ 1).
+double facteur_rond(double r) {
+    const double p = std::pow(10.0, std::floor(std::log10(r)));
+    for (const double m : {5.0, 2.0, 1.0})
+        if (m * p <= r) return m * p;
+    return p;
+}
+
+}  // namespace
+
 void Section::update() {
     _suivre_longueur({slider_position_x.get(), slider_et_pos.get()}, slider_longueur->valeur);
-    params.l_poutre = slider_longueur->valeur;
-    params.position_x = slider_position_x->valeur;
-    params.intensite_et = slider_et_int->valeur;
-    params.position_et = slider_et_pos->valeur;
-    params.intensite_en = slider_en_int->valeur;
-    params.h = slider_hauteur->valeur;
-    params.b = slider_largeur->valeur;
+    params.l_poutre = slider_longueur->valeur_affichee();
+    params.position_x = slider_position_x->valeur_affichee();
+    params.intensite_et = slider_et_int->valeur_affichee();
+    params.position_et = slider_et_pos->valeur_affichee();
+    params.intensite_en = slider_en_int->valeur_affichee();
+    params.h = slider_hauteur->valeur_affichee();
+    params.b = slider_largeur->valeur_affichee();
 
     Resultats& r = resultats;
     r.sigma_f = ms::sigma_f(params);
@@ -130,7 +142,11 @@ void Section::update() {
     // ... and both take the coarser scale while the other still reads, or
     // while either draws nothing.
     const bool commune = cote == 0 || r.tau_max == 0 || std::min(kc, kf) >= PART_LISIBLE * std::max(kc, kf);
-    const double k_cote = commune ? std::max(kc, kf) : kc, k_face = commune ? std::max(kc, kf) : kf;
+    // Else the front view is enlarged by a round factor (1, 2 or 5 times a
+    // power of ten) that its diagram still fits: the same state reads the
+    // same factor on any screen.
+    const double k_cote = commune ? std::max(kc, kf) : kc;
+    const double k_face = commune ? std::max(kc, kf) : kc / facteur_rond(kc / kf);
     r.echelle_cote = k_cote * pc;
     r.echelle_face = k_face * pf;
     r.rapport_face = k_cote / k_face;

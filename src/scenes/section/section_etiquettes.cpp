@@ -165,13 +165,14 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
         pose.eviter(bord, 1.5 * u);
     }
     const double xd = e.point(v.x_d, 0).x, yh = e.point(0, haut).y, yb = e.point(0, bas).y, ym = e.point(0, v.m_y).y;
-    const std::string moyenne = "τ moyenne = " + mpa(resultats.tau);
+    // The shear's values are its size; its way is the arrows' in the section.
+    const std::string moyenne = "τ moyenne = " + mpa(std::abs(resultats.tau));
     const gfx::Point tm = gfx::text_size(f, moyenne);
     const double xm = e.point(v.x_d + v.q_moy, 0).x;
     if (parabolique_actif) {
         // The peak beside its tip, or over or under the diagram; the mean at
         // its dashed line's foot, or its top.
-        const std::string pic = "τmax = " + mpa(resultats.tau_max);
+        const std::string pic = "τmax = " + mpa(std::abs(resultats.tau_max));
         const gfx::Point tp = gfx::text_size(f, pic);
         const double xp = e.point(v.x_d + v.q_max, 0).x;
         pose.eviter({{xm, yh}, {xm, yb}}, u);

@@ -149,8 +149,10 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
     // Each force's value beside its arrow: T right or left of its shaft's
     // tail (above the beam, or below it when T pushes up), N above or below
     // its shaft.
-    const std::string tT = "T = " + gfx::fixe(params.intensite_et, 0) + " N";
-    const std::string tN = "N = " + gfx::fixe(params.intensite_en, 0) + " N";
+    // Each arrow points the way its force acts: its label gives its size,
+    // lest a minus sign turn it round a second time.
+    const std::string tT = "T = " + gfx::fixe(std::abs(params.intensite_et), 0) + " N";
+    const std::string tN = "N = " + gfx::fixe(std::abs(params.intensite_en), 0) + " N";
     const gfx::Point sT = taille(tT), sN = taille(tN);
     const double xT = X(v.x_T), queueT = T_monte ? zT.bottom() - sT.y : zT.y;
     const double auDela = T_monte ? zT.bottom() + 2 * u : queueT - sT.y - 2 * u;
