@@ -355,6 +355,31 @@ TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
     EXPECT_TRUE(scene.resultats.dessin_reactions.arcs.empty());
 }
 
+// The graph says where the theory it draws stops holding: a deflection
+// beyond L/20, a beam shorter than ten times its height; neither at start.
+TEST_F(ConsoleScene, ValidityNotesSayWhereTheTheoryStopsHolding) {
+    const std::string grande = "grande flèche : la théorie des petites déformations ne s'applique plus";
+    const std::string courte = "poutre courte : le cisaillement augmente la flèche";
+    struct Cas {
+        const char* nom;
+        double L, F, h;
+        bool grande, courte;
+    };
+    for (const Cas c : {Cas{"start", 2500, 1000, 100, false, false}, Cas{"L = 10 h exactly", 1000, 1000, 100, false, false},
+                        Cas{"L under 10 h", 900, 1000, 100, false, true},
+                        Cas{"5 m, 5000 N, 10 mm high", 5000, 5000, 10, true, false}}) {
+        scene.slider_longueur().valeur = c.L;
+        scene.charges[0].position->val_max = c.L;
+        scene.charges[0].position->valeur = c.L;
+        scene.charges[0].intensite->valeur = c.F;
+        scene.section.slider("hauteur").valeur = c.h;
+        frame();
+        EXPECT_EQ(montre(grande), c.grande) << c.nom << ", flèche " << scene.resultats.fleche;
+        EXPECT_EQ(montre(courte), c.courte) << c.nom;
+        EXPECT_EQ(c.grande, std::abs(scene.resultats.fleche) > c.L / 20) << c.nom;
+    }
+}
+
 // A stress beyond the material's elastic limit turns its box red and says
 // so; just under the limit the box keeps its colour.
 TEST_F(ConsoleScene, StressBeyondTheElasticLimitTurnsItsBoxRed) {

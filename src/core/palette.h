@@ -53,6 +53,7 @@ inline constexpr Couleur CHARGE_1{212, 0, 0};        // point load (1)
 inline constexpr Couleur CHARGE_2{12, 171, 0};       // second point load, axial force
 inline constexpr Couleur CHARGE_REPARTIE{21, 0, 170};
 inline constexpr Couleur REACTION{0, 125, 130};      // the supports' reactions
+inline constexpr Couleur AVERTISSEMENT{120, 60, 140};  // where the beam theory drawn stops holding
 inline constexpr Couleur ZONE_VERTE{175, 248, 157};  // loads 1 and 2 in detail mode
 inline constexpr Couleur ZONE_ROSE{255, 165, 165};   // load 1 alone in detail mode, bending labels
 inline constexpr Couleur FLEXION{234, 97, 97, 120};  // bending and shear stress areas

@@ -10,6 +10,8 @@
 
 namespace scenes {
 
+namespace palette = core::palette;
+
 std::optional<Lecture> ScenePoutre::_lecture() const {
     const widgets::InputState& in = widgets::input();
     const DispositionPoutre& d = disposition;
@@ -24,6 +26,29 @@ std::optional<Lecture> ScenePoutre::_lecture() const {
     for (const Charge& c : charges)
         if (c.actif && c.position) positions.push_back(c.position->valeur);
     return lire(axes, L, positions, in.mouse_x, in.mouse_y, [this](double x) { return _valeurs(x); });
+}
+
+std::vector<Etiquette> ScenePoutre::_avertissements(const Resultats& r) const {
+    // Small deflections (under L/20) and a slender beam (L/h of 10 at least)
+    // are what the elastic line drawn assumes.
+    std::vector<std::string> textes;
+    if (std::abs(r.fleche) > params.L / 20)
+        textes.push_back("grande flèche : la théorie des petites déformations ne s'applique plus");
+    const double h = 2 * mechanics::fibre_extreme(section.forme(), params.dims);
+    if (params.L < 10 * h) textes.push_back("poutre courte : le cisaillement augmente la flèche");
+    // Right-aligned in the bottom-right corner, the last one lowest.
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const gfx::Font f = police_etiquette();
+    const double m = core::marge();
+    std::vector<Etiquette> e;
+    int bas = int(G.bottom() - m / 2);
+    for (auto t = textes.rbegin(); t != textes.rend(); ++t) {
+        const gfx::Point taille = gfx::text_size(f, *t);
+        const gfx::Rect boite(int(G.right() - m - taille.x), bas - taille.y, taille.x, taille.y);
+        e.push_back({*t, boite, encre_lisible(palette::AVERTISSEMENT, C_FOND_ZONE), C_FOND_ZONE});
+        bas = boite.y - int(2 * core::u());
+    }
+    return e;
 }
 
 DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
@@ -53,6 +78,7 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
         deja.zones.push_back(gfx::Rect(b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m));
     }
     deja.zones.push_back(zone_repere_y(xa, axe));
+    for (const Etiquette& a : r.avertissements) deja.zones.push_back(a.boite);
     deja.zones.push_back(gfx::Rect::of(G.right() - 54 * u, axe - 10 * u, 54 * u, 28 * u));
     double haut_charges = 0;
     for (std::size_t i = 0; i < charges.size(); ++i)

@@ -152,6 +152,7 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
     });
     for (const ImagesAppuis::Place& a : resultats.appuis) images_appuis_.draw(surface, a);
     draw_etiquettes(surface, {resultats.echelle});
+    draw_etiquettes(surface, resultats.avertissements);
     draw_etiquettes(surface, resultats.dessin_reactions.etiquettes);
 }
 

@@ -207,6 +207,7 @@ void ScenePoutre::update() {
     const Repere rep = _repere_deforme();
     r.amplification = disposition.A * params.L / (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
+    r.avertissements = _avertissements(r);
     const double axe = _axe_ecran();
     for (const AppuiDecrit& a : description_.appuis)
         r.appuis.push_back(images_appuis_.placer(a.type, _x_ecran(a.place * params.L), axe, a.place >= 1));
@@ -221,6 +222,7 @@ std::vector<Etiquette> ScenePoutre::etiquettes() const {
     std::vector<Etiquette> e = resultats.ty.etiquettes;
     e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
     e.push_back(resultats.echelle);
+    e.insert(e.end(), resultats.avertissements.begin(), resultats.avertissements.end());
     e.insert(e.end(), resultats.dessin_reactions.etiquettes.begin(), resultats.dessin_reactions.etiquettes.end());
     return e;
 }

@@ -119,6 +119,9 @@ public:
         double echelle_deformee = def_plancher;  // the deflection drawn the whole room under the beam
         double amplification = 1;                // of the elastic line against the beam's own scale
         Etiquette echelle;                       // which says it
+        // Where the beam theory drawn stops holding, said in the graph's
+        // bottom-right corner.
+        std::vector<Etiquette> avertissements;
         double fleche = 0, Mfz_max = 0, sigma = 0;
         std::optional<Comparaison> comparaison;
         TraceDiagramme ty, mfz;
@@ -189,6 +192,7 @@ private:
     void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
     DessinReactions _dessin_reactions(const Resultats& r) const;
+    std::vector<Etiquette> _avertissements(const Resultats& r) const;
     std::optional<Lecture> _lecture() const;
     // A deflection's marker: its column and its foot on the HR image, at its
     // lowest point (no deeper than the graph).
