@@ -283,7 +283,7 @@ TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
         const char *ty, *mfz;
         std::string fleche;  // three significant digits; 0 at a support, not the solve's 10⁻¹⁸
     };
-    for (const Cas k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m", "0"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m", "0.00714"},
+    for (const Cas& k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m", "0"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m", "0.00714"},
                         Cas{123.4, "Ty = -1000 N", "Mfz = 123 N.m", "0.00259"}, Cas{1000, "Ty = 1000 N", "Mfz = 0 N.m", "0"}}) {
         const std::vector<scenes::LigneLecture> l = scene._valeurs(k.x);
         ASSERT_GE(l.size(), 4u);

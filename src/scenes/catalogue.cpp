@@ -36,11 +36,11 @@ std::vector<ChargeDecrite> charges_deux_appuis() {
     return {
         {T::Ponctuelle, "Effort 1", false, curseur("Position", 500, 0.5, "mm"), curseur("Intensité", 2000, {}, "N"),
          palette::CHARGE_1, 4, palette::CHARGE_1, palette::CHARGE_1.alpha(120), palette::ZONE_ROSE, "Effort 1",
-         "Effort 1"},
+         "Effort 1", "F1"},
         {T::Ponctuelle, "Effort 2", true, curseur("Position", 250, 0.25, "mm"), curseur("Intensité", 1500, {}, "N"),
-         palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE, palette::ZONE_VERTE, "+ Effort 2", "Effort 2"},
+         palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE, palette::ZONE_VERTE, "+ Effort 2", "Effort 2", "F2"},
         {T::Uniforme, "Effort reparti", true, {}, curseur("Résultante", 2500, {}, "N"), palette::CHARGE_REPARTIE, 3,
-         palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE, "+ Effort réparti", "Réparti"},
+         palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE, "+ Effort réparti", "Réparti", "Q"},
     };
 }
 
@@ -56,7 +56,7 @@ const DescriptionCas CONSOLE{
     .appuis = {{TypeAppui::Encastrement, 0}},
     .charges = {{ChargeDecrite::Type::Ponctuelle, nullptr, false, {"Position", 0, 5000, 2500, 0.8, "mm"},
                  {"Intensité", 0, 1000, 500, {}, "N"}, palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_BLEUE,
-                 palette::ZONE_BLEUE, "Effort", "Effort"}},
+                 palette::ZONE_BLEUE, "Effort", "Effort", "F"}},
     .diagrammes = {Zero::Haut, Zero::Haut, 750, 2'500'000, false, true, 17},
     .longueur = widgets::DescriptionCurseur{"Longueur poutre", 100, 5000, 2500, {}, "mm"},
 };

@@ -90,9 +90,9 @@ void axe_repere_x(gfx::Image& surf, int origine_x, int oy) {
     gfx::draw_text(surf, a.lettre, "x", a.fx + a.L + a.t, oy + hr_u(5), palette::TEXTE);
 }
 
-void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y) {
+void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y, double ecart) {
     const Triade a = triade(origine_x);
-    const int b = origine_y - hr_u(50);
+    const int b = origine_y - hr_u(ecart);
     tete(surf, {{double(a.fx), double(b - a.L)}, {a.fx - 1.2 * a.t, double(b - a.L + 2 * a.t)}, {a.fx + 1.2 * a.t, double(b - a.L + 2 * a.t)}});
     _ligne(surf, {a.fx, b - a.L + a.t}, {a.fx, b}, palette::NOIR, a.e);
     gfx::draw_text(surf, a.lettre, "y", a.fx + hr_u(10), b - a.L - a.t, palette::TEXTE);
@@ -151,9 +151,9 @@ gfx::Rect zone_fleche_haut(double x, double axe_y, const FlecheCharge& f) {
     return gfx::Rect::of(x - 10 * u, axe_y, 20 * u, h);
 }
 
-gfx::Rect zone_repere_y(double ox, double oy) {
+gfx::Rect zone_repere_y(double ox, double oy, double ecart) {
     const double u = core::u();
-    return gfx::Rect::of(ox - 8 * u, oy - 92 * u, 30 * u, 46 * u);
+    return gfx::Rect::of(ox - 8 * u, oy - (ecart + 42) * u, 30 * u, 46 * u);
 }
 
 void draw_fleche_droite(gfx::Image& surf, int x, int y, const FlecheCharge& f) {

@@ -67,11 +67,12 @@ void _repere_fleche(gfx::Image& surf, int x, int y_axe, int y_bas, Couleur coule
 void _draw_axes(gfx::Image& surf, int plot_x, int plot_y, int plot_w, int plot_h, int axe_y_zero, int marge_fleche);
 // The arrows of an axis triad, with their letters.
 void axe_repere_x(gfx::Image& surf, int origine_x, int origine_y);
-void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y);  // starts hr(50) above the origin
+// The y axis's arrow, starting `ecart` (at 1536) above the origin.
+void axe_repere_y(gfx::Image& surf, int origine_x, int origine_y, double ecart = 50);
 void axe_repere_z(gfx::Image& surf, int origine_x, int origine_y);
 // Where axe_repere_y's arrow and letter stand, on the frame, for an origin
 // (ox, oy) on the frame.
-gfx::Rect zone_repere_y(double ox, double oy);
+gfx::Rect zone_repere_y(double ox, double oy, double ecart = 50);
 // A tick across a vertical axis, its label "<valeur> <unite>" right of the axis.
 void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::string& valeur, const std::string& unite,
                         double grad_taille, Couleur couleur = core::palette::NOIR);

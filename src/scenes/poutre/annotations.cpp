@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/number_format.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "widgets/input_state.h"
 
@@ -51,17 +52,57 @@ std::vector<Etiquette> ScenePoutre::_avertissements(const Resultats& r) const {
     return e;
 }
 
-DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
+std::vector<ScenePoutre::FlecheTracee> ScenePoutre::_fleches(const Resultats& r) const {
+    const Repere rep = _repere_deforme();
+    std::vector<FlecheTracee> v;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const Charge& c = charges[i];
+        if (!c.actif || !c.position) continue;
+        const double x = std::min(c.position->valeur_affichee() / params.L, 1.0);
+        v.push_back({rep.ox + int(rep.P * x), fleche_charge(r.parts_intensite[i], description_.charges[i].couleur), i});
+    }
+    // Arrows nearer than their heads' breadth stand side by side about
+    // their common place, in the loads' order.
+    std::stable_sort(v.begin(), v.end(), [](const FlecheTracee& a, const FlecheTracee& b) { return a.x < b.x; });
+    const int ecart = hr_u(16);
+    for (std::size_t debut = 0; debut < v.size();) {
+        std::size_t fin = debut + 1;
+        while (fin < v.size() && v[fin].x - v[fin - 1].x < ecart) ++fin;
+        if (fin - debut > 1) {
+            std::sort(v.begin() + long(debut), v.begin() + long(fin),
+                      [](const FlecheTracee& a, const FlecheTracee& b) { return a.charge < b.charge; });
+            double centre = 0;
+            for (std::size_t k = debut; k < fin; ++k) centre += v[k].x;
+            centre /= double(fin - debut);
+            for (std::size_t k = debut; k < fin; ++k)
+                v[k].x = int(centre + (double(k - debut) - (fin - debut - 1) / 2.0) * ecart);
+        }
+        debut = fin;
+    }
+    return v;
+}
+
+std::vector<gfx::Rect> ScenePoutre::_bandes(const Resultats& r) const {
+    const double u = core::u(), axe = _axe_ecran(), xa = _x_ecran(0), xb = _x_ecran(params.L);
+    std::vector<gfx::Rect> v;
+    for (std::size_t i = 0; i < charges.size(); ++i)
+        if (charges[i].actif && !charges[i].position) {
+            const double h = std::max(bande_repartie(r.parts_intensite[i]).hauteur / double(SCALE_AA), 4 * u);
+            v.push_back(gfx::Rect::of(xa, axe - h, xb - xa, h));
+        }
+    return v;
+}
+
+Encombrement ScenePoutre::_encombrement(const Resultats& r, bool bandes) const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const DispositionPoutre& d = disposition;
     const double u = core::u();
     const Repere rep = _repere_deforme();
     const double axe = _axe_ecran();
     const double xa = _x_ecran(0), xb = _x_ecran(params.L);
-    const double L = params.L;
     Encombrement deja;
     // The value boxes as drawn, the supports' pictures, the axes' arrows,
-    // the loads' arrows and band, the beam and its deflection.
+    // the notes, the loads' arrows and band, the beam and its deflection.
     const double Re = params.materiau.Re;
     const TextesResultats t = textes_resultats(r.sigma, r.fleche, Re);
     deja.zones.push_back(_boite_encart(d.encart_contrainte, t.contrainte));
@@ -77,24 +118,103 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
         const int m = int(4 * u);
         deja.zones.push_back(gfx::Rect(b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m));
     }
-    deja.zones.push_back(zone_repere_y(xa, axe));
+    deja.zones.push_back(zone_repere_y(xa, axe, _ecart_repere_y()));
     for (const Etiquette& a : r.avertissements) deja.zones.push_back(a.boite);
-    deja.zones.push_back(gfx::Rect::of(G.right() - 54 * u, axe - 10 * u, 54 * u, 28 * u));
-    double haut_charges = 0;
-    for (std::size_t i = 0; i < charges.size(); ++i)
-        if (charges[i].actif && !charges[i].position)
-            haut_charges = std::max(haut_charges, bande_repartie(r.parts_intensite[i]).hauteur / double(SCALE_AA));
-    deja.zones.push_back(gfx::Rect::of(xa, axe - std::max(haut_charges, 4 * u), xb - xa, std::max(haut_charges, 4 * u)));
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        const Charge& c = charges[i];
-        if (!c.actif || !c.position) continue;
-        const double x = xa + (xb - xa) * std::min(c.position->valeur / L, 1.0);
-        deja.zones.push_back(zone_fleche_bas(x, axe, fleche_charge(r.parts_intensite[i], core::palette::CHARGE_1)));
-    }
+    if (_x_au_pied_de_y())
+        deja.zones.push_back(gfx::Rect::of(xa - 4 * u, axe - (_ecart_repere_y() + 10) * u, 56 * u, 28 * u));
+    else
+        deja.zones.push_back(gfx::Rect::of(G.right() - 54 * u, axe - 10 * u, 54 * u, 28 * u));
+    deja.zones.push_back(r.echelle.boite);
+    // The beam itself, and the bands over it.
+    deja.zones.push_back(gfx::Rect::of(xa, axe - 4 * u, xb - xa, 4 * u));
+    if (bandes)
+        for (const gfx::Rect& b : _bandes(r)) deja.zones.push_back(b);
+    for (const FlecheTracee& f : r.fleches) deja.zones.push_back(zone_fleche_bas(G.x + f.x / double(SCALE_AA), axe, f.fleche));
     std::vector<gfx::PointF> ligne;
     for (const gfx::Point& p : _points_deformee(rep, r.deformee, r.echelle_deformee))
         ligne.push_back({G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA});
     deja.traits.push_back(std::move(ligne));
+    for (const DeformeeTracee& t : r.deformees_dessous) {
+        std::vector<gfx::PointF> l;
+        for (const gfx::Point& p : _points_deformee(rep, t.v, r.echelle_deformee))
+            l.push_back({G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA});
+        deja.traits.push_back(std::move(l));
+    }
+    return deja;
+}
+
+std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r) const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const double u = core::u(), axe = _axe_ecran();
+    PoseEtiquettes pose(gfx::Rect(G.x + 2, G.y + 2, G.w - 4, G.h - 4), 2 * u);
+    const Encombrement deja = _encombrement(r, false);
+    for (const gfx::Rect& z : deja.zones) pose.eviter(z);
+    for (const auto& t : deja.traits) pose.eviter(t, u);
+    // A label may stand on a band, inked against it.
+    for (const gfx::Rect& b : _bandes(r))
+        pose.fond({{double(b.x), double(b.y)}, {double(b.right()), double(b.y)}, {double(b.right()), double(b.bottom())},
+                   {double(b.x), double(b.bottom())}},
+                  palette::CHARGE_REPARTIE.alpha(34));
+    // The reactions' arrows, arcs and labels.
+    const DessinReactions& d = r.dessin_reactions;
+    for (const DessinReactions::Fleche& fl : d.fleches)
+        pose.eviter(gfx::Rect::of(fl.queue.x - 8 * u, std::min(fl.queue.y, fl.pointe.y) - 2 * u, 16 * u,
+                                  std::abs(fl.queue.y - fl.pointe.y) + 4 * u));
+    for (const DessinReactions::Arc& a : d.arcs)
+        pose.eviter(gfx::Rect::of(a.centre.x - a.rayon - 4 * u, a.centre.y - a.rayon - 4 * u, 2 * a.rayon + 8 * u,
+                                  2 * a.rayon + 8 * u));
+    for (const Etiquette& e : d.etiquettes) pose.eviter(e.boite);
+    const gfx::Font f = police_etiquette();
+    // Each point load's value over its arrow's tail, or beside it; a row higher.
+    for (const FlecheTracee& fl : r.fleches) {
+        const ChargeDecrite& cd = description_.charges[fl.charge];
+        const std::string texte =
+            std::string(cd.symbole) + " = " + gfx::fixe(charges[fl.charge].intensite->valeur_affichee(), 0) + " N";
+        const gfx::Point t = gfx::text_size(f, texte);
+        const double x = G.x + fl.x / double(SCALE_AA);
+        const double queue = zone_fleche_bas(x, axe, fl.fleche).y;
+        std::vector<gfx::Point> coins;
+        for (int rang = 0; rang < 3; ++rang) {
+            const double y = queue - t.y - 2 * u - rang * (t.y + 2 * u);
+            for (const double g : {x - t.x / 2.0, x + 6 * u, x - 6 * u - t.x, x + 6 * u + t.x / 2.0, x - 6 * u - 1.5 * t.x})
+                coins.push_back({int(g), int(y)});
+        }
+        // Beside its shaft, from its tail down toward the beam, then further
+        // aside: an arrow on a support has its clamp and axis about it.
+        for (int k = 0; k <= 4; ++k)
+            for (double y = queue; y + t.y < axe - 4 * u; y += t.y / 2.0) {
+                coins.push_back({int(x + 8 * u + k * 20 * u), int(y)});
+                coins.push_back({int(x - 8 * u - t.x - k * 20 * u), int(y)});
+            }
+        pose.poser(texte, coins, encre_lisible(cd.couleur, C_FOND_ZONE));
+    }
+    // A uniform load's resultant over its band, along the span.
+    const double xa = _x_ecran(0), xb = _x_ecran(params.L);
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        if (!charges[i].actif || charges[i].position) continue;
+        const ChargeDecrite& cd = description_.charges[i];
+        const std::string texte =
+            std::string(cd.symbole) + " = " + gfx::fixe(charges[i].intensite->valeur_affichee(), 0) + " N";
+        const gfx::Point t = gfx::text_size(f, texte);
+        const double haut = axe - std::max(bande_repartie(r.parts_intensite[i]).hauteur / double(SCALE_AA), 4 * u);
+        std::vector<gfx::Point> coins;
+        for (int rang = 0; rang < 3; ++rang)
+            for (int k = 0; k <= 8; ++k)
+                for (const int sens : {1, -1}) {
+                    const double c = (xa + xb) / 2 + sens * k * (xb - xa) / 18;
+                    coins.push_back({int(c - t.x / 2.0), int(haut - t.y - 2 * u - rang * (t.y + 2 * u))});
+                }
+        pose.poser(texte, coins, encre_lisible(cd.couleur, C_FOND_ZONE));
+    }
+    return pose.etiquettes;
+}
+
+DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
+    const gfx::Rect& G = disposition.rect_graphe_deforme;
+    const Repere rep = _repere_deforme();
+    const double axe = _axe_ecran();
+    const double L = params.L;
+    const Encombrement deja = _encombrement(r);
 
     // Each support's force, and its moment where it holds one; the compared
     // beam's forces beside them.

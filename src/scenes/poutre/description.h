@@ -38,6 +38,8 @@ struct ChargeDecrite {
     Couleur trait_cumul, zone_cumul_ty, zone_cumul_mfz;
     const char* nom_legende;
     const char* nom_lecture;
+    // Its name beside its arrow or band: "F1 = 2000 N", "Q = 2500 N".
+    const char* symbole;
 };
 
 // The same loads on other supports, drawn in the comparison's colour under

@@ -146,28 +146,28 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
         }
         _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
         _repere_fleche(img, pied.x, r.oy, pied.y, palette::GRIS_REPERE);
-        axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
-        axe_repere_y(img, r.ox, r.oy);
+        // A clamp at the right end leaves the x axis no room there: its arrow
+        // then starts from the y arrow's foot.
+        if (_x_au_pied_de_y())
+            axe_repere_x(img, r.ox, r.oy - hr_u(_ecart_repere_y()));
+        else
+            axe_repere_x(img, _hr(G.w - MARGE_G * core::u()), r.oy);
+        axe_repere_y(img, r.ox, r.oy, _ecart_repere_y());
         draw_fleches_reactions(img, G, resultats.dessin_reactions);
     });
     for (const ImagesAppuis::Place& a : resultats.appuis) images_appuis_.draw(surface, a);
     draw_etiquettes(surface, {resultats.echelle});
     draw_etiquettes(surface, resultats.avertissements);
+    draw_etiquettes(surface, resultats.etiquettes_charges);
     draw_etiquettes(surface, resultats.dessin_reactions.etiquettes);
 }
 
 void ScenePoutre::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
-    const double L = params.L;
     for (std::size_t i = 0; i < charges.size(); ++i)
         if (charges[i].actif && !charges[i].position)
             draw_bande_repartie(img, r.ox, r.oy, r.P, bande_repartie(resultats.parts_intensite[i]));
     _ligne(img, {r.ox, r.oy}, {r.ox + r.P, r.oy}, palette::NOIR, hr_u(6));
-    for (std::size_t i = 0; i < charges.size(); ++i) {
-        const Charge& c = charges[i];
-        if (!c.actif || !c.position) continue;
-        draw_fleche_bas(img, r.ox + int(r.P * std::min(c.position->valeur / L, 1.0)), pointe_charge(r.oy),
-                        fleche_charge(resultats.parts_intensite[i], description_.charges[i].couleur));
-    }
+    for (const FlecheTracee& f : resultats.fleches) draw_fleche_bas(img, f.x, pointe_charge(r.oy), f.fleche);
 }
 
 std::vector<gfx::Point> ScenePoutre::_points_deformee(const Repere& r, const std::vector<double>& v, double dm) const {

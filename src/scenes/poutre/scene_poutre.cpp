@@ -208,12 +208,16 @@ void ScenePoutre::update() {
     r.amplification = disposition.A * params.L / (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.avertissements = _avertissements(r);
+    r.fleches = _fleches(r);
     const double axe = _axe_ecran();
     for (const AppuiDecrit& a : description_.appuis)
         r.appuis.push_back(images_appuis_.placer(a.type, _x_ecran(a.place * params.L), axe, a.place >= 1));
     resultats = std::move(r);
     // What depends on the results placed: the reactions' labels, the readout.
+    // The reactions' labels stand by their supports first; the loads' then
+    // take what is left near their arrows.
     resultats.dessin_reactions = _dessin_reactions(resultats);
+    resultats.etiquettes_charges = _etiquettes_charges(resultats);
     resultats.lecture = _lecture();
     _placer_diagrammes(resultats);
 }
@@ -223,6 +227,7 @@ std::vector<Etiquette> ScenePoutre::etiquettes() const {
     e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
     e.push_back(resultats.echelle);
     e.insert(e.end(), resultats.avertissements.begin(), resultats.avertissements.end());
+    e.insert(e.end(), resultats.etiquettes_charges.begin(), resultats.etiquettes_charges.end());
     e.insert(e.end(), resultats.dessin_reactions.etiquettes.begin(), resultats.dessin_reactions.etiquettes.end());
     return e;
 }

@@ -9,6 +9,7 @@
 // everything drawn: the deformed shape with its supports, loads and
 // reactions, the two result boxes, the shear and moment diagrams, and the
 // values under the pointer.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -108,6 +109,14 @@ public:
     struct Comparaison {
         double Mfz_max, fleche, sigma;
     };
+    // A point load's arrow as drawn: its abscissa on the graph's HR image
+    // (loads at one place stand side by side, each visible), its look, and
+    // which load it is.
+    struct FlecheTracee {
+        int x;
+        FlecheCharge fleche;
+        std::size_t charge;
+    };
     // Everything a frame shows, computed by update() from the record.
     struct Resultats {
         mechanics::SolutionPoutre solution, solution_comparee;
@@ -127,6 +136,9 @@ public:
         TraceDiagramme ty, mfz;
         // Each load's intensity as a part of its slider's range: its arrow's look.
         std::vector<double> parts_intensite;
+        std::vector<FlecheTracee> fleches;
+        // Each load's name and value beside its arrow or over its band.
+        std::vector<Etiquette> etiquettes_charges;
         std::vector<ImagesAppuis::Place> appuis;
         DessinReactions dessin_reactions;
         std::optional<Lecture> lecture;
@@ -188,11 +200,28 @@ private:
     // A support's abscissa and the axis's height on the frame.
     double _x_ecran(double x) const;
     double _axe_ecran() const;
+    // How far above the beam the y axis's arrow starts: nearer while the
+    // comparison's boxes take the graph's second row.
+    double _ecart_repere_y() const { return resultats.comparaison ? 28 : 50; }
+    bool _x_au_pied_de_y() const {
+        return std::any_of(description_.appuis.begin(), description_.appuis.end(), [](const AppuiDecrit& a) {
+            return a.place >= 1 && a.type == mechanics::TypeAppui::Encastrement;
+        });
+    }
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
     DessinReactions _dessin_reactions(const Resultats& r) const;
     std::vector<Etiquette> _avertissements(const Resultats& r) const;
+    std::vector<FlecheTracee> _fleches(const Resultats& r) const;
+    // The loads' labels, clear of the reactions' drawing.
+    std::vector<Etiquette> _etiquettes_charges(const Resultats& r) const;
+    // What the graph's labels keep off: the boxes, supports, axes, notes,
+    // load arrows, the beam and its deflections; the uniform loads' bands
+    // too unless a label may stand on them.
+    Encombrement _encombrement(const Resultats& r, bool bandes = true) const;
+    // The uniform loads' bands, on the frame.
+    std::vector<gfx::Rect> _bandes(const Resultats& r) const;
     std::optional<Lecture> _lecture() const;
     // A deflection's marker: its column and its foot on the HR image, at its
     // lowest point (no deeper than the graph).
