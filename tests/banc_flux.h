@@ -161,6 +161,20 @@ private:
                 bornes(*c.intensite, cas.c_str());
             }
             caps(s->section, p.dims, cas.c_str());
+            // The readout: at the millimetre it writes, inside a graph,
+            // hiding no label.
+            if (const std::optional<scenes::Lecture>& l = s->resultats.lecture) {
+                verifie(l->x == std::round(l->x) && l->x >= 0 && l->x <= p.L, cas + ": the readout between millimetres");
+                const gfx::Rect& b = l->boite;
+                bool dedans = false;
+                for (const gfx::Rect& g : s->graphes())
+                    dedans |= b.x >= g.x && b.y >= g.y && b.right() <= g.right() && b.bottom() <= g.bottom();
+                verifie(dedans, cas + ": the readout leaves its graph");
+                for (const scenes::Etiquette& e : etiquettes)
+                    verifie(!(b.x < e.boite.right() && e.boite.x < b.right() && b.y < e.boite.bottom() &&
+                              e.boite.y < b.bottom()),
+                            cas + ": the readout hides \"" + e.texte + "\"");
+            }
         } else if (m_->current == section_) {
             const auto& p = section_->params;
             verifie(fini({p.l_poutre, p.position_x, p.position_et, p.intensite_et, p.intensite_en, p.h, p.b}),

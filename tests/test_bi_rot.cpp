@@ -299,23 +299,44 @@ TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
 // Over a graph the pointer gets a guide in each graph and a readout beside
 // it, inside the picture and off the guide; away from the graphs, nothing.
 TEST_F(BiRotScene, ThePointerOverAGraphGetsAReadout) {
-    const gfx::Rect& T = scene.disposition.torseurs.graphe_2;
-    for (const int x : {T.x + 40, T.right() - 8}) {
-        set_input(x, T.centery(), false, 100000);
-        frame();
-        ASSERT_TRUE(scene.resultats.lecture) << x;
-        const scenes::Lecture& l = *scene.resultats.lecture;
-        EXPECT_EQ(l.guides.size(), 3u);
-        EXPECT_GE(l.boite.x, 0);
-        EXPECT_LE(l.boite.right(), surface.width());
-        for (const gfx::Rect& g : l.guides)
-            EXPECT_FALSE(g.x >= l.boite.x && g.x < l.boite.right() && g.y < l.boite.bottom() && l.boite.y < g.bottom())
-                << "the readout lies over a guide";
-        EXPECT_NE(texte(l.lignes[0].texte), nullptr);
-    }
+    const auto& d = scene.disposition;
+    for (const gfx::Rect* G : {&d.rect_graphe_deforme, &d.torseurs.graphe_1, &d.torseurs.graphe_2})
+        for (const int x : {G->x + 40, G->centerx() + 3, G->right() - 8}) {
+            set_input(x, G->centery(), false, 100000);
+            frame();
+            ASSERT_TRUE(scene.resultats.lecture) << x;
+            const scenes::Lecture& l = *scene.resultats.lecture;
+            EXPECT_EQ(l.guides.size(), 3u);
+            EXPECT_EQ(l.x, std::round(l.x)) << "computed at the millimetre it writes";
+            EXPECT_EQ(l.lignes[0].texte, "x = " + gfx::fixe(l.x, 0) + " mm");
+            EXPECT_TRUE(l.boite.x >= G->x && l.boite.y >= G->y && l.boite.right() <= G->right() &&
+                        l.boite.bottom() <= G->bottom())
+                << x << ": inside the graph under the pointer";
+            for (const gfx::Rect& g : l.guides)
+                EXPECT_FALSE(g.x >= l.boite.x && g.x < l.boite.right() && g.y < l.boite.bottom() && l.boite.y < g.bottom())
+                    << "the readout lies over a guide";
+            for (const scenes::Etiquette& e : scene.etiquettes())
+                EXPECT_FALSE(l.boite.x < e.boite.right() && e.boite.x < l.boite.right() && l.boite.y < e.boite.bottom() &&
+                             e.boite.y < l.boite.bottom())
+                    << x << ": the readout hides \"" << e.texte << "\"";
+            EXPECT_NE(texte(l.lignes[0].texte), nullptr);
+        }
     set_input(5, 5, false, 100000);
     frame();
     EXPECT_FALSE(scene.resultats.lecture);
+}
+
+// At an end the readout writes what the beam carries just inside it: a load
+// on support B adds nothing to the shear there, nor does B's reaction.
+TEST_F(BiRotScene, AtASupportTheReadoutGivesWhatTheBeamCarries) {
+    click(scene.disposition.lignes[1].interrupteur);
+    scene.charges[1].position->valeur = 1000;
+    scene.charges[1].intensite->valeur = 5000;
+    frame();  // 2000 N at 500, 5000 N on B
+    const std::vector<scenes::LigneLecture> l = scene._valeurs(1000);
+    EXPECT_EQ(l[1].texte, "Ty = 1000 N");
+    EXPECT_EQ(l[2].texte, "Mfz = 0 N.m");
+    EXPECT_EQ(l[3].texte, "Flèche = 0 mm");
 }
 
 // Detail mode with every load on: the shear diagram's areas stack load 1

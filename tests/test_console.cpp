@@ -355,6 +355,16 @@ TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
     EXPECT_TRUE(scene.resultats.dessin_reactions.arcs.empty());
 }
 
+// At the loaded free end the readout writes both sides: what the beam
+// carries, and nothing beyond it; at the clamp, what the beam carries.
+TEST_F(ConsoleScene, TheReadoutAtTheEndsOfTheCantilever) {
+    frame();  // 500 N at the free end of 2500 mm
+    EXPECT_EQ(scene._valeurs(2500)[1].texte, "Ty = -500 / 0 N");
+    EXPECT_EQ(scene._valeurs(2500)[2].texte, "Mfz = 0 N.m");
+    EXPECT_EQ(scene._valeurs(0)[1].texte, "Ty = -500 N");
+    EXPECT_EQ(scene._valeurs(0)[2].texte, "Mfz = -1250 N.m");
+}
+
 // The graph says where the theory it draws stops holding: a deflection
 // beyond L/20, a beam shorter than ten times its height; neither at start.
 TEST_F(ConsoleScene, ValidityNotesSayWhereTheTheoryStopsHolding) {

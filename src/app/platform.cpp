@@ -268,6 +268,16 @@ void Platform::run(SceneManager& manager, int fps) {
             manager.redimensionner(t.w, t.h);
             w_ = t.w;
             h_ = t.h;
+            // The pointer stands elsewhere on the new layout though it did
+            // not move: a motion where it is now brings what follows it (the
+            // readout, a hover) to its new place on the next frame.
+            if (SDL_GetMouseFocus() == window_) {
+                SDL_Event m{};
+                m.type = SDL_MOUSEMOTION;
+                m.motion.windowID = SDL_GetWindowID(window_);
+                SDL_GetMouseState(&m.motion.x, &m.motion.y);
+                SDL_PushEvent(&m);
+            }
         }
         lier_surface(manager);
         in.ticks = SDL_GetTicks();

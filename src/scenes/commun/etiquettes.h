@@ -76,6 +76,8 @@ public:
     void poser(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte, int sauf = -1);
     // The first corner where the label meets nothing; none placed, false.
     bool poser_libre(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte);
+    // How much a box there would meet: 0 when nothing.
+    int encombrement(const gfx::Rect& b) const { return gene(b, -1); }
 
     std::vector<Etiquette> etiquettes;
 

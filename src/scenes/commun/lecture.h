@@ -35,17 +35,23 @@ struct AxeLecture {
     int haut, bas;
 };
 
-// The reading at the pointer (x, y) when it is over one of the graphs: its
-// abscissa on a beam of length L (at a point load's own when within three
-// pixels of it), a guide in every graph, the lines `valeurs` gives there, and
-// the box beside the guide of the graph under the pointer.
-std::optional<Lecture> lire(const std::vector<AxeLecture>& axes, double L, const std::vector<double>& charges, int x,
-                            int y, const std::function<std::vector<LigneLecture>(double)>& valeurs);
+// How much a box at a place would hide there (0: nothing that matters).
+using GeneLecture = std::function<int(const gfx::Rect&)>;
 
-// Where the readout goes: beside the guide at x_guide, on the side with room,
-// near the pointer's height, inside the picture.
-gfx::Rect place_lecture(const std::vector<LigneLecture>& lignes, int x_guide, int y_pointeur, int largeur_image,
-                        int hauteur_image);
+// The reading at the pointer (x, y) when it is over one of the graphs: its
+// abscissa on a beam of length L, to the whole millimetre it is written with
+// (at a point load's own when within three pixels of it), a guide in every
+// graph, the lines `valeurs` gives there, and the box beside the guide in the
+// graph under the pointer, where it hides least (`gene`, given that graph).
+std::optional<Lecture> lire(const std::vector<AxeLecture>& axes, double L, const std::vector<double>& charges, int x,
+                            int y, const std::function<std::vector<LigneLecture>(double)>& valeurs,
+                            const std::function<GeneLecture(const AxeLecture&)>& gene = {});
+
+// Where the readout goes: beside the guide at x_guide, right or left, at the
+// pointer's height or above or under it, inside `cadre`; the first place
+// that hides nothing, else the one that hides least.
+gfx::Rect place_lecture(const std::vector<LigneLecture>& lignes, int x_guide, int y_pointeur, const gfx::Rect& cadre,
+                        const GeneLecture& gene = {});
 void draw_lecture(gfx::Image& surface, const Lecture& l);
 
 }  // namespace scenes

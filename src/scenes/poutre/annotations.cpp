@@ -4,6 +4,7 @@
 // deflection's abscissa.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "gfx/number_format.h"
 #include "scenes/poutre/scene_poutre.h"
@@ -25,8 +26,32 @@ std::optional<Lecture> ScenePoutre::_lecture() const {
     for (const RepereDiagramme* T : {&T1, &T2}) axes.push_back(axe_lecture(*T));
     std::vector<double> positions;
     for (const Charge& c : charges)
-        if (c.actif && c.position) positions.push_back(c.position->valeur);
-    return lire(axes, L, positions, in.mouse_x, in.mouse_y, [this](double x) { return _valeurs(x); });
+        if (c.actif && c.position) positions.push_back(std::min(c.position->valeur_affichee(), L));
+    // In the graph under the pointer the box keeps off the labels and the
+    // curves, which it would hide.
+    const std::vector<Etiquette> toutes = etiquettes();
+    // A label hidden weighs more than a curve crossed.
+    const auto gene = [&](const AxeLecture& a) -> GeneLecture {
+        auto labels = std::make_shared<PoseEtiquettes>(a.rect, 2 * core::u());
+        auto pose = std::make_shared<PoseEtiquettes>(a.rect, 2 * core::u());
+        for (const Etiquette& e : toutes)
+            if (a.rect.contains(e.boite.centerx(), e.boite.centery())) labels->eviter(e.boite);
+        if (a.rect == G) {
+            for (const auto& t : _encombrement(resultats).traits) pose->eviter(t, 3 * core::u());
+        } else {
+            const bool premier = a.rect == d.torseurs.graphe_1;
+            const TraceDiagramme& t = premier ? resultats.ty : resultats.mfz;
+            const RepereDiagramme R(a.rect, premier ? description_.diagrammes.zero_ty : description_.diagrammes.zero_mfz,
+                                    t.echelle, L);
+            for (const CourbeTracee& c : t.courbes) {
+                std::vector<gfx::PointF> trait;
+                for (const gfx::Point& p : R.points(c.courbe)) trait.push_back(R.vers_ecran(p));
+                pose->eviter(std::move(trait), 3 * core::u());
+            }
+        }
+        return [labels, pose](const gfx::Rect& r) { return 100 * labels->encombrement(r) + pose->encombrement(r); };
+    };
+    return lire(axes, L, positions, in.mouse_x, in.mouse_y, [this](double x) { return _valeurs(x); }, gene);
 }
 
 std::vector<Etiquette> ScenePoutre::_avertissements(const Resultats& r) const {

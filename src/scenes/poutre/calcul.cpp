@@ -190,12 +190,24 @@ void ScenePoutre::_placer_diagrammes(Resultats& r) const {
 }
 
 std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {
-    // At an end, the cut just inside the beam.
-    if (x <= 0) return "Ty = " + gfx::fixe(s.Ty(0, Cote::Droite), 0) + " N";
-    if (x >= params.L) return "Ty = " + gfx::fixe(s.Ty(params.L, Cote::Gauche), 0) + " N";
-    const double gauche = s.Ty(x, Cote::Gauche), droite = s.Ty(x, Cote::Droite);
-    if (std::abs(gauche - droite) < 0.5) return "Ty = " + gfx::fixe(gauche, 0) + " N";
-    return "Ty = " + gfx::fixe(gauche, 0) + " / " + (droite > 0 ? "+" : "") + gfx::fixe(droite, 0) + " N";
+    const double L = params.L;
+    const auto deux = [](double gauche, double droite) {
+        if (std::abs(gauche - droite) < 0.5) return "Ty = " + gfx::fixe(gauche, 0) + " N";
+        return "Ty = " + gfx::fixe(gauche, 0) + " / " + (droite > 0 ? "+" : "") + gfx::fixe(droite, 0) + " N";
+    };
+    if (x > 0 && x < L) return deux(s.Ty(x, Cote::Gauche), s.Ty(x, Cote::Droite));
+    // At an end, the cut just inside the beam: a support's reaction is no
+    // shear the beam carries. A load on a free end shows both sides, the
+    // beam's and nothing beyond it.
+    const double place = x <= 0 ? 0 : 1;
+    const bool libre = std::none_of(description_.appuis.begin(), description_.appuis.end(),
+                                    [&](const AppuiDecrit& a) { return a.place == place; });
+    const bool charge = std::any_of(charges.begin(), charges.end(), [&](const Charge& c) {
+        return c.actif && c.position && std::min(c.position->valeur_affichee(), L) == place * L;
+    });
+    const double dedans = x <= 0 ? s.Ty(0, Cote::Droite) : s.Ty(L, Cote::Gauche);
+    if (libre && charge) return x <= 0 ? deux(0, dedans) : deux(dedans, 0);
+    return "Ty = " + gfx::fixe(dedans, 0) + " N";
 }
 
 std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
@@ -208,9 +220,11 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
         const double v = p.fleche(x);
         return texte_fleche(std::abs(v) <= 1e-9 * echelle ? 0.0 : v);
     };
+    // At the right end, the moment just inside it.
+    const Cote dedans = x >= params.L ? Cote::Gauche : Cote::Droite;
     std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + " mm"},
                                 {_texte_ty(s, x)},
-                                {"Mfz = " + gfx::fixe(s.Mfz(x) / 1000, 0) + " N.m"},
+                                {"Mfz = " + gfx::fixe(s.Mfz(x, dedans) / 1000, 0) + " N.m"},
                                 {"Flèche = " + fleche(s) + " mm"}};
     if (_detail() && r.parts.size() == charges.size()) {
         // Each load's share.
@@ -218,15 +232,16 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
             if (i > 0 && !charges[i].actif) continue;
             const SolutionPoutre& p = r.parts[i];
             const ChargeDecrite& cd = description_.charges[i];
-            l.push_back({std::string(cd.nom_lecture) + " : " + gfx::fixe(p.Ty(x, Cote::Gauche), 0) + " N, " +
-                             gfx::fixe(p.Mfz(x) / 1000, 0) + " N.m, " + fleche(p) + " mm",
+            const double ty = x <= 0 ? p.Ty(0, Cote::Droite) : p.Ty(x, Cote::Gauche);
+            l.push_back({std::string(cd.nom_lecture) + " : " + gfx::fixe(ty, 0) + " N, " +
+                             gfx::fixe(p.Mfz(x, dedans) / 1000, 0) + " N.m, " + fleche(p) + " mm",
                          cd.couleur});
         }
     }
     if (_compare()) {
         const SolutionPoutre& c = r.solution_comparee;
         l.push_back({std::string(description_.comparaison->nom_lecture) + " : " + _texte_ty(c, x), C_COURBE_COMPA});
-        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x) / 1000, 0) + " N.m, flèche = " + fleche(c) + " mm", C_COURBE_COMPA});
+        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x, dedans) / 1000, 0) + " N.m, flèche = " + fleche(c) + " mm", C_COURBE_COMPA});
     }
     return l;
 }

@@ -218,8 +218,8 @@ void ScenePoutre::update() {
     // take what is left near their arrows.
     resultats.dessin_reactions = _dessin_reactions(resultats);
     resultats.etiquettes_charges = _etiquettes_charges(resultats);
-    resultats.lecture = _lecture();
     _placer_diagrammes(resultats);
+    resultats.lecture = _lecture();
 }
 
 std::vector<Etiquette> ScenePoutre::etiquettes() const {
