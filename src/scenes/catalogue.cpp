@@ -35,7 +35,7 @@ std::vector<ChargeDecrite> charges_deux_appuis() {
     };
     return {
         {T::Ponctuelle, "Effort 1", false, curseur("Position", 500, 0.5, "mm"), curseur("Intensité", 2000, {}, "N"),
-         palette::CHARGE_1, 4, palette::CHARGE_1, palette::CHARGE_1.alpha(120), palette::ZONE_ROSE, "Effort 1",
+         palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_ROSE, palette::ZONE_ROSE, "Effort 1",
          "Effort 1", "F1"},
         {T::Ponctuelle, "Effort 2", true, curseur("Position", 250, 0.25, "mm"), curseur("Intensité", 1500, {}, "N"),
          palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE, palette::ZONE_VERTE, "+ Effort 2", "Effort 2", "F2"},
