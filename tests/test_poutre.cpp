@@ -56,6 +56,8 @@ const Cas STATIQUE[] = {
     {"petite_poutre", {100, 1e6, {{ENCASTRE, 100}}}, {{{0.5, 1e-3}}, {{0, 100, 1e-4}}, {}}},
     {"grande_poutre", {20000, 1e15, {{ROTULE, 0}, {SIMPLE, 20000}}}, {{{19999.5, 1e6}}, {{0, 20000, 50}}, {}}},
     {"rien", {4000, EI, {{ENCASTRE, 0}, {ROTULE, 4000}}}, {}},
+    // Vertical loads only: two rollers hold the beam as two pins.
+    {"deux_appuis_simples", {4000, EI, {{SIMPLE, 500}, {SIMPLE, 3500}}}, {{{2000, 1500}}, {{0, 4000, 1}}, {}}},
 };
 
 // Scales of a solved beam, from its loads and reactions: forces, moments,
@@ -366,7 +368,6 @@ const Refus REFUS[] = {
     {"sans_appui", CHARGES, {L, EI, {}}, Etat::Instable},
     {"appui_simple_seul", CHARGES, {L, EI, {{SIMPLE, 2000}}}, Etat::Instable},
     {"rotule_seule", CHARGES, {L, EI, {{ROTULE, 0}}}, Etat::Instable},
-    {"deux_appuis_simples", CHARGES, {L, EI, {{SIMPLE, 0}, {SIMPLE, L}}}, Etat::Instable},
     {"appuis_simples_au_meme_point", CHARGES, {L, EI, {{SIMPLE, 1000}, {SIMPLE, 1000}}}, Etat::Instable},
     {"rotule_et_appui_au_meme_point", CHARGES, {L, EI, {{ROTULE, 1000}, {SIMPLE, 1000}}}, Etat::Instable},
     {"appuis_a_un_ulp", CHARGES, {L, EI, {{SIMPLE, 1000}, {ROTULE, std::nextafter(1000.0, L)}}}, Etat::Instable},

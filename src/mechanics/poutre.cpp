@@ -159,10 +159,9 @@ SolutionPoutre resoudre(const Poutre& p, const Charges& c) {
     const std::size_t na = p.appuis.size();
     s.reactions_.assign(na, Reaction{});
     if (!valide(p, c)) return s;
+    // Under vertical loads only, rollers hold the beam as pins do: what
+    // leaves it free is a singular system below.
     s.etat_ = Etat::Instable;
-    const bool retenue = std::any_of(p.appuis.begin(), p.appuis.end(),
-                                     [](const Appui& a) { return a.type != TypeAppui::AppuiSimple; });
-    if (!retenue) return s;
 
     // Unknowns, scaled to order 1 by the length: each support's R, each
     // clamp's M/L, then C1/L² and C2/L³ of EI·v = −∬Mfz + C1·x + C2. The

@@ -74,9 +74,10 @@ struct Extremes {
 
 // Invalide: L ≤ 0, EI ≤ 0, a non-finite input, a support or a load outside
 // [0, L], a uniform load with b < a, an unknown support type. Instable: no
-// support, no support that holds the beam along its axis (rollers only), or a
-// singular system (a lone roller or pin, supports at one abscissa that leave
-// the reactions undetermined, as two clamps or a clamp and a roller there).
+// support, or a singular system (a lone roller or pin, supports at one
+// abscissa that leave the reactions undetermined, as two clamps or a clamp
+// and a roller there). The loads are vertical: two rollers hold the beam as
+// two pins do.
 enum class Etat { Stable, Instable, Invalide };
 
 class SolutionPoutre {
