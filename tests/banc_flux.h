@@ -170,9 +170,10 @@ private:
                 for (const gfx::Rect& g : s->graphes())
                     dedans |= b.x >= g.x && b.y >= g.y && b.right() <= g.right() && b.bottom() <= g.bottom();
                 verifie(dedans, cas + ": the readout leaves its graph");
+                // Unless its graph had no such place at all.
                 for (const scenes::Etiquette& e : etiquettes)
-                    verifie(!(b.x < e.boite.right() && e.boite.x < b.right() && b.y < e.boite.bottom() &&
-                              e.boite.y < b.bottom()),
+                    verifie(l->encombree || !(b.x < e.boite.right() && e.boite.x < b.right() && b.y < e.boite.bottom() &&
+                                              e.boite.y < b.bottom()),
                             cas + ": the readout hides \"" + e.texte + "\"");
             }
         } else if (m_->current == section_) {

@@ -56,7 +56,7 @@ TEST_F(BiEncScene, ComparisonAddsNamedBoxesInItsColourOnTheFrameItIsSwitchedOn) 
     // Three significant digits, as the case's own box and the legend's ratio.
     EXPECT_NE(texte("Bi-Rotulée : Flèche : 0.00714 mm"), nullptr);
     EXPECT_NE(texte("Flèche : 0.00179 mm"), nullptr);
-    EXPECT_NE(texte("σ × 2   flèche × 3.99"), nullptr) << "0.00714 / 0.00179";
+    EXPECT_NE(texte("σ × 2   flèche × 4"), nullptr) << "the textbook's ratios, the boxes' to their precision";
     EXPECT_DOUBLE_EQ(scene.resultats.comparaison->Mfz_max, 500'000);
     EXPECT_NEAR(scene.resultats.comparaison->fleche, 0.00714057, 1e-8);
     // The text of the comparison's stress box is in its colour, not the

@@ -310,7 +310,7 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     frame();
     frame();
     const std::string sigma = texte("Sigma max: "), fleche = texte("Flèche : ");
-    EXPECT_EQ(sigma, "Sigma max: 5.093e+04 MPa > Re");
+    EXPECT_EQ(sigma, "Sigma max: 50930 MPa > Re");
     EXPECT_EQ(fleche, "Flèche : 7070000 mm");  // F·L³/(3EI), 7 km: the model is linear
 
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;

@@ -46,9 +46,17 @@ struct Modele {
     friend void PrintTo(const Modele& m, std::ostream* os) { *os << m.nom; }
 };
 
+// A case's supports at start: its own, or those the class sets, switched on.
+std::vector<scenes::AppuiDecrit> appuis(const scenes::DescriptionCas& d) {
+    std::vector<scenes::AppuiDecrit> v = d.appuis;
+    for (const auto& a : d.appuis_reglables)
+        if (!a.interrupteur) v.push_back({a.type, a.place});
+    return v;
+}
+
 SolutionPoutre solution(const scenes::DescriptionCas& d, const Etat& e) {
     Poutre p{e.L, 210000 * 2.7787e7, {}};
-    for (const scenes::AppuiDecrit& a : d.appuis) p.appuis.push_back({a.type, a.place * e.L});
+    for (const scenes::AppuiDecrit& a : appuis(d)) p.appuis.push_back({a.type, a.place * e.L});
     Charges c;
     c.forces = {{e.a1, e.F1}, {e.a2, e.F2}};
     c.uniformes = {{0, e.L, e.Q / e.L}};
@@ -111,7 +119,7 @@ TEST(Reactions, EveryCaseOfTheCatalogueHoldsItsBeam) {
             ASSERT_TRUE(s.stable()) << entree.cle;
             double forces = 0, moments = 0;
             for (std::size_t i = 0; i < s.reactions().size(); ++i) {
-                const double x = entree.description->appuis[i].place * e.L;
+                const double x = appuis(*entree.description)[i].place * e.L;
                 forces += s.reactions()[i].R;
                 moments += s.reactions()[i].M + s.reactions()[i].R * x;
             }

@@ -175,6 +175,55 @@ Image tuile_bi_enc() {
     return c.result();
 }
 
+Image tuile_au_choix() {
+    // A continuous beam: a clamp, a pin inside the span, a roller at the end.
+    Canvas c(TW, TH);
+    mur(c, 16, true);
+    poutre(c, 16, 118);
+    appui(c, 70, false);
+    appui(c, 112, true);
+    c.arrow_down(44, AXE - 6, 30, 2.2, 8, ROUGE);
+    c.arrow_down(92, AXE - 6, 30, 2.2, 8, ROUGE);
+    return c.result();
+}
+
+// ---------------------------------------------------------------- support kind buttons
+
+constexpr int BW = 32;
+constexpr double BAXE = 11;  // the beam stub's axis in the kind buttons
+
+void bout_de_poutre(Canvas& c, double x1, double x2) {
+    c.rect(x1, BAXE - 3, x2 - x1, 6, ACIER);
+    c.frame(x1, BAXE - 3, x2 - x1, 6, 1.4, ENCRE);
+}
+
+Image choix_encastrement() {
+    Canvas c(BW, BW);
+    c.hatch(4, 2, 8, 28, 5, 1.1, ENCRE);
+    c.rect(11, 1, 2.5, 30, ENCRE);
+    bout_de_poutre(c, 13.5, 30);
+    return c.result();
+}
+
+// A support under a beam stub: a triangle on its pin, rollers or not.
+Image choix_appui(bool rouleaux) {
+    Canvas c(BW, BW);
+    bout_de_poutre(c, 2, 30);
+    const double x = 16, haut = BAXE + 3, base = BAXE + 12;
+    c.poly({{x, haut}, {x - 7, base}, {x + 7, base}}, ACIER_CLAIR);
+    c.line(x, haut, x - 7, base, 1.4, ENCRE);
+    c.line(x, haut, x + 7, base, 1.4, ENCRE);
+    c.line(x - 7, base, x + 7, base, 1.4, ENCRE);
+    double sol = base + 2;
+    if (rouleaux) {
+        for (double dx : {-4.0, 4.0}) c.ring(x + dx, base + 3, 2.2, 1.0, ENCRE);
+        sol = base + 6;
+    }
+    c.line(x - 10, sol, x + 10, sol, 1.4, ENCRE);
+    c.hatch(x - 9, sol + 1, 18, 4, 4, 0.9, ENCRE);
+    return c.result();
+}
+
 Image tuile_section() {
     // A cantilever cut open: the studied cross-section stands out in blue.
     Canvas c(TW, TH);
@@ -315,6 +364,10 @@ int main(int argc, char** argv) {
             {"poutre_console.png", tuile_console},
             {"logo_bi_rot.png", tuile_bi_rot},
             {"bi_encastree.png", tuile_bi_enc},
+            {"appuis_au_choix.png", tuile_au_choix},
+            {"choix_encastrement.png", choix_encastrement},
+            {"choix_rotule.png", [] { return choix_appui(false); }},
+            {"choix_appui_simple.png", [] { return choix_appui(true); }},
             {"tube_carre.png", rect_plein},
             {"tube_carre_creux.png", rect_creux},
             {"poutre_I.png", poutre_I},

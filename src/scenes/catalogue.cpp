@@ -76,9 +76,34 @@ const DescriptionCas BI_ENC{
     .charges = charges_deux_appuis(),
     .option = DescriptionCas::Option::Comparaison,
     .titre_option = "Comparaison bi-rotulé",
-    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-rotulée"},
+    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-Rotulée"},
     .diagrammes = {Zero::Milieu, Zero::Milieu, 2000, 500'000, true, false, 3},
 };
+
+// The class sets the supports: at start a propped cantilever (a clamp at 0,
+// a roller at L), a third support behind its toggle; the comparison makes
+// every support a pin where it stands.
+const DescriptionCas AU_CHOIX{
+    .nom = "Appuis au choix",
+    .appuis = {},
+    .charges = charges_deux_appuis(),
+    .option = DescriptionCas::Option::Comparaison,
+    .titre_option = "Comparaison rotules",
+    .comparaison = ComparaisonDecrite{{}, "Rotules", "Rotules", true},
+    .diagrammes = {Zero::Milieu, Zero::Milieu, 2000, 500'000, true, false, 3},
+    .appuis_reglables = {{TypeAppui::Encastrement, 0, false},
+                         {TypeAppui::AppuiSimple, 1, false},
+                         {TypeAppui::AppuiSimple, 0.5, true}},
+    .titre_detail = "Détail des efforts",
+};
+
+// A continuous beam: the third support on at mid-span, every support a pin or a roller.
+void continue_(Scene& s) {
+    auto& p = dynamic_cast<ScenePoutre&>(s);
+    p.choix_appuis->reglages[0]->choisir(TypeAppui::Rotule);
+    p.choix_appuis->reglages[2]->actif = true;
+    p.charges[2].actif = true;
+}
 
 void section_x_1200(Scene& s) {
     auto& x = dynamic_cast<Section&>(s);
@@ -149,6 +174,9 @@ const std::vector<EntreeCatalogue>& catalogue() {
         {IdScene::BiEnc, "bi_enc", "Bi-Encastrée", "bi_encastree.png", -9, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"comparaison", TOUT, toutes_charges<true>}},
          &BI_ENC},
+        {IdScene::AuChoix, "appuis", "Appuis au choix", "appuis_au_choix.png", 0, fabriquer<ScenePoutre>,
+         {DEPART_SANS_BANC, {"continue", TOUT, continue_}, {"comparaison", Mode::Capture, toutes_charges<true>}},
+         &AU_CHOIX},
     };
     return c;
 }

@@ -14,7 +14,7 @@
 
 namespace scenes {
 
-enum class IdScene { Accueil, Section, Console, BiRot, BiEnc };
+enum class IdScene { Accueil, Section, Console, BiRot, BiEnc, AuChoix };
 
 // A state of a scene that the tools draw, reached from the scene at start.
 struct Mode {

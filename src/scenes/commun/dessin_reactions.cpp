@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/dessin_reactions.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gfx/number_format.h"
@@ -24,7 +25,8 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     for (const auto& t : deja.traits) pose.eviter(t, u);
     // Under each support, clear of its picture: an arrow 40 long, its tip
     // at the support when the force pushes up, away from it when it pulls.
-    const double haut = axe_y + 70 * u, bas = haut + 40 * u;
+    // A low graph brings them nearer the beam.
+    const double haut = axe_y + std::min(70 * u, 0.45 * (G.bottom() - axe_y)), bas = haut + 40 * u;
     const double rayon = 48 * u;
     // A reaction that reads 0 has its value but no arrow: an unloaded
     // support does not push. The way of the others is their exact sign.

@@ -14,7 +14,7 @@ int marge() { return int(6 * core::u()); }
 }  // namespace
 
 gfx::Rect place_lecture(const std::vector<LigneLecture>& lignes, int x_guide, int y_pointeur, const gfx::Rect& cadre,
-                        const GeneLecture& gene) {
+                        const GeneLecture& gene, bool* encombree) {
     int w = 0, h = 0;
     for (const LigneLecture& l : lignes) {
         const gfx::Point t = gfx::text_size(police(), l.texte);
@@ -56,6 +56,7 @@ gfx::Rect place_lecture(const std::vector<LigneLecture>& lignes, int x_guide, in
         }
         if (g == 0) break;
     }
+    if (encombree) *encombree = moindre > 0;
     return meilleure;
 }
 
@@ -78,7 +79,7 @@ std::optional<Lecture> lire(const std::vector<AxeLecture>& axes, double L, const
         if (&a == sous) x_sous = x;
     }
     l.lignes = valeurs(l.x);
-    l.boite = place_lecture(l.lignes, x_sous, py, sous->rect, gene ? gene(*sous) : GeneLecture{});
+    l.boite = place_lecture(l.lignes, x_sous, py, sous->rect, gene ? gene(*sous) : GeneLecture{}, &l.encombree);
     return l;
 }
 

@@ -25,6 +25,9 @@ struct Lecture {
     std::vector<gfx::Rect> guides;      // one vertical line a graph, on the frame (1 px wide)
     gfx::Rect boite;                    // the readout
     std::vector<LigneLecture> lignes;
+    // Whether its graph offered no place that hides nothing (a crowded
+    // graph on a small screen): then it hides what it must, the least.
+    bool encombree = false;
 };
 
 // A graph along the beam, on the frame: its rectangle, where the beam starts
@@ -51,7 +54,7 @@ std::optional<Lecture> lire(const std::vector<AxeLecture>& axes, double L, const
 // pointer's height or above or under it, inside `cadre`; the first place
 // that hides nothing, else the one that hides least.
 gfx::Rect place_lecture(const std::vector<LigneLecture>& lignes, int x_guide, int y_pointeur, const gfx::Rect& cadre,
-                        const GeneLecture& gene = {});
+                        const GeneLecture& gene = {}, bool* encombree = nullptr);
 void draw_lecture(gfx::Image& surface, const Lecture& l);
 
 }  // namespace scenes

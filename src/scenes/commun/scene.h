@@ -40,6 +40,8 @@ struct EtatScene {
     std::vector<bool> interrupteurs;
     std::optional<mechanics::IdForme> forme;
     std::optional<mechanics::IdMateriau> materiau;
+    // The scene's own exclusive choices (a support's kind), in its order.
+    std::vector<int> choix;
     // The keyboard's focus: its control's place in the scene's list, and
     // whether its ring shows.
     int focus = -1;

@@ -46,6 +46,7 @@ EtatScene SceneCasCharge::etat() {
         e.forme = s->forme();
         e.materiau = s->materiau();
     }
+    e.choix = _lire_choix();
     _garder_focus(e);
     return e;
 }
@@ -77,6 +78,7 @@ void SceneCasCharge::restaurer(const EtatScene& e) {
         if (e.forme) s->choisir(*e.forme);
         if (e.materiau) s->choisir(*e.materiau);
     }
+    _ecrire_choix(e.choix);
     _rendre_focus(e);
 }
 
@@ -220,7 +222,7 @@ bool SceneCasCharge::_presse_sur(const SDL_Event& e, const gfx::Rect& carre, gfx
 
 std::string SceneCasCharge::texte_fleche(double v) { return gfx::significatifs(v, 3); }
 
-std::string SceneCasCharge::texte_sigma(double sigma) { return gfx::generale(gfx::arrondi(sigma, 4), 4); }
+std::string SceneCasCharge::texte_sigma(double sigma) { return gfx::significatifs(gfx::arrondi(sigma, 4), 4); }
 
 std::string SceneCasCharge::texte_amplification(double facteur) {
     // Three significant digits; from 1000 up, whole, its thousands apart.

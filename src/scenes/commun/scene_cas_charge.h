@@ -136,6 +136,9 @@ protected:
     // Its switches, and its section's controls where it has them, for etat().
     virtual std::vector<bool*> _interrupteurs() { return {}; }
     virtual SectionControls* _section() { return nullptr; }
+    // The scene's own exclusive choices, kept over a new layout.
+    virtual std::vector<int> _lire_choix() const { return {}; }
+    virtual void _ecrire_choix(const std::vector<int>&) {}
     // The page colour, then the menu. The page colour goes round the menu
     // and the scene's opaque panels, which are drawn over it anyway.
     void _draw_fond(gfx::Image& surface) const;

@@ -145,6 +145,7 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r, bool bandes) const {
     }
     deja.zones.push_back(zone_repere_y(xa, axe, _ecart_repere_y()));
     for (const Etiquette& a : r.avertissements) deja.zones.push_back(a.boite);
+    if (r.etiquette_degre) deja.zones.push_back(r.etiquette_degre->boite);
     if (_x_au_pied_de_y())
         deja.zones.push_back(gfx::Rect::of(xa - 4 * u, axe - (_ecart_repere_y() + 10) * u, 56 * u, 28 * u));
     else
@@ -244,18 +245,28 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
     // Each support's force, and its moment where it holds one; the compared
     // beam's forces beside them.
     std::vector<Appui> appuis, autres;
-    if (reactions_actif) {
-        const auto lettre = [](std::size_t i) { return std::string(1, char('A' + i)); };
+    // Supports that meet share one model support: the one of the strongest
+    // kind carries its reactions, the others read 0. A beam the supports do
+    // not hold has none.
+    if (reactions_actif && r.solution.stable()) {
         const std::vector<mechanics::Reaction>& k = r.solution.reactions();
-        for (std::size_t i = 0; i < description_.appuis.size() && i < k.size(); ++i) {
-            const AppuiDecrit& a = description_.appuis[i];
+        for (std::size_t i = 0; i < params.appuis.size(); ++i) {
+            const AppuiPose& a = params.appuis[i];
+            const int m = i < params.modele.size() ? params.modele[i] : -1;
+            const mechanics::Reaction rk = m >= 0 && std::size_t(m) < k.size() ? k[std::size_t(m)] : mechanics::Reaction{};
             const bool encastre = a.type == mechanics::TypeAppui::Encastrement;
-            appuis.push_back({_x_ecran(a.place * L), lettre(i), k[i].R, encastre ? std::optional(k[i].M) : std::nullopt});
+            appuis.push_back({_x_ecran(a.x), a.lettre, rk.R, encastre ? std::optional(rk.M) : std::nullopt});
         }
-        if (r.comparaison) {
+        if (r.comparaison && r.solution_comparee.stable()) {
             const std::vector<mechanics::Reaction>& kc = r.solution_comparee.reactions();
-            for (std::size_t i = 0; i < description_.comparaison->appuis.size() && i < kc.size(); ++i)
-                autres.push_back({_x_ecran(description_.comparaison->appuis[i].place * L), lettre(i), kc[i].R, {}});
+            const std::vector<mechanics::Appui>& ac = params.poutre_comparee.appuis;
+            for (std::size_t i = 0; i < ac.size() && i < kc.size(); ++i) {
+                // Its letter: the support drawn there that carries the case's own reactions.
+                std::string lettre(1, char('A' + i));
+                for (std::size_t j = 0; j < params.appuis.size(); ++j)
+                    if (params.appuis[j].x == ac[i].x && params.modele[j] >= 0) lettre = params.appuis[j].lettre;
+                autres.push_back({_x_ecran(ac[i].x), lettre, kc[i].R, {}});
+            }
         }
     }
     // The largest deflection's point, where the beam bends at all.

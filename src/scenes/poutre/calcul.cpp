@@ -71,12 +71,8 @@ Courbe ScenePoutre::_courbe(const std::vector<const SolutionPoutre*>& somme, boo
         if (c.x.empty() || c.x.back() != x) point(x, i == 0 ? Cote::Droite : Cote::Gauche);
     }
     // A free end closes the diagram: past it the beam carries nothing.
-    const auto libre = [&](double place) {
-        return std::none_of(description_.appuis.begin(), description_.appuis.end(),
-                            [&](const AppuiDecrit& a) { return a.place == place; });
-    };
-    if (libre(1)) point(L, Cote::Droite);
-    if (libre(0)) {
+    if (_libre(L)) point(L, Cote::Droite);
+    if (_libre(0)) {
         point(0, Cote::Gauche);
         std::rotate(c.x.rbegin(), c.x.rbegin() + 1, c.x.rend());
         std::rotate(c.y.rbegin(), c.y.rbegin() + 1, c.y.rend());
@@ -121,12 +117,21 @@ void ScenePoutre::_calculer(Resultats& r) const {
     r.deformee = _deformee(r.solution);
     r.plus_basse = r.solution.extremes_fleche().max;
     r.fleche = extreme(r.solution.extremes_fleche()).valeur;
-    if (_detail())
+    // In detail mode each load's line adds it to those before, as the
+    // diagrams and the legend do ("+ Effort 2").
+    if (_detail()) {
+        std::vector<double> cumul(r.deformee.size(), 0.0);
         for (std::size_t i = 0; i < charges.size(); ++i) {
             const ChargeDecrite& cd = description_.charges[i];
-            r.deformees_dessous.push_back({_deformee(r.parts[i]), cd.couleur, cd.epaisseur_deformee, std::nullopt,
-                                           r.parts[i].extremes_fleche().max});
+            const std::vector<double> v = _deformee(r.parts[i]);
+            for (std::size_t k = 0; k < cumul.size() && k < v.size(); ++k) cumul[k] += v[k];
+            if (i > 0 && !charges[i].actif) continue;
+            mechanics::Extreme bas{0, 0};
+            for (std::size_t k = 0; k < cumul.size(); ++k)
+                if (cumul[k] > bas.valeur) bas = {params.L * double(k) / double(cumul.size() - 1), cumul[k]};
+            r.deformees_dessous.push_back({cumul, cd.couleur, cd.epaisseur_deformee, std::nullopt, bas});
         }
+    }
     const mechanics::Extreme mfz = extreme(r.solution.extremes_Mfz());
     r.Mfz_max = std::abs(mfz.valeur);
     if (mfz.valeur != 0) r.mfz.maximum = PointMarque{mfz.x, mfz.valeur};
@@ -200,8 +205,7 @@ std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {
     // shear the beam carries. A load on a free end shows both sides, the
     // beam's and nothing beyond it.
     const double place = x <= 0 ? 0 : 1;
-    const bool libre = std::none_of(description_.appuis.begin(), description_.appuis.end(),
-                                    [&](const AppuiDecrit& a) { return a.place == place; });
+    const bool libre = _libre(place * L);
     const bool charge = std::any_of(charges.begin(), charges.end(), [&](const Charge& c) {
         return c.actif && c.position && std::min(c.position->valeur_affichee(), L) == place * L;
     });
@@ -248,18 +252,17 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
 
 ScenePoutre::Legende ScenePoutre::_legende() const {
     Legende l;
-    if (description_.option == DescriptionCas::Option::Comparaison) {
+    if (_compare()) {
         l.couleurs = {{C_COURBE, description_.nom}, {C_COURBE_COMPA, description_.comparaison->nom}};
         const Resultats& r = resultats;
         if (!r.comparaison) return l;
-        // The quotients of the values the boxes write, to their precision.
+        // The exact quotients, in three significant digits: the boxes' own
+        // quotient to their precision, and the textbook's 4 or 5 where it is.
         const auto rapport = [](double a, double b) {
             return b != 0 ? gfx::significatifs(a / b, 3) : std::string("–");
         };
-        const auto sigma = [](double v) { return gfx::arrondi_significatif(gfx::arrondi(v, 4), 4); };
-        const auto fleche = [](double v) { return gfx::arrondi_significatif(v, 3); };
-        l.remarque = "σ × " + rapport(sigma(r.comparaison->sigma), sigma(r.sigma)) + "   flèche × " +
-                     rapport(fleche(r.comparaison->fleche), fleche(r.fleche));
+        l.remarque = "σ × " + rapport(r.comparaison->sigma, r.sigma) + "   flèche × " +
+                     rapport(r.comparaison->fleche, r.fleche);
         return l;
     }
     for (std::size_t k = 0; k < charges.size(); ++k)

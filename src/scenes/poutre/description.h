@@ -43,11 +43,12 @@ struct ChargeDecrite {
 };
 
 // The same loads on other supports, drawn in the comparison's colour under
-// the case's own.
+// the case's own: given supports, or the case's own each made a pin.
 struct ComparaisonDecrite {
     std::vector<AppuiDecrit> appuis;
     const char* nom;          // in the legend: "Bi-Rotulée"
     const char* nom_lecture;  // in the readout: "Bi-rotulée"
+    bool en_rotules = false;
 };
 
 // How the diagrams read: where each zero line stands, the scales' floors
@@ -80,6 +81,17 @@ struct DescriptionCas {
     StyleDiagrammes diagrammes;
     // The cantilever's length slider (the beam panel holds the others').
     std::optional<widgets::DescriptionCurseur> longueur = std::nullopt;
+    // Supports the class sets, in place of `appuis`: kind and place at
+    // start, the last ones behind a toggle. Their controls take two rows
+    // over the loads', on a lower graph; the loads' detail may then have a
+    // toggle of its own at their end, the third toggle being the comparison.
+    struct AppuiReglable {
+        mechanics::TypeAppui type;
+        double place;
+        bool interrupteur;
+    };
+    std::vector<AppuiReglable> appuis_reglables = {};
+    const char* titre_detail = nullptr;
 };
 
 }  // namespace scenes

@@ -53,11 +53,32 @@ gfx::Rect ScenePoutre::_rect_legende() const {
     return gfx::Rect(debut - marge, t.y - marge, x - debut + 2 * marge, h + 2 * marge);
 }
 
-std::string ScenePoutre::_texte_igz() const { return " " + gfx::puissance(params.Igz, 5) + " mm⁴"; }
+std::string ScenePoutre::_texte_igz() const {
+    std::string t = " ";
+    t += gfx::puissance(params.Igz, 5);
+    return t + " mm⁴";
+}
+
+void ScenePoutre::_draw_choix_appuis(gfx::Image& surface) const {
+    const DispositionPoutre& d = disposition;
+    for (std::size_t k = 0; k < choix_appuis->reglages.size(); ++k) {
+        const ChoixAppuis::Reglage& r = *choix_appuis->reglages[k];
+        const LigneAppui& l = d.lignes_appuis[k];
+        if (r.interrupteur)
+            _draw_interrupteur(surface, l.interrupteur, l.titre, r.lettre.c_str(), r.actif);
+        else
+            _draw_texte(surface, r.lettre, l.titre, _font_titre);
+        for (const auto& b : r.boutons) b->draw(surface);
+        r.position->draw(surface);
+    }
+    if (description_.titre_detail)
+        _draw_interrupteur(surface, d.rect_detail, d.titre_detail, description_.titre_detail, detail_actif);
+}
 
 void ScenePoutre::_draw_commandes(gfx::Image& surface) const {
     const DispositionPoutre& d = disposition;
     if (longueur) longueur->draw(surface);
+    if (choix_appuis) _draw_choix_appuis(surface);
     for (std::size_t i = 0; i < charges.size(); ++i) {
         const ChargeDecrite& cd = description_.charges[i];
         const Charge& ch = charges[i];
@@ -72,7 +93,7 @@ void ScenePoutre::_draw_commandes(gfx::Image& surface) const {
 
     if (!description_.titre_option) return;
     _draw_interrupteur(surface, d.rect_option, d.titre_option, description_.titre_option, option_actif);
-    if (!option_actif) return;
+    if (!_legende_visible()) return;
     // The legend after the toggle's title, on its line.
     const double u = core::u();
     const int h = gfx::text_size(_font_titre, description_.titre_option).y, cote = int(12 * u);
@@ -158,6 +179,7 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
     for (const ImagesAppuis::Place& a : resultats.appuis) images_appuis_.draw(surface, a);
     draw_etiquettes(surface, {resultats.echelle});
     draw_etiquettes(surface, resultats.avertissements);
+    if (resultats.etiquette_degre) draw_etiquettes(surface, {*resultats.etiquette_degre});
     draw_etiquettes(surface, resultats.etiquettes_charges);
     draw_etiquettes(surface, resultats.dessin_reactions.etiquettes);
 }

@@ -19,7 +19,10 @@ DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas
     DispositionPoutre d;
     d.Ls = Ls;
     d.zone_x = int(s.MENU_LARGEUR + 2 * M);
-    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(d.zone_x, M, 760 * u, 335 * u);
+    // Supports the class sets take two rows over the loads', from a lower graph.
+    const bool au_choix = !cas.appuis_reglables.empty();
+    const int rangs_appuis = au_choix ? 2 : 0;
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(d.zone_x, M, 760 * u, (au_choix ? 250 : 335) * u);
     d.encart_contrainte = {gfx::Rect::of(G.x + M, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
     d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u + 4 * M, G.y + M, 200 * u - 5 * M, 35 * u), Ancrage::Droite,
                        int(6 * u), int(6 * u)};
@@ -28,7 +31,7 @@ DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas
     d.encart_fleche_compa = d.encart_fleche;
     d.encart_fleche_compa.rect.y = d.encart_contrainte_compa.rect.y;
 
-    const double bas = G.bottom() + 4 * M, pas = 6.5 * M;
+    const double bas = G.bottom() + 4 * M, pas = (au_choix ? 5.5 : 6.5) * M;
     d.bas_graphe = int(bas);
     const double tx = G.right() + 2 * M, tw = W - tx - M;
     const gfx::Rect titre = gfx::Rect::of(tx, M, tw, size_font_titre + M);
@@ -38,21 +41,42 @@ DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas
     const int demi_M = int(std::floor(M / 2));
     const ColonnesCurseurs col = colonnes_curseurs(G, Ls, M);
     const int x_label = int(d.zone_x + 18 * u + M);
-    // Row k: its toggle beside its title, its sliders on the row's rail.
+    // The supports: two a row, each its title, three kind buttons and its
+    // position slider; the loads' detail's toggle at the end of the last row.
+    const double demi = (G.right() - x_label) / 2.0, cote = 36 * u;
+    for (std::size_t k = 0; k < cas.appuis_reglables.size(); ++k) {
+        const double x0 = x_label + (k % 2) * demi, y0 = bas + double(k / 2) * pas;
+        LigneAppui l;
+        l.titre = {int(x0), int(y0 - bas + d.bas_graphe + M)};
+        l.interrupteur = gfx::Rect::of(x0 - 18 * u - demi_M, y0 + 12 * u, 18 * u, 18 * u);
+        l.cote_bouton = cote;
+        for (int i = 0; i < 3; ++i) l.boutons.push_back({x0 + 28 * u + i * (cote + 4 * u), y0 + 2 * u});
+        l.position = {x0 + 28 * u + 3 * (cote + 4 * u) + 12 * u, y0};
+        l.largeur = demi - (l.position.x - x0) - 16 * u;
+        d.lignes_appuis.push_back(l);
+    }
+    if (cas.titre_detail) {
+        const std::size_t k = cas.appuis_reglables.size();
+        d.rect_detail = gfx::Rect::of(x_label + (k % 2) * demi, bas + 12 * u + double(k / 2) * pas, 18 * u, 18 * u);
+        d.titre_detail = {d.rect_detail.right() + demi_M, int(d.bas_graphe + M + double(k / 2) * pas)};
+    }
+    // Row k of the loads: its toggle beside its title, its sliders on the row's rail.
     for (int k = 0; k < n_charges; ++k) {
+        const double y = bas + (k + rangs_appuis) * pas;
         LigneCharge l;
-        l.titre = {x_label, int(d.bas_graphe + M + k * pas)};
-        l.interrupteur = gfx::Rect::of(d.zone_x + demi_M, bas + 12 * u + k * pas, 18 * u, 18 * u);
-        l.position = {col.gauche, bas + k * pas};
-        l.intensite = {col.droite, bas + k * pas};
-        l.intensite_seule = {col.milieu, bas + k * pas};
+        l.titre = {x_label, int(y - bas + d.bas_graphe + M)};
+        l.interrupteur = gfx::Rect::of(d.zone_x + demi_M, y + 12 * u, 18 * u, 18 * u);
+        l.position = {col.gauche, y};
+        l.intensite = {col.droite, y};
+        l.intensite_seule = {col.milieu, y};
         d.lignes.push_back(l);
     }
-    const double bas_toggles = bas + 12 * u + n_charges * pas;
+    const int rangs = n_charges + rangs_appuis;
+    const double bas_toggles = bas + 12 * u + rangs * pas;
     d.rect_option = gfx::Rect::of(col.gauche, bas_toggles, 18 * u, 18 * u);
     d.rect_toggle_reactions = gfx::Rect::of(d.zone_x + demi_M, bas_toggles, 18 * u, 18 * u);
-    d.titre_option = {d.rect_option.right() + demi_M, int(d.bas_graphe + M + n_charges * pas)};
-    d.titre_reactions = {x_label, int(d.bas_graphe + M + n_charges * pas)};
+    d.titre_option = {d.rect_option.right() + demi_M, int(d.bas_graphe + M + rangs * pas)};
+    d.titre_reactions = {x_label, int(d.bas_graphe + M + rangs * pas)};
     const gfx::Rect P = d.rect_params = gfx::Rect::of(d.zone_x, H - 180 * u - 2 * M, W - d.zone_x - 2 * M, 180 * u);
 
     // Two columns and two rows; the round tube's sliders take the places of

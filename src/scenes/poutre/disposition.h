@@ -22,6 +22,18 @@ struct LigneCharge {
     gfx::PointF position, intensite, intensite_seule;
 };
 
+// One support's controls (a case whose supports the class sets): its title,
+// its toggle's square (for one that has one), its kind buttons and its
+// position slider.
+struct LigneAppui {
+    gfx::Point titre;
+    gfx::Rect interrupteur;
+    std::vector<gfx::PointF> boutons;
+    double cote_bouton;
+    gfx::PointF position;
+    double largeur;
+};
+
 struct DispositionPoutre {
     double Ls;  // slider width
     int zone_x, bas_graphe;
@@ -36,6 +48,10 @@ struct DispositionPoutre {
     double cote_bouton;
     // Top-left corners of the third toggle's label and of "Réactions".
     gfx::Point titre_option, titre_reactions;
+    // The supports' rows, and the loads' detail's own toggle beside them.
+    std::vector<LigneAppui> lignes_appuis;
+    gfx::Rect rect_detail;
+    gfx::Point titre_detail;
     int centre_params, haut_titre_params, haut_valeurs_mm, haut_igz, haut_valeur_igz, haut_materiau;
     // The letter x at the end of each diagram's horizontal axis.
     gfx::Point lettre_x_ty, lettre_x_mfz;

@@ -52,8 +52,51 @@ ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
         images_igz_[IdForme::CerclePlein] = widgets::load_illustration("Igz_rond_plein.png");
         images_igz_[IdForme::CercleCreux] = widgets::load_illustration("Igz_rond_creux.png");
     }
-    lien_longueur = std::make_unique<widgets::LienProportionnel>(slider_longueur(), _positions());
+    std::vector<widgets::Curseur*> suivent = _positions();
+    if (!description.appuis_reglables.empty()) {
+        choix_appuis = std::make_unique<ChoixAppuis>(description.appuis_reglables);
+        for (std::size_t k = 0; k < choix_appuis->reglages.size(); ++k) {
+            ChoixAppuis::Reglage& r = *choix_appuis->reglages[k];
+            const LigneAppui& l = d.lignes_appuis[k];
+            for (std::size_t i = 0; i < r.boutons.size(); ++i) {
+                r.boutons[i]->pos = l.boutons[i];
+                r.boutons[i]->taille = {l.cote_bouton, l.cote_bouton};
+            }
+            r.position->pos = l.position;
+            r.position->largeur = l.largeur;
+            r.position->valeur *= slider_longueur().valeur / 1000;
+            suivent.push_back(r.position.get());
+        }
+    }
+    // A Ctrl-drag of the length carries the loads and the supports along.
+    lien_longueur = std::make_unique<widgets::LienProportionnel>(slider_longueur(), suivent);
     update();
+}
+
+std::vector<ScenePoutre::AppuiPose> ScenePoutre::_appuis(double L) const {
+    std::vector<AppuiPose> v;
+    if (!choix_appuis) {
+        for (std::size_t i = 0; i < description_.appuis.size(); ++i)
+            v.push_back({description_.appuis[i].type, description_.appuis[i].place * L, std::string(1, char('A' + i))});
+        return v;
+    }
+    for (const ChoixAppuis::Reglage* r : choix_appuis->actifs())
+        v.push_back({r->type(), std::min(r->position->valeur_affichee(), L), r->lettre});
+    return v;
+}
+
+std::vector<int> ScenePoutre::_lire_choix() const {
+    std::vector<int> v;
+    if (choix_appuis)
+        for (const auto& r : choix_appuis->reglages) v.push_back(int(r->type()));
+    return v;
+}
+
+void ScenePoutre::_ecrire_choix(const std::vector<int>& choix) {
+    if (!choix_appuis) return;
+    for (std::size_t k = 0; k < choix.size() && k < choix_appuis->reglages.size(); ++k)
+        for (const mechanics::TypeAppui t : ChoixAppuis::TYPES)
+            if (int(t) == choix[k]) choix_appuis->reglages[k]->choisir(t);
 }
 
 namespace {
@@ -81,6 +124,8 @@ std::vector<widgets::Curseur*> ScenePoutre::_sliders() const {
         v.push_back(c.intensite.get());
     }
     for (widgets::Curseur* s : section._sliders_actifs()) v.push_back(s);
+    if (choix_appuis)
+        for (widgets::Curseur* s : choix_appuis->curseurs(true)) v.push_back(s);
     return v;
 }
 
@@ -92,6 +137,8 @@ std::vector<widgets::Curseur*> ScenePoutre::_tous_curseurs() const {
         v.push_back(c.intensite.get());
     }
     for (const auto& [cle, s] : section._tous_sliders_section) v.push_back(s.get());
+    if (choix_appuis)
+        for (widgets::Curseur* s : choix_appuis->curseurs(false)) v.push_back(s);
     return v;
 }
 
@@ -101,6 +148,11 @@ std::vector<bool*> ScenePoutre::_interrupteurs() {
         if (description_.charges[i].interrupteur) v.push_back(&charges[i].actif);
     v.push_back(&option_actif);
     v.push_back(&reactions_actif);
+    if (choix_appuis) {
+        for (const auto& r : choix_appuis->reglages)
+            if (r->interrupteur) v.push_back(&r->actif);
+        v.push_back(&detail_actif);
+    }
     return v;
 }
 
@@ -112,6 +164,19 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
     // before the sliders and materials of the panel at their right.
     std::vector<widgets::Cible> c;
     if (longueur) c.push_back(cible(*longueur, {lien_longueur.get()}));
+    if (choix_appuis) {
+        // Each support's toggle, kinds and place, then the detail's toggle.
+        for (std::size_t k = 0; k < choix_appuis->reglages.size(); ++k) {
+            ChoixAppuis::Reglage& r = *choix_appuis->reglages[k];
+            const LigneAppui& l = d.lignes_appuis[k];
+            if (r.interrupteur) c.push_back(cible(r.actif, l.interrupteur, l.titre, r.lettre.c_str(), _font_titre));
+            if (!r.actif) continue;
+            for (const auto& b : r.boutons) c.push_back(cible(*b));
+            c.push_back(cible(*r.position));
+        }
+        if (description_.titre_detail)
+            c.push_back(cible(detail_actif, d.rect_detail, d.titre_detail, description_.titre_detail, _font_titre));
+    }
     for (std::size_t i = 0; i < charges.size(); ++i) {
         const ChargeDecrite& cd = description_.charges[i];
         Charge& ch = charges[i];
@@ -147,8 +212,23 @@ void ScenePoutre::handle_event(const SDL_Event& e) {
             charges[i].actif = !charges[i].actif;
     }
     if (_presse_sur(e, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS)) reactions_actif = !reactions_actif;
-    if (description_.titre_option && _presse_sur(e, d.rect_option, d.titre_option, description_.titre_option))
+    // The comparison and the loads' own detail exclude each other.
+    if (description_.titre_option && _presse_sur(e, d.rect_option, d.titre_option, description_.titre_option)) {
         option_actif = !option_actif;
+        if (option_actif) detail_actif = false;
+    }
+    if (choix_appuis) {
+        for (std::size_t k = 0; k < choix_appuis->reglages.size(); ++k) {
+            ChoixAppuis::Reglage& r = *choix_appuis->reglages[k];
+            const LigneAppui& l = d.lignes_appuis[k];
+            if (r.interrupteur && _presse_sur(e, l.interrupteur, l.titre, r.lettre.c_str())) r.actif = !r.actif;
+        }
+        if (description_.titre_detail && _presse_sur(e, d.rect_detail, d.titre_detail, description_.titre_detail)) {
+            detail_actif = !detail_actif;
+            if (detail_actif) option_actif = false;
+        }
+        choix_appuis->handle_boutons(e);
+    }
     // The buttons before the sliders: a new shape's sliders take the event that chose it.
     section.handle_boutons(e);
     _distribuer(_sliders(), e);
@@ -164,17 +244,25 @@ void ScenePoutre::_remplir_params() {
     _suivre_longueur(_positions(), slider_longueur().valeur);
     Params& p = params;
     p.L = std::max(slider_longueur().valeur_affichee(), 1.0);
+    if (choix_appuis) choix_appuis->borner(p.L);
+    if (detail_actif && option_actif) option_actif = false;
     const mechanics::ProprietesSection ps = mechanics::proprietes(section.forme(), p.dims);
     p.Igz = ps.Igz;
     p.A = ps.A;
     p.materiau = mechanics::materiau(section.materiau().value_or(mechanics::IdMateriau::Acier)).proprietes;
-    const auto poutre = [&](const std::vector<AppuiDecrit>& appuis) {
-        mechanics::Poutre b{p.L, p.materiau.E * p.Igz, {}};
-        for (const AppuiDecrit& a : appuis) b.appuis.push_back({a.type, a.place * p.L});
-        return b;
-    };
-    p.poutre = poutre(description_.appuis);
-    p.poutre_comparee = description_.comparaison ? poutre(description_.comparaison->appuis) : mechanics::Poutre{};
+    // Supports that meet act as one: the model gets them merged.
+    p.appuis = _appuis(p.L);
+    std::vector<mechanics::Appui> poses;
+    for (const AppuiPose& a : p.appuis) poses.push_back({a.type, a.x});
+    p.poutre = {p.L, p.materiau.E * p.Igz, fusionner(poses, p.modele)};
+    p.poutre_comparee = {};
+    if (const std::optional<ComparaisonDecrite>& c = description_.comparaison) {
+        p.poutre_comparee = {p.L, p.materiau.E * p.Igz, {}};
+        if (c->en_rotules)
+            for (mechanics::Appui a : p.poutre.appuis) p.poutre_comparee.appuis.push_back({mechanics::TypeAppui::Rotule, a.x});
+        else
+            for (const AppuiDecrit& a : c->appuis) p.poutre_comparee.appuis.push_back({a.type, a.place * p.L});
+    }
     p.parts.assign(charges.size(), {});
     p.total = {};
     for (std::size_t i = 0; i < charges.size(); ++i) {
@@ -205,13 +293,27 @@ void ScenePoutre::update() {
     _calculer(r);
     r.masse = params.A * params.L / 1e9 * params.materiau.rho;
     const Repere rep = _repere_deforme();
+    // A beam drawn short bends no deeper than half its drawn length.
+    double f = std::abs(r.fleche);
+    if (r.comparaison) f = std::max(f, std::abs(r.comparaison->fleche));
+    if (f > 0) r.echelle_deformee = std::max(r.echelle_deformee, 2 * disposition.A * f / rep.P);
     r.amplification = disposition.A * params.L / (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     r.avertissements = _avertissements(r);
+    if (choix_appuis) {
+        // What the supports make of the beam, over it between the boxes.
+        r.degre = degre_hyperstatique(params.poutre.appuis, r.solution.stable());
+        const std::string t = texte_degre(r.degre);
+        const gfx::Rect& G = disposition.rect_graphe_deforme;
+        const gfx::Point taille = gfx::text_size(police_etiquette(), t);
+        const Couleur encre = r.degre < 0 ? core::palette::AVERTISSEMENT : C_TEXTE;
+        r.etiquette_degre = Etiquette{t, gfx::Rect(G.centerx() - taille.x / 2, int(G.y + core::marge()), taille.x, taille.y),
+                                      encre_lisible(encre, C_FOND_ZONE), C_FOND_ZONE};
+    }
     r.fleches = _fleches(r);
     const double axe = _axe_ecran();
-    for (const AppuiDecrit& a : description_.appuis)
-        r.appuis.push_back(images_appuis_.placer(a.type, _x_ecran(a.place * params.L), axe, a.place >= 1));
+    for (const AppuiPose& a : params.appuis)
+        r.appuis.push_back(images_appuis_.placer(a.type, _x_ecran(a.x), axe, a.x >= params.L));
     resultats = std::move(r);
     // What depends on the results placed: the reactions' labels, the readout.
     // The reactions' labels stand by their supports first; the loads' then
@@ -227,6 +329,7 @@ std::vector<Etiquette> ScenePoutre::etiquettes() const {
     e.insert(e.end(), resultats.mfz.etiquettes.begin(), resultats.mfz.etiquettes.end());
     e.push_back(resultats.echelle);
     e.insert(e.end(), resultats.avertissements.begin(), resultats.avertissements.end());
+    if (resultats.etiquette_degre) e.push_back(*resultats.etiquette_degre);
     e.insert(e.end(), resultats.etiquettes_charges.begin(), resultats.etiquettes_charges.end());
     e.insert(e.end(), resultats.dessin_reactions.etiquettes.begin(), resultats.dessin_reactions.etiquettes.end());
     return e;

@@ -24,6 +24,7 @@
 #include "scenes/commun/lecture.h"
 #include "scenes/commun/scene_cas_charge.h"
 #include "scenes/commun/section_controls.h"
+#include "scenes/poutre/choix_appuis.h"
 #include "scenes/poutre/description.h"
 #include "scenes/poutre/disposition.h"
 #include "widgets/curseur.h"
@@ -67,6 +68,17 @@ public:
     // A Ctrl-drag of the length carries every load's position, even a switched-off one's.
     std::unique_ptr<widgets::LienProportionnel> lien_longueur;
     bool option_actif = false, reactions_actif = true;
+    // The supports the class sets, when the case lets it; the loads'
+    // detail's own toggle beside them.
+    std::unique_ptr<ChoixAppuis> choix_appuis;
+    bool detail_actif = false;
+    // A support as the beam has it now: its kind, its abscissa (mm), its letter.
+    struct AppuiPose {
+        mechanics::TypeAppui type;
+        double x;
+        std::string lettre;
+    };
+    std::vector<AppuiPose> _appuis(double L) const;
     widgets::Curseur& slider_longueur() const { return longueur ? *longueur : section.slider("longueur"); }
     // Every point load's position slider, switched on or off.
     std::vector<widgets::Curseur*> _positions() const;
@@ -83,6 +95,10 @@ public:
         double Igz = 1, A = 1;  // mm⁴, mm²
         mechanics::Materiau materiau = mechanics::materiau(mechanics::IdMateriau::Acier).proprietes;
         mechanics::Poutre poutre, poutre_comparee;
+        // The supports drawn, and for each the model's support that carries
+        // its reactions (-1: another support at its abscissa does).
+        std::vector<AppuiPose> appuis;
+        std::vector<int> modele;
         std::vector<mechanics::Charges> parts;  // one a load
         mechanics::Charges total;
     };
@@ -131,6 +147,10 @@ public:
         // Where the beam theory drawn stops holding, said in the graph's
         // bottom-right corner.
         std::vector<Etiquette> avertissements;
+        // What the supports make of the beam (a case whose supports the
+        // class sets): "isostatique", "hyperstatique de degré 1", "mécanisme…".
+        int degre = 0;
+        std::optional<Etiquette> etiquette_degre;
         double fleche = 0, Mfz_max = 0, sigma = 0;
         std::optional<Comparaison> comparaison;
         TraceDiagramme ty, mfz;
@@ -161,8 +181,16 @@ protected:
     SectionControls* _section() override { return &section; }
 
 private:
-    bool _detail() const { return option_actif && description_.option == DescriptionCas::Option::Detail; }
-    bool _compare() const { return option_actif && description_.option == DescriptionCas::Option::Comparaison; }
+    bool _detail() const {
+        return description_.titre_detail ? detail_actif
+                                         : option_actif && description_.option == DescriptionCas::Option::Detail;
+    }
+    bool _compare() const {
+        return option_actif && description_.option == DescriptionCas::Option::Comparaison && !_detail();
+    }
+    bool _legende_visible() const { return _detail() || _compare(); }
+    std::vector<int> _lire_choix() const override;
+    void _ecrire_choix(const std::vector<int>& choix) override;
     // The record from the bounded controls.
     void _remplir_params();
     // The results of the record: curves, extremes, diagrams.
@@ -204,10 +232,15 @@ private:
     // comparison's boxes take the graph's second row.
     double _ecart_repere_y() const { return resultats.comparaison ? 28 : 50; }
     bool _x_au_pied_de_y() const {
-        return std::any_of(description_.appuis.begin(), description_.appuis.end(), [](const AppuiDecrit& a) {
-            return a.place >= 1 && a.type == mechanics::TypeAppui::Encastrement;
+        return std::any_of(params.appuis.begin(), params.appuis.end(), [&](const AppuiPose& a) {
+            return a.x >= params.L && a.type == mechanics::TypeAppui::Encastrement;
         });
     }
+    // Whether no support stands at x (mm).
+    bool _libre(double x) const {
+        return std::none_of(params.appuis.begin(), params.appuis.end(), [&](const AppuiPose& a) { return a.x == x; });
+    }
+    void _draw_choix_appuis(gfx::Image& surface) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
