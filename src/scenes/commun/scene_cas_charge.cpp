@@ -115,6 +115,7 @@ std::string SceneCasCharge::vue_page() {
         v += '/' + std::to_string(int(s->forme()));
         if (const auto m = s->materiau()) v += '/' + std::to_string(int(*m));
     }
+    for (const int c : _lire_choix()) v += '/' + std::to_string(c);
     v += '/';
     const widgets::InputState& in = widgets::input();
     for (const widgets::Cible& c : _cibles())
