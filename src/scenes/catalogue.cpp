@@ -174,7 +174,7 @@ const std::vector<EntreeCatalogue>& catalogue() {
         {IdScene::BiEnc, "bi_enc", "Bi-Encastrée", "bi_encastree.png", -9, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"comparaison", TOUT, toutes_charges<true>}},
          &BI_ENC},
-        {IdScene::AuChoix, "appuis", "Appuis au choix", "appuis_au_choix.png", 0, fabriquer<ScenePoutre>,
+        {IdScene::AuChoix, "appuis", "Appuis au choix", "appuis_au_choix.png", -14, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"continue", TOUT, continue_}, {"comparaison", Mode::Capture, toutes_charges<true>}},
          &AU_CHOIX},
     };
