@@ -99,6 +99,9 @@ std::vector<ScenePoutre::FlecheTracee> ScenePoutre::_fleches(const Resultats& r)
             double centre = 0;
             for (std::size_t k = debut; k < fin; ++k) centre += v[k].x;
             centre /= double(fin - debut);
+            // Over the beam still, at an end too.
+            const double demi = (fin - debut - 1) / 2.0 * ecart;
+            centre = std::clamp(centre, rep.ox + demi, rep.ox + rep.P - demi);
             for (std::size_t k = debut; k < fin; ++k)
                 v[k].x = int(centre + (double(k - debut) - (fin - debut - 1) / 2.0) * ecart);
         }

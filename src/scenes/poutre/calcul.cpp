@@ -236,8 +236,8 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
             if (i > 0 && !charges[i].actif) continue;
             const SolutionPoutre& p = r.parts[i];
             const ChargeDecrite& cd = description_.charges[i];
-            const double ty = x <= 0 ? p.Ty(0, Cote::Droite) : p.Ty(x, Cote::Gauche);
-            l.push_back({std::string(cd.nom_lecture) + " : " + gfx::fixe(ty, 0) + " N, " +
+            // Its shear as the total's: both sides at a load.
+            l.push_back({std::string(cd.nom_lecture) + " : " + _texte_ty(p, x).substr(std::string("Ty = ").size()) + ", " +
                              gfx::fixe(p.Mfz(x, dedans) / 1000, 0) + " N.m, " + fleche(p) + " mm",
                          cd.couleur});
         }

@@ -353,7 +353,13 @@ std::vector<SceneCasCharge::Morceau> ScenePoutre::_morceaux_textes() const {
     std::vector<Morceau> m;
     if (!_console()) m.push_back({{disposition.rect_igz_pos}, _texte_igz()});
     // The third toggle's legend on its line: its remark reads the results.
-    if (description_.titre_option && option_actif) m.push_back({{_rect_legende()}, _legende().remarque});
+    if (_legende_visible()) m.push_back({{_rect_legende()}, _legende().remarque});
+    // The supports' kind buttons, switched-off ones' too: their look is
+    // their state and the pointer over them.
+    if (choix_appuis)
+        for (const auto& r : choix_appuis->reglages)
+            for (const auto& b : r->boutons)
+                m.push_back({{b->_rect(), b->_rect(true)}, std::string(1, char('0' + b->actif)) + char('0' + b->_est_survole())});
     return m;
 }
 
