@@ -128,18 +128,21 @@ void mur(Canvas& c, double x, bool gauche) {
         c.rect(x, AXE - 30, 3, 60, ENCRE);
     }
 }
-void appui(Canvas& c, double x, bool rouleaux) {
-    c.poly({{x, AXE + 4}, {x - 9, AXE + 20}, {x + 9, AXE + 20}}, ACIER_CLAIR);
-    c.line(x, AXE + 4, x - 9, AXE + 20, 1.6, ENCRE);
-    c.line(x, AXE + 4, x + 9, AXE + 20, 1.6, ENCRE);
-    c.line(x - 9, AXE + 20, x + 9, AXE + 20, 1.6, ENCRE);
-    double sol = AXE + 22;
+// A support under a beam whose axis is at `axe`: a triangle on its pin,
+// rollers or not, its ground; k scales it.
+void appui(Canvas& c, double x, bool rouleaux, double axe = AXE, double k = 1) {
+    const double haut = axe + 4 * k, base = axe + 20 * k, d = 9 * k;
+    c.poly({{x, haut}, {x - d, base}, {x + d, base}}, ACIER_CLAIR);
+    c.line(x, haut, x - d, base, 1.6 * k, ENCRE);
+    c.line(x, haut, x + d, base, 1.6 * k, ENCRE);
+    c.line(x - d, base, x + d, base, 1.6 * k, ENCRE);
+    double sol = axe + 22 * k;
     if (rouleaux) {
-        for (double dx : {-5.0, 5.0}) c.ring(x + dx, AXE + 23.5, 2.6, 1.2, ENCRE);
-        sol = AXE + 27;
+        for (double dx : {-5.0, 5.0}) c.ring(x + dx * k, axe + 23.5 * k, 2.6 * k, 1.2 * k, ENCRE);
+        sol = axe + 27 * k;
     }
-    c.line(x - 14, sol, x + 14, sol, 1.6, ENCRE);
-    c.hatch(x - 13, sol + 1, 26, 6, 5, 1.0, ENCRE);
+    c.line(x - 14 * k, sol, x + 14 * k, sol, 1.6 * k, ENCRE);
+    c.hatch(x - 13 * k, sol + k, 26 * k, 6 * k, 5 * k, 1.0 * k, ENCRE);
 }
 
 Image tuile_console() {
@@ -190,7 +193,7 @@ Image tuile_au_choix() {
 // ---------------------------------------------------------------- support kind buttons
 
 constexpr int BW = 32;
-constexpr double BAXE = 11;  // the beam stub's axis in the kind buttons
+constexpr double BAXE = 8;  // the beam stub's axis in the kind buttons
 
 void bout_de_poutre(Canvas& c, double x1, double x2) {
     c.rect(x1, BAXE - 3, x2 - x1, 6, ACIER);
@@ -205,22 +208,11 @@ Image choix_encastrement() {
     return c.result();
 }
 
-// A support under a beam stub: a triangle on its pin, rollers or not.
+// A support under a beam stub.
 Image choix_appui(bool rouleaux) {
     Canvas c(BW, BW);
     bout_de_poutre(c, 2, 30);
-    const double x = 16, haut = BAXE + 3, base = BAXE + 12;
-    c.poly({{x, haut}, {x - 7, base}, {x + 7, base}}, ACIER_CLAIR);
-    c.line(x, haut, x - 7, base, 1.4, ENCRE);
-    c.line(x, haut, x + 7, base, 1.4, ENCRE);
-    c.line(x - 7, base, x + 7, base, 1.4, ENCRE);
-    double sol = base + 2;
-    if (rouleaux) {
-        for (double dx : {-4.0, 4.0}) c.ring(x + dx, base + 3, 2.2, 1.0, ENCRE);
-        sol = base + 6;
-    }
-    c.line(x - 10, sol, x + 10, sol, 1.4, ENCRE);
-    c.hatch(x - 9, sol + 1, 18, 4, 4, 0.9, ENCRE);
+    appui(c, 16, rouleaux, BAXE, 0.68);
     return c.result();
 }
 
