@@ -152,7 +152,11 @@ private:
             verifie(fini({p.L, p.Igz, s->resultats.fleche, s->resultats.Mfz_max, s->resultats.sigma}),
                     cas + ": a record is not finite");
             verifie(p.Igz > 0, cas + ": Igz not positive");
-            verifie(s->resultats.solution.stable(), cas + ": the beam's model not solved");
+            // Only supports the class sets may leave the beam free, and the
+            // scene then says so.
+            verifie(s->resultats.solution.stable() ||
+                        (s->choix_appuis && s->resultats.degre < 0 && s->resultats.etiquette_degre),
+                    cas + ": the beam's model not solved");
             for (const mechanics::ForcePonctuelle& f : p.total.forces)
                 verifie(fini({f.x, f.F}) && f.x >= 0 && f.x <= p.L, cas + ": a load is past the beam's end");
             bornes(s->slider_longueur(), cas.c_str());
