@@ -123,7 +123,8 @@ TEST_F(AuChoix, SupportsMovedThroughEveryPlaceKeepTheFrameFinite) {
     for (const Cas c : {Cas{TypeAppui::AppuiSimple, TypeAppui::AppuiSimple, 500, "isostatique"},
                         Cas{TypeAppui::AppuiSimple, TypeAppui::AppuiSimple, 0, "mécanisme : la poutre n'est pas retenue"},
                         Cas{TypeAppui::Rotule, TypeAppui::AppuiSimple, 0, "mécanisme : la poutre n'est pas retenue"},
-                        Cas{TypeAppui::Encastrement, TypeAppui::AppuiSimple, 0, "isostatique"},
+                        // A roller on the clamp's place: held as by the clamp, one unknown more.
+                        Cas{TypeAppui::Encastrement, TypeAppui::AppuiSimple, 0, "hyperstatique de degré 1"},
                         Cas{TypeAppui::Encastrement, TypeAppui::Encastrement, 1000, "hyperstatique de degré 2"}}) {
         poser(0, c.a, 0);
         poser(1, c.b, c.xb);
@@ -137,11 +138,34 @@ TEST_F(AuChoix, SupportsMovedThroughEveryPlaceKeepTheFrameFinite) {
             for (const Texte& t : textes) EXPECT_EQ(t.t.find("nan"), std::string::npos) << t.t;
             if (!r.solution.stable()) {
                 EXPECT_NE(texte("mécanisme : la poutre n'est pas retenue"), nullptr) << x;
-                EXPECT_EQ(r.fleche, 0) << "nothing computed";
+                EXPECT_NE(texte("Flèche : —"), nullptr) << "nothing computed, no 0 written";
                 EXPECT_TRUE(r.dessin_reactions.fleches.empty());
             }
         }
     }
+}
+
+// A cantilever made of a clamp and a roller at 0 compared with pins there:
+// two pins at one point hold nothing, and no comparison is shown.
+TEST_F(AuChoix, NoComparisonWithABeamLeftFree) {
+    poser(1, TypeAppui::AppuiSimple, 0);
+    click(scene.disposition.rect_option);
+    frame();
+    EXPECT_TRUE(scene.resultats.solution.stable());
+    EXPECT_FALSE(scene.resultats.comparaison);
+    for (const Texte& t : textes) EXPECT_EQ(t.t.rfind("Rotules : ", 0), std::string::npos) << t.t;
+}
+
+// A support at the end stays at the end as the beam grows.
+TEST_F(AuChoix, ASupportAtTheEndFollowsTheLength) {
+    scene.slider_longueur().valeur = 5000;
+    frame();
+    EXPECT_EQ(appui(1).position->valeur, 5000);
+    scene.slider_longueur().valeur = 100;
+    frame();
+    scene.slider_longueur().valeur = 3000;
+    frame();
+    EXPECT_EQ(appui(1).position->valeur, 3000);
 }
 
 // A clamp holds an end: set inside the span, it goes to the nearer end.

@@ -190,6 +190,47 @@ TEST_F(EtiquettesConsole, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
            {"load near the clamp", regler(5000, 10, 5000)}});
 }
 
+// Supports the class sets: a continuous beam, overhangs, clamps, supports
+// that meet, with the loads of the table's crowded states.
+using EtiquettesAuChoix = Etiquettes<scenes::ScenePoutre, scenes::IdScene::AuChoix>;
+TEST_F(EtiquettesAuChoix, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
+    using mechanics::TypeAppui;
+    struct Appuis {
+        TypeAppui a;
+        double xa;
+        TypeAppui b;
+        double xb;
+        double xc;  // < 0: C off
+    };
+    const auto regler = [](Appuis ap, Charges c) {
+        return [=](scenes::ScenePoutre& s) {
+            charger(s, c);
+            auto& r = s.choix_appuis->reglages;
+            r[0]->choisir(ap.a);
+            r[0]->position->valeur = ap.xa;
+            r[1]->choisir(ap.b);
+            r[1]->position->valeur = ap.xb;
+            r[2]->actif = ap.xc >= 0;
+            if (ap.xc >= 0) r[2]->position->valeur = ap.xc;
+        };
+    };
+    const Appuis etayee{TypeAppui::Encastrement, 0, TypeAppui::AppuiSimple, 1000, -1};
+    const Appuis continue_{TypeAppui::Rotule, 0, TypeAppui::AppuiSimple, 1000, 500};
+    const Appuis porte_a_faux{TypeAppui::Rotule, 200, TypeAppui::AppuiSimple, 700, -1};
+    const Appuis encastree{TypeAppui::Encastrement, 0, TypeAppui::Encastrement, 1000, 400};
+    const Appuis confondus{TypeAppui::Encastrement, 0, TypeAppui::AppuiSimple, 0, -1};
+    etats({{"propped, default", regler(etayee, {1000, 500, 2000})},
+           {"propped, every load, comparison", regler(etayee, {1000, 300, 2000, 950, 1500, 2500, true})},
+           {"continuous, load on the middle support, comparison", regler(continue_, {1000, 500, 2000, -1, 0, 2500, true})},
+           {"continuous, every load", regler(continue_, {1000, 250, 5000, 750, 5000, 5000})},
+           {"overhangs both sides", regler(porte_a_faux, {1000, 0, 3000, 1000, 3000, 2500})},
+           {"clamped both ends and a roller", regler(encastree, {1000, 700, 4000, -1, 0, 2500, true})},
+           {"a roller on the clamp", regler(confondus, {1000, 1000, 2000})},
+           {"two rollers at one place", regler({TypeAppui::AppuiSimple, 300, TypeAppui::AppuiSimple, 300, -1},
+                                              {1000, 500, 2000})},
+           {"longest beam, propped", regler(etayee, {5000, 2500, 5000, 4000, 5000, 5000, true})}});
+}
+
 using EtiquettesSection = Etiquettes<scenes::Section, scenes::IdScene::Section>;
 TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
     // Which stresses the views show: the normal stress's parts or their sum,

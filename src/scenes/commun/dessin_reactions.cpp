@@ -23,6 +23,7 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     PoseEtiquettes pose(gfx::Rect(G.x + 2, G.y + 2, G.w - 4, G.h - 4), 2 * u);
     for (const gfx::Rect& z : deja.zones) pose.eviter(z);
     for (const auto& t : deja.traits) pose.eviter(t, u);
+    for (const auto& [zone, couleur] : deja.fonds) pose.fond(zone, couleur);
     // Under each support, clear of its picture: an arrow 40 long, its tip
     // at the support when the force pushes up, away from it when it pulls.
     // A low graph brings them nearer the beam.
@@ -56,8 +57,9 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
         const double dehors = gauche ? a.x - 10 * u - t.x : a.x + 10 * u;
         // Beside the support toward the span, further in by steps, or on its
         // outer side; then a row further from the beam.
+        // Rows away from the beam first, then toward it (a low graph).
         std::vector<gfx::Point> coins;
-        for (int rang = 0; rang < 4; ++rang) {
+        for (const int rang : {0, 1, 2, 3, -1, -2}) {
             const double yy = y + (dessous ? 1 : -1) * rang * (t.y + 2 * u);
             for (int k = 0; k <= 6; ++k) coins.push_back({int(dedans + (gauche ? 1 : -1) * k * 40 * u), int(yy)});
             coins.push_back({int(dehors), int(yy)});
@@ -67,10 +69,24 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     const double y_force = (haut + bas) / 2 - gfx::text_size(f, "R").y / 2.0;
     for (const Appui& a : appuis) {
         placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte, true);
-        if (a.M) placer("M_" + a.lettre + " = " + newtons_metres(*a.M), a, axe_y - rayon - 6 * u - gfx::text_size(f, "M").y, teinte, false);
+        if (a.M) {
+            // Over its arc; where the boxes and loads take that, under the
+            // beam beside the clamp.
+            const std::string texte = "M_" + a.lettre + " = " + newtons_metres(*a.M);
+            const PoseEtiquettes avant = pose;
+            placer(texte, a, axe_y - rayon - 6 * u - gfx::text_size(f, "M").y, teinte, false);
+            if (pose.gene_derniere() > 0) {
+                pose = avant;
+                placer(texte, a, axe_y + 6 * u, teinte, true);
+            }
+        }
     }
+    // The compared beam's forces where they differ from the beam's own.
     for (const Appui& a : autres) {
-        placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte_autre, true);
+        const bool pareille = std::any_of(appuis.begin(), appuis.end(), [&](const Appui& b) {
+            return b.x == a.x && newtons(b.R) == newtons(a.R) && (b.R >= 0) == (a.R >= 0);
+        });
+        if (!pareille) placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte_autre, true);
     }
     if (maximum) {
         const gfx::PointF p = maximum->point;
@@ -86,10 +102,12 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
                                         gfx::PointF{p.x + e, p.y - t.y - e - dy}, gfx::PointF{p.x - e - t.x, p.y - t.y - e - dy},
                                         gfx::PointF{p.x - t.x / 2.0, p.y + e + dy}})
                 coins.push_back({int(c.x), int(c.y)});
-            // Further right, past what crowds a short beam.
+            // Further aside, past what crowds a short beam or the supports.
             for (int k = 1; k <= 6; ++k) {
                 coins.push_back({int(p.x + e + k * 30 * u), int(p.y + e + dy)});
                 coins.push_back({int(p.x + e + k * 30 * u), int(p.y - t.y - e - dy)});
+                coins.push_back({int(p.x - e - t.x - k * 30 * u), int(p.y + e + dy)});
+                coins.push_back({int(p.x - e - t.x - k * 30 * u), int(p.y - t.y - e - dy)});
             }
         }
         pose.poser(texte, coins, core::palette::TEXTE);

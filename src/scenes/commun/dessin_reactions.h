@@ -26,6 +26,8 @@ struct Appui {
 struct Encombrement {
     std::vector<gfx::Rect> zones;
     std::vector<std::vector<gfx::PointF>> traits;
+    // Translucent areas a label may stand on, inked against them.
+    std::vector<std::pair<std::vector<gfx::PointF>, Couleur>> fonds;
 };
 
 struct DessinReactions {

@@ -49,7 +49,9 @@ void _pointilles(gfx::Image& surf, Point debut, Point fin, int tiret, int vide, 
 }
 
 void _repere_fleche(gfx::Image& surf, int x, int y_axe, int y_bas, Couleur couleur) {
-    if (y_bas > y_axe) _pointilles(surf, {x, y_axe}, {x, y_bas}, hr_u(8), hr_u(8), couleur, hr_u(2));
+    // Down to a sag, or up to a rise (an overhang's end).
+    if (y_bas != y_axe)
+        _pointilles(surf, {x, std::min(y_axe, y_bas)}, {x, std::max(y_axe, y_bas)}, hr_u(8), hr_u(8), couleur, hr_u(2));
 }
 
 void _draw_axes(gfx::Image& surf, int plot_x, int plot_y, int plot_w, int plot_h, int axe_y_zero, int marge_fleche) {

@@ -57,21 +57,26 @@ std::optional<Lecture> ScenePoutre::_lecture() const {
 std::vector<Etiquette> ScenePoutre::_avertissements(const Resultats& r) const {
     // Small deflections (under L/20) and a slender beam (L/h of 10 at least)
     // are what the elastic line drawn assumes.
+    // First, what the supports the class set make of the beam.
     std::vector<std::string> textes;
+    if (choix_appuis) textes.push_back(texte_degre(r.degre));
     if (std::abs(r.fleche) > params.L / 20)
         textes.push_back("grande flèche : la théorie des petites déformations ne s'applique plus");
     const double h = 2 * mechanics::fibre_extreme(section.forme(), params.dims);
     if (params.L < 10 * h) textes.push_back("poutre courte : le cisaillement augmente la flèche");
-    // Right-aligned in the bottom-right corner, the last one lowest.
+    // Right-aligned in the bottom-right corner, the first one highest.
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const gfx::Font f = police_etiquette();
     const double m = core::marge();
     std::vector<Etiquette> e;
     int bas = int(G.bottom() - m / 2);
-    for (auto t = textes.rbegin(); t != textes.rend(); ++t) {
-        const gfx::Point taille = gfx::text_size(f, *t);
+    for (std::size_t i = textes.size(); i-- > 0;) {
+        const gfx::Point taille = gfx::text_size(f, textes[i]);
         const gfx::Rect boite(int(G.right() - m - taille.x), bas - taille.y, taille.x, taille.y);
-        e.push_back({*t, boite, encre_lisible(palette::AVERTISSEMENT, C_FOND_ZONE), C_FOND_ZONE});
+        // The degree in ink, but a mechanism; the theory's limits in their colour.
+        const bool degre = choix_appuis && i == 0;
+        const Couleur teinte = degre && r.degre >= 0 ? C_TEXTE : palette::AVERTISSEMENT;
+        e.insert(e.begin(), {textes[i], boite, encre_lisible(teinte, C_FOND_ZONE), C_FOND_ZONE});
         bas = boite.y - int(2 * core::u());
     }
     return e;
@@ -110,13 +115,14 @@ std::vector<ScenePoutre::FlecheTracee> ScenePoutre::_fleches(const Resultats& r)
     return v;
 }
 
-std::vector<gfx::Rect> ScenePoutre::_bandes(const Resultats& r) const {
+std::vector<std::pair<gfx::Rect, Couleur>> ScenePoutre::_bandes(const Resultats& r) const {
     const double u = core::u(), axe = _axe_ecran(), xa = _x_ecran(0), xb = _x_ecran(params.L);
-    std::vector<gfx::Rect> v;
+    std::vector<std::pair<gfx::Rect, Couleur>> v;
     for (std::size_t i = 0; i < charges.size(); ++i)
         if (charges[i].actif && !charges[i].position) {
-            const double h = std::max(bande_repartie(r.parts_intensite[i]).hauteur / double(SCALE_AA), 4 * u);
-            v.push_back(gfx::Rect::of(xa, axe - h, xb - xa, h));
+            const BandeRepartie b = bande_repartie(r.parts_intensite[i]);
+            const double h = std::max(b.hauteur / double(SCALE_AA), 4 * u);
+            v.push_back({gfx::Rect::of(xa, axe - h, xb - xa, h), b.couleur});
         }
     return v;
 }
@@ -156,8 +162,16 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r, bool bandes) const {
     deja.zones.push_back(r.echelle.boite);
     // The beam itself, and the bands over it.
     deja.zones.push_back(gfx::Rect::of(xa, axe - 4 * u, xb - xa, 4 * u));
-    if (bandes)
-        for (const gfx::Rect& b : _bandes(r)) deja.zones.push_back(b);
+    // A band is a mark to keep off, or an area to stand on.
+    for (const auto& [b, couleur] : _bandes(r)) {
+        if (bandes) {
+            deja.zones.push_back(b);
+            continue;
+        }
+        deja.fonds.push_back({{{double(b.x), double(b.y)}, {double(b.right()), double(b.y)},
+                               {double(b.right()), double(b.bottom())}, {double(b.x), double(b.bottom())}},
+                              couleur});
+    }
     for (const FlecheTracee& f : r.fleches) deja.zones.push_back(zone_fleche_bas(G.x + f.x / double(SCALE_AA), axe, f.fleche));
     std::vector<gfx::PointF> ligne;
     for (const gfx::Point& p : _points_deformee(rep, r.deformee, r.echelle_deformee))
@@ -180,10 +194,7 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r) cons
     for (const gfx::Rect& z : deja.zones) pose.eviter(z);
     for (const auto& t : deja.traits) pose.eviter(t, u);
     // A label may stand on a band, inked against it.
-    for (const gfx::Rect& b : _bandes(r))
-        pose.fond({{double(b.x), double(b.y)}, {double(b.right()), double(b.y)}, {double(b.right()), double(b.bottom())},
-                   {double(b.x), double(b.bottom())}},
-                  palette::CHARGE_REPARTIE.alpha(34));
+    for (const auto& [zone, couleur] : deja.fonds) pose.fond(zone, couleur);
     // The reactions' arrows, arcs and labels.
     const DessinReactions& d = r.dessin_reactions;
     for (const DessinReactions::Fleche& fl : d.fleches)
@@ -226,13 +237,16 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r) cons
             std::string(cd.symbole) + " = " + gfx::fixe(charges[i].intensite->valeur_affichee(), 0) + " N";
         const gfx::Point t = gfx::text_size(f, texte);
         const double haut = axe - std::max(bande_repartie(r.parts_intensite[i]).hauteur / double(SCALE_AA), 4 * u);
+        // Over the band, or on it, nearest its top first.
         std::vector<gfx::Point> coins;
-        for (int rang = 0; rang < 3; ++rang)
+        for (int rang = 0; rang < 6; ++rang) {
+            const double y = rang < 3 ? haut - t.y - 2 * u - rang * (t.y + 2 * u) : haut + 2 * u + (rang - 3) * (t.y + 2 * u);
             for (int k = 0; k <= 8; ++k)
                 for (const int sens : {1, -1}) {
                     const double c = (xa + xb) / 2 + sens * k * (xb - xa) / 18;
-                    coins.push_back({int(c - t.x / 2.0), int(haut - t.y - 2 * u - rang * (t.y + 2 * u))});
+                    coins.push_back({int(c - t.x / 2.0), int(y)});
                 }
+        }
         pose.poser(texte, coins, encre_lisible(cd.couleur, C_FOND_ZONE));
     }
     return pose.etiquettes;
@@ -243,7 +257,8 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
     const Repere rep = _repere_deforme();
     const double axe = _axe_ecran();
     const double L = params.L;
-    const Encombrement deja = _encombrement(r);
+    // A reaction's label may stand on a load's band too.
+    const Encombrement deja = _encombrement(r, false);
 
     // Each support's force, and its moment where it holds one; the compared
     // beam's forces beside them.
@@ -274,7 +289,7 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
     }
     // The largest deflection's point, where the beam bends at all.
     std::optional<FlecheMaximale> maximum;
-    if (r.plus_basse.valeur > 0) {
+    if (r.plus_basse.valeur != 0) {
         const gfx::Point p = _points_deformee(rep, {r.plus_basse.valeur}, r.echelle_deformee)[0];
         const double s = std::clamp(r.plus_basse.x / L, 0.0, 1.0);
         maximum = FlecheMaximale{{G.x + (rep.ox + s * rep.P) / SCALE_AA, G.y + double(p.y) / SCALE_AA}, r.plus_basse.x};

@@ -115,7 +115,8 @@ void ScenePoutre::_calculer(Resultats& r) const {
     const double fibre = mechanics::fibre_extreme(section.forme(), p.dims);
 
     r.deformee = _deformee(r.solution);
-    r.plus_basse = r.solution.extremes_fleche().max;
+    // The box's deflection, the largest either way, is the one marked.
+    r.plus_basse = extreme(r.solution.extremes_fleche());
     r.fleche = extreme(r.solution.extremes_fleche()).valeur;
     // In detail mode each load's line adds it to those before, as the
     // diagrams and the legend do ("+ Effort 2").
@@ -141,7 +142,9 @@ void ScenePoutre::_calculer(Resultats& r) const {
     // under the beam, whatever its size: the label says the enlargement.
     r.echelle_deformee = r.fleche != 0 ? std::abs(r.fleche) / PART_DEFORMEE : def_plancher;
     double ty_compa = 0;
-    if (_compare()) {
+    // A beam its supports do not hold is compared with nothing, nor with a
+    // beam so held.
+    if (_compare() && r.solution.stable() && r.solution_comparee.stable()) {
         const SolutionPoutre& s = r.solution_comparee;
         Comparaison cp;
         cp.Mfz_max = extreme(s.extremes_Mfz()).valeur;

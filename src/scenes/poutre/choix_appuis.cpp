@@ -65,8 +65,10 @@ ChoixAppuis::ChoixAppuis(const std::vector<DescriptionCas::AppuiReglable>& depar
 void ChoixAppuis::borner(double L) {
     for (const auto& r : reglages) {
         widgets::Curseur& p = *r->position;
+        // A support at the beam's end stays at its end as the beam grows.
+        const bool au_bout = p.valeur >= p.val_max;
         p.val_max = L;
-        p.valeur = std::clamp(p.valeur, 0.0, L);
+        p.valeur = au_bout ? L : std::clamp(p.valeur, 0.0, L);
         // A clamp holds an end of the beam, the nearer one.
         if (r->type() == TypeAppui::Encastrement) p.valeur = p.valeur < L / 2 ? 0 : L;
     }

@@ -36,7 +36,8 @@ public:
     };
     std::vector<std::unique_ptr<Reglage>> reglages;
 
-    // Before the record: the positions within [0, L], a clamp at its nearer end.
+    // Before the record: the positions within [0, L], one at the end staying
+    // there, a clamp at its nearer end.
     void borner(double L);
     // The switched-on supports, in order, with their letters.
     std::vector<const Reglage*> actifs() const;

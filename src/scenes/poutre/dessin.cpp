@@ -17,7 +17,13 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     _draw_graphe_deforme(surface);
     const Resultats& r = resultats;
     const double Re = params.materiau.Re;
-    _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
+    if (_mecanisme()) {
+        // Nothing computed: no value, not a 0.
+        _draw_encart(surface, disposition.encart_contrainte, "Sigma max: —");
+        _draw_encart(surface, disposition.encart_fleche, "Flèche : —");
+    } else {
+        _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
+    }
     if (r.comparaison)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
                         r.comparaison->sigma, r.comparaison->fleche, Re, C_COURBE_COMPA,
@@ -205,10 +211,10 @@ std::vector<gfx::Point> ScenePoutre::_points_deformee(const Repere& r, const std
 }
 
 gfx::Point ScenePoutre::_pied_repere(const Repere& r, double x, const std::vector<gfx::Point>& pts) const {
-    int y_bas = r.oy;
-    for (const gfx::Point& p : pts) y_bas = std::max(y_bas, p.y);
+    // The curve's own point there, up or down, within the graph.
     const double s = std::clamp(x / params.L, 0.0, 1.0);
-    return {r.ox + int(s * r.P), std::min(y_bas, _hr(disposition.rect_graphe_deforme.h))};
+    const int y = pts.empty() ? r.oy : pts[std::size_t(std::lround(s * double(pts.size() - 1)))].y;
+    return {r.ox + int(s * r.P), std::clamp(y, 0, _hr(disposition.rect_graphe_deforme.h))};
 }
 
 void ScenePoutre::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,

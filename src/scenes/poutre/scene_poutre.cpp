@@ -299,16 +299,16 @@ void ScenePoutre::update() {
     if (f > 0) r.echelle_deformee = std::max(r.echelle_deformee, 2 * disposition.A * f / rep.P);
     r.amplification = disposition.A * params.L / (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
+    if (choix_appuis) {
+        // Counted on the supports as set: a roller on a clamp's place adds one.
+        std::vector<mechanics::Appui> poses;
+        for (const AppuiPose& a : params.appuis) poses.push_back({a.type, a.x});
+        r.degre = degre_hyperstatique(poses, r.solution.stable());
+    }
     r.avertissements = _avertissements(r);
     if (choix_appuis) {
-        // What the supports make of the beam, over it between the boxes.
-        r.degre = degre_hyperstatique(params.poutre.appuis, r.solution.stable());
-        const std::string t = texte_degre(r.degre);
-        const gfx::Rect& G = disposition.rect_graphe_deforme;
-        const gfx::Point taille = gfx::text_size(police_etiquette(), t);
-        const Couleur encre = r.degre < 0 ? core::palette::AVERTISSEMENT : C_TEXTE;
-        r.etiquette_degre = Etiquette{t, gfx::Rect(G.centerx() - taille.x / 2, int(G.y + core::marge()), taille.x, taille.y),
-                                      encre_lisible(encre, C_FOND_ZONE), C_FOND_ZONE};
+        r.etiquette_degre = r.avertissements.front();
+        r.avertissements.erase(r.avertissements.begin());
     }
     r.fleches = _fleches(r);
     const double axe = _axe_ecran();
@@ -321,7 +321,7 @@ void ScenePoutre::update() {
     resultats.dessin_reactions = _dessin_reactions(resultats);
     resultats.etiquettes_charges = _etiquettes_charges(resultats);
     _placer_diagrammes(resultats);
-    resultats.lecture = _lecture();
+    if (!_mecanisme()) resultats.lecture = _lecture();
 }
 
 std::vector<Etiquette> ScenePoutre::etiquettes() const {

@@ -144,13 +144,13 @@ public:
         double echelle_deformee = def_plancher;  // the deflection drawn the whole room under the beam
         double amplification = 1;                // of the elastic line against the beam's own scale
         Etiquette echelle;                       // which says it
-        // Where the beam theory drawn stops holding, said in the graph's
-        // bottom-right corner.
-        std::vector<Etiquette> avertissements;
         // What the supports make of the beam (a case whose supports the
-        // class sets): "isostatique", "hyperstatique de degré 1", "mécanisme…".
+        // class sets): "isostatique", "hyperstatique de degré 1", "mécanisme…",
+        // over the notes of where the beam theory drawn stops holding, in
+        // the graph's bottom-right corner.
         int degre = 0;
         std::optional<Etiquette> etiquette_degre;
+        std::vector<Etiquette> avertissements;
         double fleche = 0, Mfz_max = 0, sigma = 0;
         std::optional<Comparaison> comparaison;
         TraceDiagramme ty, mfz;
@@ -189,6 +189,8 @@ private:
         return option_actif && description_.option == DescriptionCas::Option::Comparaison && !_detail();
     }
     bool _legende_visible() const { return _detail() || _compare(); }
+    // Supports the class set that leave the beam free: nothing is computed.
+    bool _mecanisme() const { return choix_appuis && !resultats.solution.stable(); }
     std::vector<int> _lire_choix() const override;
     void _ecrire_choix(const std::vector<int>& choix) override;
     // The record from the bounded controls.
@@ -253,8 +255,8 @@ private:
     // load arrows, the beam and its deflections; the uniform loads' bands
     // too unless a label may stand on them.
     Encombrement _encombrement(const Resultats& r, bool bandes = true) const;
-    // The uniform loads' bands, on the frame.
-    std::vector<gfx::Rect> _bandes(const Resultats& r) const;
+    // The uniform loads' bands, on the frame, with their colours.
+    std::vector<std::pair<gfx::Rect, Couleur>> _bandes(const Resultats& r) const;
     std::optional<Lecture> _lecture() const;
     // A deflection's marker: its column and its foot on the HR image, at its
     // lowest point (no deeper than the graph).
