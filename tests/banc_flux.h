@@ -45,6 +45,7 @@ public:
     BancFlux& operator=(const BancFlux&) = delete;
 
     int largeur() const { return surface_.width(); }
+    const gfx::Image& image() const { return surface_; }
     int hauteur() const { return surface_.height(); }
     const app::SceneManager& manager() const { return *m_; }
     // The keys of the scenes that have been current at the end of a frame.

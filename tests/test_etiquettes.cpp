@@ -228,7 +228,11 @@ TEST_F(EtiquettesAuChoix, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
            {"a roller on the clamp", regler(confondus, {1000, 1000, 2000})},
            {"two rollers at one place", regler({TypeAppui::AppuiSimple, 300, TypeAppui::AppuiSimple, 300, -1},
                                               {1000, 500, 2000})},
-           {"longest beam, propped", regler(etayee, {5000, 2500, 5000, 4000, 5000, 5000, true})}});
+           {"longest beam, propped", regler(etayee, {5000, 2500, 5000, 4000, 5000, 5000, true})},
+           {"longest beam, propped from the right",
+            regler({TypeAppui::AppuiSimple, 0, TypeAppui::Encastrement, 5000, -1}, {5000, 4000, 5000, 4500, 5000, 5000})},
+           {"longest beam, propped from the right, detail",
+            regler({TypeAppui::AppuiSimple, 0, TypeAppui::Encastrement, 5000, -1}, {5000, 4990, 5000, -1, 0, 5000})}});
 }
 
 using EtiquettesSection = Etiquettes<scenes::Section, scenes::IdScene::Section>;

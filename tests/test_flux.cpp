@@ -3,12 +3,14 @@
 // scenes, a frame after every batch, the invariants checked after each.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 #include "banc_flux.h"
+#include "gfx/png.h"
 #include "support.h"
 
 #ifndef POUTRIX_EVENEMENTS
@@ -33,6 +35,9 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
         evenements += long(lot.size());
         ++images;
         ASSERT_FALSE(quitte) << "no event of the stream asks to quit";
+        // POUTRIX_CAPTURES=dir keeps the frame at fault.
+        if (const char* dossier = std::getenv("POUTRIX_CAPTURES"); dossier && !ecart.empty())
+            gfx::save_png(banc.image(), std::string(dossier) + "/flux.png");
         ASSERT_EQ(ecart, "") << "after " << evenements << " events, frame " << images;
     }
     EXPECT_GE(evenements, POUTRIX_EVENEMENTS);

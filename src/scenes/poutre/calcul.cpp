@@ -176,8 +176,13 @@ void ScenePoutre::_calculer(Resultats& r) const {
         r.mfz.lignes.push_back(ligne_moment(mfz_pos, Diagramme::Cote::Gauche));
     if (r.comparaison && r.comparaison->Mfz_max < style.plancher_mfz)
         r.mfz.lignes.push_back(ligne_moment(r.comparaison->Mfz_max, Diagramme::Cote::Droite, style.retrait_droite));
-    if (mfz.valeur < 0)
-        r.mfz.lignes.push_back(ligne_moment(mfz.valeur, Diagramme::Cote::Droite, style.retrait_droite));
+    // The hogging line's value on the right, or on the left where its marked
+    // point and abscissa stand at the right (a clamp at the right end).
+    if (mfz.valeur < 0) {
+        const bool a_droite = mfz.x > params.L / 2;
+        r.mfz.lignes.push_back(a_droite ? ligne_moment(mfz.valeur, Diagramme::Cote::Gauche)
+                                        : ligne_moment(mfz.valeur, Diagramme::Cote::Droite, style.retrait_droite));
+    }
 }
 
 void ScenePoutre::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Zero zero, double diviseur,
