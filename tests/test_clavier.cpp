@@ -327,11 +327,51 @@ TEST_F(Clavier, Shortcuts) {
     m.ouvrir_aide();
     textes.clear();
     m.frame();
-    for (const char* t : {"Tab, Maj+Tab", "F11, Échap", "Ctrl+S", "Ctrl+Q, Ctrl+W", pages.c_str(), "F1, Échap"})
+    for (const char* t : {"Tab, Maj+Tab", "F11, Échap", "Ctrl+S", "Ctrl+Q, Ctrl+W", pages.c_str(), "F1, Échap",
+                          "Pg suiv., Pg préc.", "B, point"})
         EXPECT_NE(texte(t), nullptr) << t;
     envoyer({touche(SDLK_F1)});
 
     for (const SDL_Keycode k : {SDLK_q, SDLK_w}) EXPECT_FALSE(m.dispatch({touche(k, KMOD_LCTRL)})) << "Ctrl+" << char(k);
+}
+
+// A presenter's remote: PgDn and PgUp go through the pages in the menu's
+// order, home first, round and round, unless a slider has the keys; "b" or
+// "." blanks the screen, which then hears nothing but its way back.
+TEST_F(Clavier, TheRemotesKeys) {
+    const auto& tuiles = m.carte.tuiles;
+    m.go_to(scenes::cle_accueil());
+    envoyer({touche(SDLK_PAGEDOWN)});
+    EXPECT_EQ(m.cle_courante, tuiles.front().cle);
+    envoyer({touche(SDLK_PAGEUP), touche(SDLK_PAGEUP)});
+    EXPECT_EQ(m.cle_courante, tuiles.back().cle) << "from home back to the last page";
+    envoyer({touche(SDLK_PAGEDOWN)});
+    EXPECT_EQ(m.cle_courante, scenes::cle_accueil());
+
+    // On a slider the keys are the slider's.
+    envoyer({touche(SDLK_PAGEDOWN), touche(SDLK_PAGEDOWN)});
+    ASSERT_EQ(m.cle_courante, tuiles[1].cle);
+    auto* c = page<scenes::ScenePoutre>(scenes::IdScene::Console);
+    aller(&c->slider_longueur());
+    const double avant = c->slider_longueur().valeur;
+    envoyer({touche(SDLK_PAGEUP)});
+    EXPECT_EQ(m.cle_courante, tuiles[1].cle);
+    EXPECT_GT(c->slider_longueur().valeur, avant);
+
+    for (const SDL_Keycode retour : {SDLK_b, SDLK_PERIOD, SDLK_ESCAPE}) {
+        envoyer({touche(SDLK_b)});
+        ASSERT_TRUE(m.ecran_noir());
+        m.frame();
+        EXPECT_EQ(surface.at(700, 400), gfx::pack(0, 0, 0));
+        EXPECT_EQ(m.frame_entiere().at(700, 400), gfx::pack(0, 0, 0));
+        envoyer({touche(SDLK_PAGEDOWN), touche(SDLK_0, KMOD_LALT), touche(SDLK_F1)});
+        EXPECT_EQ(m.cle_courante, tuiles[1].cle) << "nothing moves under the blank screen";
+        EXPECT_FALSE(m.aide().ouverte);
+        envoyer({touche(retour)});
+        EXPECT_FALSE(m.ecran_noir()) << SDL_GetKeyName(retour);
+    }
+    envoyer({touche(SDLK_b)});
+    EXPECT_FALSE(m.dispatch({touche(SDLK_q, KMOD_LCTRL)})) << "Ctrl+Q quits from the blank screen";
 }
 
 // From the home page's "?" window to the panel, and Escape closes the window.

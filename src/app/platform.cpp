@@ -94,10 +94,10 @@ void Platform::open_window(int w, int h, const char* title) {
 
 namespace {
 
-// Bars in the page colour on the sides of the window that the picture leaves.
-void remplir_bandes(SDL_Surface* f, const Cadrage& c) {
-    const Uint32 fond =
-        SDL_MapRGB(f->format, Uint8(core::COULEUR_FOND.r), Uint8(core::COULEUR_FOND.g), Uint8(core::COULEUR_FOND.b));
+// Bars on the sides of the window that the picture leaves: in the page
+// colour, or black with a blank screen.
+void remplir_bandes(SDL_Surface* f, const Cadrage& c, core::Couleur couleur) {
+    const Uint32 fond = SDL_MapRGB(f->format, Uint8(couleur.r), Uint8(couleur.g), Uint8(couleur.b));
     const SDL_Rect bandes[4] = {{0, 0, f->w, c.y},
                                 {0, c.y + c.h, f->w, f->h - c.y - c.h},
                                 {0, c.y, c.x, c.h},
@@ -125,7 +125,7 @@ std::optional<gfx::Image> Platform::vue_fenetre(int w, int h, const gfx::Image* 
     const int pas = f->pitch / 4;
     gfx::Pixel* p = static_cast<gfx::Pixel*>(f->pixels) + std::size_t(c.y) * pas + c.x;
     if (deja && deja->est_vue() && deja->data() == p && deja->stride() == pas) return *deja;
-    remplir_bandes(f, c);  // once: nothing else draws there
+    remplir_bandes(f, c, bandes_);  // once: nothing else draws there
     pixels_en_preparation_ = gfx::preparer_pages_en_fond(f->pixels, std::size_t(f->pitch) * f->h);
     return gfx::Image::vue(p, w, h, pas);
 }
@@ -172,7 +172,7 @@ void Platform::present(const gfx::Image& frame, const std::optional<std::vector<
     if (!image) return;
     const Cadrage cadre = cadrage(fenetre->w, fenetre->h, frame.width(), frame.height());
     SDL_Rect cible{cadre.x, cadre.y, cadre.w, cadre.h};
-    remplir_bandes(fenetre, cadre);
+    remplir_bandes(fenetre, cadre, bandes_);
     if (cadre.echelle == 1)
         SDL_BlitSurface(image, nullptr, fenetre, &cible);
     else if (fenetre->format->format == SDL_PIXELFORMAT_RGB888)
@@ -280,6 +280,14 @@ void Platform::run(SceneManager& manager, int fps) {
             }
         }
         lier_surface(manager);
+        // A blank screen is black from edge to edge.
+        const core::Couleur bandes = manager.ecran_noir() ? core::Couleur{0, 0, 0} : core::COULEUR_FOND;
+        if (bandes.r != bandes_.r || bandes.g != bandes_.g || bandes.b != bandes_.b) {
+            bandes_ = bandes;
+            if (SDL_Surface* f = SDL_GetWindowSurface(window_))
+                remplir_bandes(f, cadrage(f->w, f->h, manager.surface.width(), manager.surface.height()), bandes_);
+            tout_montrer = true;
+        }
         in.ticks = SDL_GetTicks();
         // A still scene is neither drawn nor presented again: at rest the
         // program only waits for events.

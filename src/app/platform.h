@@ -99,6 +99,8 @@ private:
     SDL_Window* window_ = nullptr;
     std::thread pixels_en_preparation_;
     int w_ = 0, h_ = 0;  // the picture's size
+    // The colour of the bars the picture leaves at the window's sides.
+    core::Couleur bandes_ = core::COULEUR_FOND;
     bool plein_ecran_ = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scene_manager.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -92,6 +93,11 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
         return true;
     }
     if (saisie_ouverte()) return false;
+    // A blank screen while the class listens: "b" or "." as a remote sends.
+    if (!ctrl && !alt && (k == SDLK_b || k == SDLK_PERIOD)) {
+        if (!e.key.repeat) noir_ = true;
+        return true;
+    }
     if (k == SDLK_F1) {
         if (!e.key.repeat) aide_->ouvrir();
         return true;
@@ -113,12 +119,36 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
     return false;
 }
 
+bool SceneManager::page_voisine(const SDL_Event& e) {
+    const SDL_Keycode k = e.key.keysym.sym;
+    if ((k != SDLK_PAGEDOWN && k != SDLK_PAGEUP) || (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT)))
+        return false;
+    if (e.key.repeat) return true;
+    std::vector<std::string> ordre;
+    if (!carte.cle_accueil.empty()) ordre.push_back(carte.cle_accueil);
+    for (const widgets::Tuile& t : carte.tuiles) ordre.push_back(t.cle);
+    if (ordre.empty()) return true;
+    const auto ici = std::find(ordre.begin(), ordre.end(), cle_courante);
+    const long n = long(ordre.size()), i = ici == ordre.end() ? 0 : long(ici - ordre.begin());
+    go_to(ordre[std::size_t(((k == SDLK_PAGEDOWN ? i + 1 : i - 1) % n + n) % n)]);
+    return true;
+}
+
 bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     bool repetition_vue = false;
     for (const SDL_Event& e : batch) {
         if (e.type == SDL_QUIT) return false;
         widgets::track_event(widgets::input(), e);
         a_redessiner_ = true;
+        if (noir_) {
+            // The blank screen hears its own keys and the quit keys only.
+            if (e.type != SDL_KEYDOWN || e.key.repeat) continue;
+            const SDL_Keycode k = e.key.keysym.sym;
+            const bool ctrl = e.key.keysym.mod & KMOD_CTRL;
+            if (ctrl && (k == SDLK_q || k == SDLK_w)) return false;
+            if (!ctrl && (k == SDLK_b || k == SDLK_PERIOD || k == SDLK_ESCAPE)) noir_ = false;
+            continue;
+        }
         scenes::Scene* avant = current;
         if (e.type == SDL_KEYDOWN) {
             if (e.key.repeat) {
@@ -128,7 +158,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
             bool quitte = false;
             const bool pris = raccourci(e, quitte);
             if (quitte) return false;
-            if (!pris && current && !current->clavier(e)) current->handle_event(e);
+            if (!pris && current && !current->clavier(e) && !page_voisine(e)) current->handle_event(e);
         } else if (aide_->ouverte) {
             // The panel is modal: only its own presses count; releases still
             // end what a press began before it opened.
@@ -209,6 +239,10 @@ void SceneManager::enregistrer_image() {
 gfx::Image SceneManager::frame_entiere() const {
     gfx::Image image(surface.width(), surface.height());
     if (!current) return image;
+    if (noir_) {
+        image.fill(gfx::pack(0, 0, 0));
+        return image;
+    }
     current->draw(image);
     if (anneau_dessine_) widgets::draw_anneau(image, *anneau_dessine_);
     aide_->draw(image);
@@ -224,6 +258,13 @@ bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
 
 void SceneManager::frame() {
     if (!current) return;
+    if (noir_) {
+        surface.fill(gfx::pack(0, 0, 0));
+        zones_dessinees_.reset();
+        surface_tenue_ = nullptr;
+        a_redessiner_ = false;
+        return;
+    }
     current->update();
     std::optional<std::vector<gfx::Rect>> zones = current->changements();
     // What stands over the scene: the focus ring, or the help panel with its veil.

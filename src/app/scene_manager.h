@@ -64,10 +64,15 @@ public:
     // the events behind it are dropped. Before the scene, whatever its state:
     // Ctrl+S saves it (see enregistrer_image). Then, while the help panel
     // shows, every event is the panel's; else, with no entry open, F1 opens
-    // it and Alt+digit changes page. A key the scene's keyboard focus takes
-    // goes no further; a held key's repeats count once a batch, so a frame
-    // never falls behind them.
+    // it and Alt+digit changes page, "b" or "." blanks the screen. A key the
+    // scene's keyboard focus takes goes no further; one it leaves, PgDn or
+    // PgUp, goes to the next or previous page in the menu's order (home
+    // first), as a presenter's remote does. A held key's repeats count once
+    // a batch, so a frame never falls behind them. While the screen is
+    // blank, only "b", "." or Escape (back to the picture) and the quit keys
+    // are heard.
     bool dispatch(const std::vector<SDL_Event>& batch);
+    bool ecran_noir() const { return noir_; }
 
     // update() then draw() of the current scene on the surface: only its
     // changed parts when the surface holds its last frame and it can tell them.
@@ -140,6 +145,9 @@ private:
     // A key of the manager's own, before the scene: whether taken; `quitter`
     // set when it asks to quit.
     bool raccourci(const SDL_Event& e, bool& quitter);
+    // PgDn, PgUp: the next or previous page, home first; false for another key.
+    bool page_voisine(const SDL_Event& e);
+    bool noir_ = false;
     Annonce annonce_;
     bool annonce_dessinee_ = false;  // whether the last frame drawn shows the note
     std::unique_ptr<widgets::FenetreAide> aide_;

@@ -19,6 +19,8 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
         {"Ctrl+flèche", "garder les proportions (longueur et positions, hauteur et largeur)"},
         {"Espace, Entrée", "activer un bouton, une case, un cas de charge"},
         {pages, "aller à un cas de charge, à l'accueil"},
+        {"Pg suiv., Pg préc.", "cas suivant, précédent (sans commande active)"},
+        {"B, point", "écran noir, et retour à l'image"},
         {"F11, Échap", "plein écran, en sortir"},
         {"Ctrl+S", "enregistrer l'image dans le dossier Images"},
         {"Ctrl+Q, Ctrl+W", "quitter"},
@@ -33,7 +35,7 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
 FenetreAide::FenetreAide(const Carte& carte) : carte_(carte) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;
-    const int w = int(900 * up), h = int(640 * up);
+    const int w = int(900 * up), h = int(720 * up);
     rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
     const int cote = int(30 * up);
     rect_fermer = gfx::Rect(rect_fenetre.right() - cote - int(10 * up), rect_fenetre.y + int(10 * up), cote, cote);
