@@ -259,6 +259,8 @@ bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
 void SceneManager::frame() {
     if (!current) return;
     if (noir_) {
+        // The scene kept up to date under the black, for the picture it comes back to.
+        current->update();
         surface.fill(gfx::pack(0, 0, 0));
         zones_dessinees_.reset();
         surface_tenue_ = nullptr;

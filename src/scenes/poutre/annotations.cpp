@@ -214,14 +214,14 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r) cons
         const double x = G.x + fl.x / double(SCALE_AA);
         const double queue = zone_fleche_bas(x, axe, fl.fleche).y;
         std::vector<gfx::Point> coins;
-        for (int rang = 0; rang < 3; ++rang) {
+        for (int rang = 0; rang < 4; ++rang) {
             const double y = queue - t.y - 2 * u - rang * (t.y + 2 * u);
             for (const double g : {x - t.x / 2.0, x + 6 * u, x - 6 * u - t.x, x + 6 * u + t.x / 2.0, x - 6 * u - 1.5 * t.x})
                 coins.push_back({int(g), int(y)});
         }
         // Beside its shaft, from its tail down toward the beam, then further
         // aside: an arrow on a support has its clamp and axis about it.
-        for (int k = 0; k <= 4; ++k)
+        for (int k = 0; k <= 8; ++k)
             for (double y = queue; y + t.y < axe - 4 * u; y += t.y / 2.0) {
                 coins.push_back({int(x + 8 * u + k * 20 * u), int(y)});
                 coins.push_back({int(x - 8 * u - t.x - k * 20 * u), int(y)});
