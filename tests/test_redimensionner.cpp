@@ -5,6 +5,7 @@
 // Pages not yet built are built at the size of the moment.
 #include <gtest/gtest.h>
 
+#include "app/platform.h"
 #include "core/config.h"
 #include "manager_complet.h"
 #include "scenes/poutre/scene_poutre.h"
@@ -109,6 +110,28 @@ TEST_F(Redimensionner, ThePointerLandsOnTheNewLayout) {
         EXPECT_NEAR(s.valeur, 0.9 * s.val_max, s.val_max / s.largeur + 1) << w;
         EXPECT_EQ(surface.width(), w);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The first window, frame included, inside the desktop's usable part: an
+// ultra-wide screen's height decides, a title bar counted.
+TEST(PremiereFenetre, FitsTheUsableAreaWithItsFrame) {
+    struct Cas {
+        int voulue, utile_w, utile_h;
+    };
+    for (const Cas c : {Cas{1536, 1920, 1050}, Cas{2048, 2560, 1080}, Cas{2048, 2560, 1040}, Cas{1024, 1024, 740},
+                        Cas{3072, 3840, 2130}, Cas{1536, 0, 0}}) {
+        const int w = app::largeur_fenetre(c.voulue, c.utile_w, c.utile_h), h = w * 9 / 16;
+        EXPECT_LE(w, c.voulue);
+        if (c.utile_w > 0) {
+            EXPECT_LE(w + app::LARGEUR_BORDS, c.utile_w) << c.utile_w << " × " << c.utile_h;
+            EXPECT_LE(h + app::HAUTEUR_BARRE_TITRE, c.utile_h) << c.utile_w << " × " << c.utile_h;
+        }
+    }
+    EXPECT_EQ(app::largeur_fenetre(1536, 1920, 1050), 1536) << "room enough: the wanted width";
 }
 
 }  // namespace

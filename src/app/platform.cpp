@@ -57,12 +57,17 @@ int Platform::desktop_width() const {
     return mode.w;
 }
 
+int largeur_fenetre(int largeur, int utile_w, int utile_h) {
+    if (utile_w <= 0 || utile_h <= 0) return largeur;
+    return std::max(1, std::min({largeur, utile_w - LARGEUR_BORDS, (utile_h - HAUTEUR_BARRE_TITRE) * 16 / 9}));
+}
+
 int Platform::largeur_initiale(int largeur) const {
     // 16:9 and inside the desktop's usable part (panels and docks left out):
     // on an ultra-wide screen the height decides.
     SDL_Rect utile;
-    if (SDL_GetDisplayUsableBounds(0, &utile) != 0 || utile.w <= 0 || utile.h <= 0) return largeur;
-    return std::max(1, std::min({largeur, utile.w, utile.h * 16 / 9}));
+    if (SDL_GetDisplayUsableBounds(0, &utile) != 0) return largeur;
+    return largeur_fenetre(largeur, utile.w, utile.h);
 }
 
 std::string Platform::program_dir() const {

@@ -44,6 +44,13 @@ Taille taille_image(int fen_w, int fen_h);
 enum class CommandeFenetre { Aucune, PleinEcran, Fenetre };
 CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool echap_pris);
 
+// The room a window manager's frame takes round a window: its title bar
+// above, a border each side (pixels, generous for the usual themes).
+inline constexpr int HAUTEUR_BARRE_TITRE = 40, LARGEUR_BORDS = 8;
+// The first window's width for a wanted one, with its frame inside a usable
+// area of utile_w × utile_h: 16:9, so on an ultra-wide screen the height decides.
+int largeur_fenetre(int largeur, int utile_w, int utile_h);
+
 class Platform {
 public:
     Platform();  // initialises video, events, timer, text and PNG loading
