@@ -229,7 +229,7 @@ TEST_F(BiRotScene, ExtremesStandAtTheirExactAbscissae) {
         // from the end farther from the load.
         const double b = 5000 - c.a;
         EXPECT_NEAR(scene.resultats.Mfz_max, 2000 * c.a * b / 5000, 1e-6);
-        EXPECT_NEAR(scene.resultats.plus_basse.x, 5000 - std::sqrt((5000.0 * 5000 - c.a * c.a) / 3), 1e-6);
+        EXPECT_NEAR(scene.resultats.plus_grande.x, 5000 - std::sqrt((5000.0 * 5000 - c.a * c.a) / 3), 1e-6);
     }
 }
 

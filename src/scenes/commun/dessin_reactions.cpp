@@ -50,21 +50,24 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
         }
     }
     const gfx::Font f = police_etiquette();
-    const auto placer = [&](const std::string& texte, const Appui& a, double y, Couleur c, bool dessous) {
+    const auto coins_pres = [&](const std::string& texte, const Appui& a, double y, bool dessous) {
         const gfx::Point t = gfx::text_size(f, texte);
         const bool gauche = a.x < G.x + G.w / 2.0;
         const double dedans = gauche ? a.x + 10 * u : a.x - 10 * u - t.x;  // toward the span
         const double dehors = gauche ? a.x - 10 * u - t.x : a.x + 10 * u;
         // Beside the support toward the span, further in by steps, or on its
-        // outer side; then a row further from the beam.
-        // Rows away from the beam first, then toward it (a low graph).
+        // outer side; then a row further from the beam, then rows toward it
+        // (a low graph).
         std::vector<gfx::Point> coins;
         for (const int rang : {0, 1, 2, 3, -1, -2}) {
             const double yy = y + (dessous ? 1 : -1) * rang * (t.y + 2 * u);
             for (int k = 0; k <= 6; ++k) coins.push_back({int(dedans + (gauche ? 1 : -1) * k * 40 * u), int(yy)});
             coins.push_back({int(dehors), int(yy)});
         }
-        pose.poser(texte, coins, c);
+        return coins;
+    };
+    const auto placer = [&](const std::string& texte, const Appui& a, double y, Couleur c, bool dessous) {
+        pose.poser(texte, coins_pres(texte, a, y, dessous), c);
     };
     const double y_force = (haut + bas) / 2 - gfx::text_size(f, "R").y / 2.0;
     for (const Appui& a : appuis) {
@@ -73,12 +76,9 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
             // Over its arc; where the boxes and loads take that, under the
             // beam beside the clamp.
             const std::string texte = "M_" + a.lettre + " = " + newtons_metres(*a.M);
-            const PoseEtiquettes avant = pose;
-            placer(texte, a, axe_y - rayon - 6 * u - gfx::text_size(f, "M").y, teinte, false);
-            if (pose.gene_derniere() > 0) {
-                pose = avant;
+            const double dessus = axe_y - rayon - 6 * u - gfx::text_size(f, "M").y;
+            if (!pose.poser_libre(texte, coins_pres(texte, a, dessus, false), teinte))
                 placer(texte, a, axe_y + 6 * u, teinte, true);
-            }
         }
     }
     // The compared beam's forces where they differ from the beam's own.

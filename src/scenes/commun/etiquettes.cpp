@@ -222,7 +222,6 @@ void PoseEtiquettes::poser(const std::string& texte, const std::vector<gfx::Poin
     }
     // Crowded or tiny graphs may offer no place inside: the label is brought
     // in rather than left across the graph's edge or beyond the picture.
-    gene_derniere_ = moindre;
     meilleure.x = std::max(zone_.x, std::min(meilleure.x, zone_.right() - meilleure.w));
     meilleure.y = std::max(zone_.y, std::min(meilleure.y, zone_.bottom() - meilleure.h));
     ajouter(texte, meilleure, teinte);

@@ -78,8 +78,6 @@ public:
     bool poser_libre(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte);
     // How much a box there would meet: 0 when nothing.
     int encombrement(const gfx::Rect& b) const { return gene(b, -1); }
-    // What the last label poser placed meets there: 0 when nothing.
-    int gene_derniere() const { return gene_derniere_; }
 
     std::vector<Etiquette> etiquettes;
 
@@ -106,7 +104,6 @@ private:
     };
     std::vector<Zone> zones_;
     Couleur panneau_ = core::palette::BLANC;
-    int gene_derniere_ = 0;
 };
 
 // Halo then text, for each label.

@@ -14,7 +14,7 @@ namespace scenes {
 
 namespace palette = core::palette;
 
-std::optional<Lecture> ScenePoutre::_lecture() const {
+std::optional<Lecture> ScenePoutre::_lecture(const Encombrement& deja) const {
     const widgets::InputState& in = widgets::input();
     const DispositionPoutre& d = disposition;
     const gfx::Rect& G = d.rect_graphe_deforme;
@@ -37,7 +37,7 @@ std::optional<Lecture> ScenePoutre::_lecture() const {
         for (const Etiquette& e : toutes)
             if (a.rect.contains(e.boite.centerx(), e.boite.centery())) labels->eviter(e.boite);
         if (a.rect == G) {
-            for (const auto& t : _encombrement(resultats).traits) pose->eviter(t, 3 * core::u());
+            for (const auto& t : deja.traits) pose->eviter(t, 3 * core::u());
         } else {
             const bool premier = a.rect == d.torseurs.graphe_1;
             const TraceDiagramme& t = premier ? resultats.ty : resultats.mfz;
@@ -55,9 +55,9 @@ std::optional<Lecture> ScenePoutre::_lecture() const {
 }
 
 std::vector<Etiquette> ScenePoutre::_avertissements(const Resultats& r) const {
-    // Small deflections (under L/20) and a slender beam (L/h of 10 at least)
-    // are what the elastic line drawn assumes.
-    // First, what the supports the class set make of the beam.
+    // First, what the supports the class set make of the beam; then what
+    // the elastic line drawn assumes: small deflections (under L/20) and a
+    // slender beam (L/h of 10 at least).
     std::vector<std::string> textes;
     if (choix_appuis) textes.push_back(texte_degre(r.degre));
     if (std::abs(r.fleche) > params.L / 20)
@@ -127,7 +127,7 @@ std::vector<std::pair<gfx::Rect, Couleur>> ScenePoutre::_bandes(const Resultats&
     return v;
 }
 
-Encombrement ScenePoutre::_encombrement(const Resultats& r, bool bandes) const {
+Encombrement ScenePoutre::_encombrement(const Resultats& r) const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const DispositionPoutre& d = disposition;
     const double u = core::u();
@@ -162,16 +162,11 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r, bool bandes) const {
     deja.zones.push_back(r.echelle.boite);
     // The beam itself, and the bands over it.
     deja.zones.push_back(gfx::Rect::of(xa, axe - 4 * u, xb - xa, 4 * u));
-    // A band is a mark to keep off, or an area to stand on.
-    for (const auto& [b, couleur] : _bandes(r)) {
-        if (bandes) {
-            deja.zones.push_back(b);
-            continue;
-        }
+    // A band is an area a label may stand on, inked against it.
+    for (const auto& [b, couleur] : _bandes(r))
         deja.fonds.push_back({{{double(b.x), double(b.y)}, {double(b.right()), double(b.y)},
                                {double(b.right()), double(b.bottom())}, {double(b.x), double(b.bottom())}},
                               couleur});
-    }
     for (const FlecheTracee& f : r.fleches) deja.zones.push_back(zone_fleche_bas(G.x + f.x / double(SCALE_AA), axe, f.fleche));
     std::vector<gfx::PointF> ligne;
     for (const gfx::Point& p : _points_deformee(rep, r.deformee, r.echelle_deformee))
@@ -186,14 +181,12 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r, bool bandes) const {
     return deja;
 }
 
-std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r) const {
+std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r, const Encombrement& deja) const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const double u = core::u(), axe = _axe_ecran();
     PoseEtiquettes pose(gfx::Rect(G.x + 2, G.y + 2, G.w - 4, G.h - 4), 2 * u);
-    const Encombrement deja = _encombrement(r, false);
     for (const gfx::Rect& z : deja.zones) pose.eviter(z);
     for (const auto& t : deja.traits) pose.eviter(t, u);
-    // A label may stand on a band, inked against it.
     for (const auto& [zone, couleur] : deja.fonds) pose.fond(zone, couleur);
     // The reactions' arrows, arcs and labels.
     const DessinReactions& d = r.dessin_reactions;
@@ -252,13 +245,11 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r) cons
     return pose.etiquettes;
 }
 
-DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
+DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r, const Encombrement& deja) const {
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const Repere rep = _repere_deforme();
     const double axe = _axe_ecran();
     const double L = params.L;
-    // A reaction's label may stand on a load's band too.
-    const Encombrement deja = _encombrement(r, false);
 
     // Each support's force, and its moment where it holds one; the compared
     // beam's forces beside them.
@@ -289,10 +280,10 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r) const {
     }
     // The largest deflection's point, where the beam bends at all.
     std::optional<FlecheMaximale> maximum;
-    if (r.plus_basse.valeur != 0) {
-        const gfx::Point p = _points_deformee(rep, {r.plus_basse.valeur}, r.echelle_deformee)[0];
-        const double s = std::clamp(r.plus_basse.x / L, 0.0, 1.0);
-        maximum = FlecheMaximale{{G.x + (rep.ox + s * rep.P) / SCALE_AA, G.y + double(p.y) / SCALE_AA}, r.plus_basse.x};
+    if (r.plus_grande.valeur != 0) {
+        const gfx::Point p = _points_deformee(rep, {r.plus_grande.valeur}, r.echelle_deformee)[0];
+        const double s = std::clamp(r.plus_grande.x / L, 0.0, 1.0);
+        maximum = FlecheMaximale{{G.x + (rep.ox + s * rep.P) / SCALE_AA, G.y + double(p.y) / SCALE_AA}, r.plus_grande.x};
     }
     return dessiner_reactions(G, axe, appuis, autres, C_COURBE_COMPA, deja, maximum);
 }

@@ -116,8 +116,8 @@ void ScenePoutre::_calculer(Resultats& r) const {
 
     r.deformee = _deformee(r.solution);
     // The box's deflection, the largest either way, is the one marked.
-    r.plus_basse = extreme(r.solution.extremes_fleche());
-    r.fleche = extreme(r.solution.extremes_fleche()).valeur;
+    r.plus_grande = extreme(r.solution.extremes_fleche());
+    r.fleche = r.plus_grande.valeur;
     // In detail mode each load's line adds it to those before, as the
     // diagrams and the legend do ("+ Effort 2").
     if (_detail()) {

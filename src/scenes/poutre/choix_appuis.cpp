@@ -11,23 +11,14 @@ using mechanics::TypeAppui;
 
 namespace {
 
-const char* image_type(TypeAppui t) {
-    switch (t) {
-        case TypeAppui::Encastrement: return "choix_encastrement.png";
-        case TypeAppui::Rotule: return "choix_rotule.png";
-        case TypeAppui::AppuiSimple: break;
-    }
-    return "choix_appui_simple.png";
-}
-
-const char* nom_type(TypeAppui t) {
-    switch (t) {
-        case TypeAppui::Encastrement: return "encastrement";
-        case TypeAppui::Rotule: return "rotule";
-        case TypeAppui::AppuiSimple: break;
-    }
-    return "appui simple";
-}
+// Each kind's button, in TYPES' order: its name and its picture.
+struct Bouton {
+    const char* nom;
+    const char* image;
+};
+constexpr Bouton BOUTONS[3] = {{"encastrement", "choix_encastrement.png"},
+                               {"rotule", "choix_rotule.png"},
+                               {"appui simple", "choix_appui_simple.png"}};
 
 // Clamp over pin over roller.
 int force(TypeAppui t) { return t == TypeAppui::Encastrement ? 2 : t == TypeAppui::Rotule ? 1 : 0; }
@@ -49,10 +40,10 @@ ChoixAppuis::ChoixAppuis(const std::vector<DescriptionCas::AppuiReglable>& depar
     for (std::size_t k = 0; k < depart.size(); ++k) {
         auto r = std::make_unique<Reglage>();
         r->lettre = std::string(1, char('A' + k));
-        for (const TypeAppui t : TYPES)
+        for (std::size_t i = 0; i < 3; ++i)
             r->boutons.push_back(std::make_unique<widgets::Bouton>(
-                nom_type(t), gfx::PointF{0, 0}, gfx::PointF{0, 0}, r->groupe,
-                core::resource_path(std::string("./Logo_illustrations/") + image_type(t)), t == depart[k].type));
+                BOUTONS[i].nom, gfx::PointF{0, 0}, gfx::PointF{0, 0}, r->groupe,
+                core::resource_path(std::string("./Logo_illustrations/") + BOUTONS[i].image), TYPES[i] == depart[k].type));
         r->position = std::make_unique<widgets::Curseur>(
             widgets::DescriptionCurseur{"Position", 0, 1000, depart[k].place * 1000, depart[k].place, "mm"},
             gfx::PointF{0, 0}, 100);
@@ -92,11 +83,6 @@ std::vector<widgets::Curseur*> ChoixAppuis::curseurs(bool actifs_seuls) const {
     for (const auto& r : reglages)
         if (!actifs_seuls || r->actif) v.push_back(r->position.get());
     return v;
-}
-
-void ChoixAppuis::draw_boutons(gfx::Image& surface) const {
-    for (const auto& r : reglages)
-        for (const auto& b : r->boutons) b->draw(surface);
 }
 
 int degre_hyperstatique(const std::vector<mechanics::Appui>& appuis, bool stable) {

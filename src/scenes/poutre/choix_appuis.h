@@ -17,7 +17,6 @@
 
 namespace scenes {
 
-
 class ChoixAppuis {
 public:
     static constexpr mechanics::TypeAppui TYPES[3] = {mechanics::TypeAppui::Encastrement, mechanics::TypeAppui::Rotule,
@@ -45,7 +44,6 @@ public:
     void handle_boutons(const SDL_Event& e);
     // The position sliders: all, or those that hear events.
     std::vector<widgets::Curseur*> curseurs(bool actifs_seuls) const;
-    void draw_boutons(gfx::Image& surface) const;
 };
 
 // The degree of a set of supports under vertical loads: the unknowns (one a

@@ -161,7 +161,7 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
         pieds.push_back(t.repere ? _pied_repere(r, t.plus_basse.x, dessous.back()) : gfx::Point{});
     }
     const std::vector<gfx::Point> pts = _points_deformee(r, resultats.deformee, dm);
-    const gfx::Point pied = _pied_repere(r, resultats.plus_basse.x, pts);
+    const gfx::Point pied = _pied_repere(r, resultats.plus_grande.x, pts);
     dessiner_hr(surface, G, [&](gfx::Image& img) {
         _draw_poutre_chargee(img, r);
         // What lies under the beam's own deflection: the loads' shares, or the

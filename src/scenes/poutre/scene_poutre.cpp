@@ -318,10 +318,11 @@ void ScenePoutre::update() {
     // What depends on the results placed: the reactions' labels, the readout.
     // The reactions' labels stand by their supports first; the loads' then
     // take what is left near their arrows.
-    resultats.dessin_reactions = _dessin_reactions(resultats);
-    resultats.etiquettes_charges = _etiquettes_charges(resultats);
+    const Encombrement deja = _encombrement(resultats);
+    resultats.dessin_reactions = _dessin_reactions(resultats, deja);
+    resultats.etiquettes_charges = _etiquettes_charges(resultats, deja);
     _placer_diagrammes(resultats);
-    if (!_mecanisme()) resultats.lecture = _lecture();
+    if (!_mecanisme()) resultats.lecture = _lecture(deja);
 }
 
 std::vector<Etiquette> ScenePoutre::etiquettes() const {

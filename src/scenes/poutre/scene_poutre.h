@@ -139,9 +139,9 @@ public:
         std::vector<mechanics::SolutionPoutre> parts;  // each load alone, in detail mode
         std::vector<double> deformee;                  // the beam's own samples
         double masse = 0;                              // kg
-        mechanics::Extreme plus_basse;                 // its lowest point
+        mechanics::Extreme plus_grande;                // its largest deflection, either way
         std::vector<DeformeeTracee> deformees_dessous;
-        double echelle_deformee = def_plancher;  // the deflection drawn the whole room under the beam
+        double echelle_deformee = def_plancher;  // the deflection drawn at its share of the room under the beam
         double amplification = 1;                // of the elastic line against the beam's own scale
         Etiquette echelle;                       // which says it
         // What the supports make of the beam (a case whose supports the
@@ -246,20 +246,21 @@ private:
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_poutre_chargee(gfx::Image& hr, const Repere& r) const;
     std::vector<gfx::Point> _points_deformee(const Repere& r, const std::vector<double>& v, double dm) const;
-    DessinReactions _dessin_reactions(const Resultats& r) const;
+    DessinReactions _dessin_reactions(const Resultats& r, const Encombrement& deja) const;
     std::vector<Etiquette> _avertissements(const Resultats& r) const;
     std::vector<FlecheTracee> _fleches(const Resultats& r) const;
     // The loads' labels, clear of the reactions' drawing.
-    std::vector<Etiquette> _etiquettes_charges(const Resultats& r) const;
-    // What the graph's labels keep off: the boxes, supports, axes, notes,
-    // load arrows, the beam and its deflections; the uniform loads' bands
-    // too unless a label may stand on them.
-    Encombrement _encombrement(const Resultats& r, bool bandes = true) const;
+    std::vector<Etiquette> _etiquettes_charges(const Resultats& r, const Encombrement& deja) const;
+    // What the graph's labels keep off — the boxes, supports, axes, notes,
+    // load arrows, the beam and its deflections — and the uniform loads'
+    // bands they may stand on. Once a frame, for the reactions, the loads'
+    // labels and the readout.
+    Encombrement _encombrement(const Resultats& r) const;
     // The uniform loads' bands, on the frame, with their colours.
     std::vector<std::pair<gfx::Rect, Couleur>> _bandes(const Resultats& r) const;
-    std::optional<Lecture> _lecture() const;
-    // A deflection's marker: its column and its foot on the HR image, at its
-    // lowest point (no deeper than the graph).
+    std::optional<Lecture> _lecture(const Encombrement& deja) const;
+    // A deflection's marker: its column and its foot on the HR image, the
+    // curve's point there, up or down (within the graph).
     gfx::Point _pied_repere(const Repere& r, double x, const std::vector<gfx::Point>& pts) const;
     void _draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
                          const TraceDiagramme& t) const;
