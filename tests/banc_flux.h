@@ -38,7 +38,7 @@ public:
         m_ = std::make_unique<app::SceneManager>(surface_);
         enregistrer_catalogue(*m_);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
-        gfx::set_text_observer([this](const std::string& t, int, int) { textes_.push_back(t); });
+        gfx::set_text_observer([this](const std::string& t, int, int, const gfx::Font&) { textes_.push_back(t); });
     }
     ~BancFlux() { gfx::set_text_observer(nullptr); }
     BancFlux(const BancFlux&) = delete;

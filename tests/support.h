@@ -69,15 +69,17 @@ void taper_valeur(Scene& scene, widgets::Curseur& s, const std::string& valeur) 
 }
 
 // The texts a scene draws, with where their top-left corners went (on the
-// image they were drawn on: the frame, or a graph's HR image).
+// image they were drawn on: the frame, or a graph's HR image) and their
+// font's size (pixels on that image).
 struct Texte {
     std::string t;
     int x, y;
+    int taille = 0;
 };
 class TextesVus {
 public:
     TextesVus() {
-        gfx::set_text_observer([this](const std::string& t, int x, int y) { textes.push_back({t, x, y}); });
+        gfx::set_text_observer([this](const std::string& t, int x, int y, const gfx::Font& f) { textes.push_back({t, x, y, f.size}); });
     }
     ~TextesVus() { gfx::set_text_observer(nullptr); }
     const Texte* texte(const std::string& t) const {

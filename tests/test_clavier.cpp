@@ -33,7 +33,10 @@ SDL_Event touche(SDL_Keycode k, Uint16 mod = KMOD_NONE, bool repete = false) {
 std::vector<const void*> ids_menu(const widgets::Menu& m) {
     std::vector<const void*> v;
     for (const auto& [b, cle] : m.boutons_scenes) v.push_back(b.get());
-    if (m.afficher_retour) v.push_back(m.btn_retour.get());
+    if (m.afficher_retour) {
+        v.push_back(m.btn_presentation.get());
+        v.push_back(m.btn_retour.get());
+    }
     return v;
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of the graphs readable in front of a class, in a table of
-// states of each load case (the crowded ones, the extremes): no two labels
-// meet, no curve, axis or mark crosses one, and each reads at 4.5:1 at
-// least. The boxes come from the scene's layout; what lies in them, and the
+// states of each load case (the crowded ones, the extremes), in the window
+// and in the presentation on a classroom's screens: no two labels meet, no
+// curve, axis or mark crosses one, each reads at 4.5:1 at least, and a
+// presentation's texts are large enough to read from the back of the room. The boxes come from the scene's layout; what lies in them, and the
 // contrast, are read from the drawn pixels.
 #include <gtest/gtest.h>
 
@@ -100,21 +101,51 @@ void graduations(const scenes::ScenePoutre& s, const std::string& etat) {
     }
 }
 
+// The layouts every state is drawn at: the window's, and the presentation's
+// on the screens of a classroom, where no text may be under 20 pixels (40
+// on a 4K screen).
+struct Disposition {
+    const char* nom;
+    int w, h;
+    bool presentation;
+    int texte_min;
+};
+constexpr Disposition DISPOSITIONS[] = {{"window", 1536, 864, false, 0},
+                                        {"presentation 1024x768", 1024, 768, true, 20},
+                                        {"presentation 1280x800", 1280, 800, true, 20},
+                                        {"presentation 1920x1080", 1920, 1080, true, 20},
+                                        {"presentation 3840x2160", 3840, 2160, true, 40}};
+
 template <class S, scenes::IdScene ID>
 class Etiquettes : public BancScene<S, ID> {
 protected:
     using Reglage = std::function<void(S&)>;
+    void TearDown() override {
+        core::changer_taille(1536, 864, false);
+        gfx::vider_polices();
+    }
     void etats(const std::vector<std::pair<std::string, Reglage>>& table) {
-        for (const auto& [nom, regler] : table) {
-            S& s = this->scene;
-            regler(s);
-            this->frame();
-            const int fautes = verifier(s.etiquettes(), s.graphes(), this->surface, nom);
-            if constexpr (std::is_same_v<S, scenes::ScenePoutre>) graduations(s, nom);
-            // POUTRIX_CAPTURES=dir keeps the frame of each state found at fault.
-            const char* dossier = std::getenv("POUTRIX_CAPTURES");
-            if (dossier && fautes > 0)
-                gfx::save_png(this->surface, std::string(dossier) + "/" + nom + ".png");
+        for (const Disposition& d : DISPOSITIONS) {
+            core::changer_taille(d.w, d.h, d.presentation);
+            gfx::vider_polices();
+            S s{contexte(this->journal, ID)};
+            gfx::Image surface(d.w, d.h);
+            for (const auto& [etat, regler] : table) {
+                const std::string nom = std::string(d.nom) + ", " + etat;
+                regler(s);
+                this->textes.clear();
+                s.update();
+                s.draw(surface);
+                int fautes = verifier(s.etiquettes(), s.graphes(), surface, nom);
+                if constexpr (std::is_same_v<S, scenes::ScenePoutre>) graduations(s, nom);
+                for (const Texte& t : this->textes) {
+                    EXPECT_GE(t.taille, d.texte_min) << nom << ": \"" << t.t << "\"";
+                    fautes += t.taille < d.texte_min;
+                }
+                // POUTRIX_CAPTURES=dir keeps the frame of each state found at fault.
+                const char* dossier = std::getenv("POUTRIX_CAPTURES");
+                if (dossier && fautes > 0) gfx::save_png(surface, std::string(dossier) + "/" + nom + ".png");
+            }
         }
     }
 };

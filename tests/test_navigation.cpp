@@ -44,7 +44,7 @@ TEST(Menu, LaysOutEveryTileOfItsMapAboveTheBackButton) {
             const widgets::Menu m(j, c, variante);
             ASSERT_EQ(m.boutons_scenes.size(), n);
             const bool scene = variante == widgets::Menu::Variante::Scene;
-            const int limite = scene ? m.btn_retour->_rect().y : m.rect_menu.bottom();
+            const int limite = scene ? m.btn_presentation->_rect().y : m.rect_menu.bottom();
             for (std::size_t i = 0; i < n; ++i) {
                 // Both places of a tile: a pressed one is drawn lower.
                 const gfx::Rect r = m.boutons_scenes[i].first->_rect(), bas = m.boutons_scenes[i].first->_rect(true);

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws one scene headless, as the window would show it on a desktop of the
-// given width, and writes the frame as a PNG:
-//   screenshot <scene key>[-<mode>] <desktop width> <out.png>
+// given width, or as its presentation fills a screen of W × H, and writes the
+// frame as a PNG:
+//   screenshot <scene key>[-<mode>] <desktop width>|<W>x<H> <out.png>
 // or every scene in every state the README shows:
 //   screenshot --docs <folder>
+// or every scene's presentation, in every state drawn, on the screens of a
+// classroom (1024 × 768, 1280 × 800, 1920 × 1080, 3840 × 2160):
+//   screenshot --presentation <folder>
 // For comparing frames before and after a change, and for the documentation.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/config.h"
 #include "gfx/png.h"
@@ -35,13 +40,19 @@ void dessiner(scenes::Scene& scene, const std::string& fichier) {
     std::printf("%s\n", fichier.c_str());
 }
 
+// "1024x768": a presentation's screen.
+bool ecran(const std::string& t, int& w, int& h) { return std::sscanf(t.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool docs = argc == 3 && std::string(argv[1]) == "--docs";
-    if (argc != 4 && !docs) {
-        std::fprintf(stderr, "usage: %s <scene> <desktop width> <out.png>\n       %s --docs <folder>\n", argv[0],
-                     argv[0]);
+    const bool presentations = argc == 3 && std::string(argv[1]) == "--presentation";
+    if (argc != 4 && !docs && !presentations) {
+        std::fprintf(stderr,
+                     "usage: %s <scene> <desktop width>|<W>x<H> <out.png>\n       %s --docs <folder>\n"
+                     "       %s --presentation <folder>\n",
+                     argv[0], argv[0], argv[0]);
         std::fprintf(stderr, "scenes:");
         for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture)) std::fprintf(stderr, " %s", c.nom.c_str());
         std::fprintf(stderr, "\n");
@@ -50,11 +61,23 @@ int main(int argc, char** argv) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
-    core::init_settings(docs ? 1920 : std::atoi(argv[2]), POUTRIX_SOURCE_DIR);
+    int w = 0, h = 0;
+    const bool presentation = !docs && !presentations && ecran(argv[2], w, h);
+    core::init_settings(docs || presentations || presentation ? 1920 : std::atoi(argv[2]), POUTRIX_SOURCE_DIR);
+    if (presentation) core::changer_taille(w, h, true);
     gfx::init_text();
     SansNavigation nav;
     int statut = 0;
-    if (docs) {
+    if (presentations) {
+        std::filesystem::create_directories(argv[2]);
+        for (const auto& [ew, eh] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {3840, 2160}}) {
+            core::changer_taille(ew, eh, true);
+            gfx::vider_polices();
+            for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture))
+                dessiner(*c.construire(nav), std::string(argv[2]) + "/" + c.nom + "-" + std::to_string(ew) + "x" +
+                                                 std::to_string(eh) + ".png");
+        }
+    } else if (docs) {
         std::filesystem::create_directories(argv[2]);
         for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Documentation))
             dessiner(*c.construire(nav), std::string(argv[2]) + "/" + c.nom + ".png");

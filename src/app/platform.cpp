@@ -215,7 +215,8 @@ void Platform::plein_ecran(bool oui) {
     if (SDL_SetWindowFullscreen(window_, oui ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) plein_ecran_ = oui;
 }
 
-Taille taille_image(int fen_w, int fen_h) {
+Taille taille_image(int fen_w, int fen_h, bool presentation) {
+    if (presentation) return {std::max(1, fen_w), std::max(1, fen_h)};
     const int w = std::max(1, std::min(fen_w, fen_h * 16 / 9));
     return {w, std::max(1, int(w * 9.0 / 16.0))};
 }
@@ -233,6 +234,27 @@ void Platform::vers_logique(SDL_Event& e) const {
     }
 }
 
+void Platform::suivre_presentation(const SceneManager& manager) {
+    if (manager.presentation() == presentation_) return;
+    presentation_ = manager.presentation();
+    int fen_w = 0, fen_h = 0;
+    SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
+    if (presentation_) {
+        plein_ecran_avant_ = plein_ecran_;
+        fenetre_avant_ = {fen_w, fen_h};
+        SDL_DisplayMode ecran;
+        if (!plein_ecran_ && SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &ecran) == 0) {
+            attendue_ = Taille{ecran.w, ecran.h};
+            attendue_jusqua_ = SDL_GetTicks() + 1000;
+        }
+        if (!plein_ecran_) plein_ecran(true);
+    } else if (!plein_ecran_avant_) {
+        plein_ecran(false);
+        attendue_ = fenetre_avant_;
+        attendue_jusqua_ = SDL_GetTicks() + 1000;
+    }
+}
+
 void Platform::run(SceneManager& manager, int fps) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 periode = freq / Uint64(fps);
@@ -247,12 +269,17 @@ void Platform::run(SceneManager& manager, int fps) {
         batch.clear();
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            // A new size makes the window a new surface, maybe where the old one was.
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue())
-                manager.surface = gfx::Image(manager.surface.width(), manager.surface.height(),
-                                             gfx::pack(core::COULEUR_FOND));
+            // A new size makes the window a new surface, maybe where the old
+            // one was: the frame is not drawn before it is bound again.
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue()) {
+                attendre_pixels();
+                manager.surface = gfx::Image();
+                manager.surface_remplacee();
+            }
             if (e.type == SDL_WINDOWEVENT) tout_montrer = true;
-            const CommandeFenetre c = commande_fenetre(e, plein_ecran_, manager.echap_pris());
+            // A presentation is full screen while it lasts: F11 is not heard.
+            const CommandeFenetre c = manager.presentation() ? CommandeFenetre::Aucune
+                                                             : commande_fenetre(e, plein_ecran_, manager.echap_pris());
             if (c != CommandeFenetre::Aucune) {
                 plein_ecran(c == CommandeFenetre::PleinEcran);
                 continue;
@@ -264,13 +291,27 @@ void Platform::run(SceneManager& manager, int fps) {
         in.ticks = SDL_GetTicks();
         in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
         if (!manager.dispatch(batch)) return;
+        suivre_presentation(manager);
         // The picture follows the window: laid out again at its largest
-        // 16:9 part whenever that changes.
+        // 16:9 part (its whole in a presentation) whenever that changes.
         int fen_w = 0, fen_h = 0;
         SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
-        const Taille t = taille_image(fen_w, fen_h);
-        if (fen_w > 0 && fen_h > 0 && (t.w != manager.surface.width() || t.h != manager.surface.height())) {
-            manager.redimensionner(t.w, t.h);
+        if (attendue_) {
+            if ((attendue_->w == fen_w && attendue_->h == fen_h) || SDL_GetTicks() > attendue_jusqua_)
+                attendue_.reset();
+            else {
+                fen_w = attendue_->w;
+                fen_h = attendue_->h;
+            }
+        }
+        const Taille t = taille_image(fen_w, fen_h, manager.presentation());
+        if (fen_w > 0 && fen_h > 0 && manager.dispose_pour(t.w, t.h) && manager.surface.width() == 0) {
+            // The window's new surface, the picture's size unchanged.
+            manager.surface = surface_initiale(t.w, t.h);
+            manager.surface_remplacee();
+        } else if (fen_w > 0 && fen_h > 0 && !manager.dispose_pour(t.w, t.h)) {
+            std::optional<gfx::Image> pixels = vue_fenetre(t.w, t.h, nullptr);
+            manager.redimensionner(t.w, t.h, std::move(pixels));
             w_ = t.w;
             h_ = t.h;
             // The pointer stands elsewhere on the new layout though it did

@@ -2,6 +2,7 @@
 #pragma once
 // The window and its frame loop: the only code that talks to SDL's video,
 // event queue and clock.
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,11 +33,13 @@ struct Cadrage {
 };
 Cadrage cadrage(int fen_w, int fen_h, int w, int h);
 
-// The picture a window of fen_w × fen_h shows: its largest 16:9 part.
+// The picture a window of fen_w × fen_h shows: its largest 16:9 part, or
+// the whole window in a presentation.
 struct Taille {
     int w, h;
+    bool operator==(const Taille&) const = default;
 };
-Taille taille_image(int fen_w, int fen_h);
+Taille taille_image(int fen_w, int fen_h, bool presentation = false);
 
 // What a key does to the window: F11 switches between the window and full
 // screen; Escape leaves full screen unless the page takes it (an open entry
@@ -92,7 +95,8 @@ public:
     // again at the new size.
     void plein_ecran(bool oui);
     // Runs the frame loop until a quit request. The picture is laid out at
-    // the window's largest 16:9 part whenever the window's size changes.
+    // the window's largest 16:9 part whenever the window's size changes, at
+    // the whole screen in a presentation (full screen while it lasts).
     void run(SceneManager& manager, int fps);
 
 private:
@@ -109,6 +113,17 @@ private:
     // The colour of the bars the picture leaves at the window's sides.
     core::Couleur bandes_ = core::COULEUR_FOND;
     bool plein_ecran_ = false;
+    // The presentation as the window follows it: whether in force, whether
+    // the window was full screen before it and its size then.
+    bool presentation_ = false, plein_ecran_avant_ = false;
+    Taille fenetre_avant_{0, 0};
+    // The window's size a mode change asked for, taken for its own until
+    // the window has it (or for a second at most): the picture is laid out
+    // once, at that size, not first at the size the window leaves.
+    std::optional<Taille> attendue_;
+    std::uint32_t attendue_jusqua_ = 0;
+    // Follows the manager into or out of its presentation.
+    void suivre_presentation(const SceneManager& manager);
 };
 
 

@@ -64,11 +64,65 @@ bool SceneManager::pages_pretes() const {
 }
 
 void SceneManager::go_to(const std::string& nom) {
+    if (presentation_ && nom == carte.cle_accueil) return;
     Page& p = page(nom);
     refaire(p);
     current = p.scene.get();
     cle_courante = nom;
     a_redessiner_ = true;
+}
+
+void SceneManager::presenter() {
+    if (!presentation_) basculer_presentation();
+}
+
+void SceneManager::basculer_presentation() {
+    // What was being typed or dragged ends as a click elsewhere ends it.
+    if (current) quitter(*current);
+    presentation_ = !presentation_;
+    incrustation_.cacher();
+    if (presentation_ && cle_courante == carte.cle_accueil && !carte.tuiles.empty()) {
+        presentation_ = false;  // the home page is left as in the window
+        go_to(carte.tuiles.front().cle);
+        presentation_ = true;
+    }
+    a_redessiner_ = true;
+}
+
+bool SceneManager::touche_presentation(const SDL_Event& e) {
+    const SDL_Keycode k = e.key.keysym.sym;
+    if (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) return false;
+    if (k == SDLK_ESCAPE) {
+        if (!e.key.repeat) basculer_presentation();
+        return true;
+    }
+    if (k == SDLK_PAGEDOWN || k == SDLK_PAGEUP) {
+        if (!e.key.repeat) {
+            SDL_Event sans = e;
+            sans.key.keysym.mod = KMOD_NONE;
+            page_voisine(sans);
+        }
+        return true;
+    }
+    if (!current) return false;
+    // A remote's Down and Up go through the controls, as Tab and Shift+Tab.
+    SDL_Event tab = e;
+    tab.key.keysym.sym = SDLK_TAB;
+    tab.key.keysym.mod = KMOD_NONE;
+    bool pris = false;
+    if (k == SDLK_DOWN || k == SDLK_UP) {
+        if (k == SDLK_UP) tab.key.keysym.mod = KMOD_LSHIFT;
+        pris = current->clavier(tab);
+    } else if (k == SDLK_LEFT || k == SDLK_RIGHT) {
+        // With no control focused, the first one is.
+        pris = current->clavier(e) || current->clavier(tab);
+    } else {
+        pris = current->clavier(e);
+    }
+    if (pris)
+        if (const std::optional<scenes::Reglage> r = current->reglage_focalise())
+            incrustation_.montrer(*r, widgets::input().ticks);
+    return pris;
 }
 
 void SceneManager::ouvrir_aide() {
@@ -92,7 +146,13 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
         aide_->handle_event(e);
         return true;
     }
+    if (presentation_ && touche_presentation(e)) return true;
     if (saisie_ouverte()) return false;
+    // F5 (or Shift+F5, as a remote may send) starts and ends the presentation.
+    if (k == SDLK_F5 && !ctrl && !alt) {
+        if (!e.key.repeat) basculer_presentation();
+        return true;
+    }
     // A blank screen while the class listens: "b" or "." as a remote sends.
     if (!ctrl && !alt && (k == SDLK_b || k == SDLK_PERIOD)) {
         if (!e.key.repeat) noir_ = true;
@@ -125,7 +185,7 @@ bool SceneManager::page_voisine(const SDL_Event& e) {
         return false;
     if (e.key.repeat) return true;
     std::vector<std::string> ordre;
-    if (!carte.cle_accueil.empty()) ordre.push_back(carte.cle_accueil);
+    if (!carte.cle_accueil.empty() && !presentation_) ordre.push_back(carte.cle_accueil);
     for (const widgets::Tuile& t : carte.tuiles) ordre.push_back(t.cle);
     if (ordre.empty()) return true;
     const auto ici = std::find(ordre.begin(), ordre.end(), cle_courante);
@@ -167,6 +227,9 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
             else if (e.type == SDL_MOUSEBUTTONUP && current)
                 current->handle_event(e);
             continue;
+        } else if (presentation_) {
+            // No control is drawn to press: the pointer's motion alone, for the readout.
+            if (current && e.type == SDL_MOUSEMOTION) current->handle_event(e);
         } else if (current) {
             current->handle_event(e);
             if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT && current == avant)
@@ -177,11 +240,17 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     return true;
 }
 
-void SceneManager::redimensionner(int w, int h) {
-    if (w == surface.width() && h == surface.height()) return;
-    core::changer_largeur(w);
+void SceneManager::redimensionner(int w, int h, std::optional<gfx::Image> pixels) {
+    if (dispose_pour(w, h)) return;
+    core::changer_taille(w, h, presentation_);
+    presentation_disposee_ = presentation_;
+    largeur_ = w;
+    hauteur_ = h;
     gfx::vider_polices();
-    surface = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
+    if (pixels && pixels->width() == w && pixels->height() == h)
+        surface = std::move(*pixels);
+    else
+        surface = gfx::Image(w, h, gfx::pack(core::COULEUR_FOND));
     surface_tenue_ = nullptr;
     const bool aide_ouverte = aide_->ouverte;
     aide_ = std::make_unique<widgets::FenetreAide>(carte);
@@ -220,7 +289,7 @@ void SceneManager::enregistrer_image() {
     widgets::InputState& in = widgets::input();
     const std::uint32_t ticks = in.ticks;
     // Drawn again for the file: the surface may hold the note of an earlier save.
-    gfx::Image image(surface.width(), surface.height());
+    gfx::Image image(largeur_, hauteur_);
     if (current) {
         const widgets::InputState garde = in;
         in.mouse_x = in.mouse_y = -1;
@@ -246,6 +315,7 @@ gfx::Image SceneManager::frame_entiere() const {
     current->draw(image);
     if (anneau_dessine_) widgets::draw_anneau(image, *anneau_dessine_);
     aide_->draw(image);
+    incrustation_.draw(image, widgets::input().ticks);
     annonce_.draw(image, widgets::input().ticks);
     return image;
 }
@@ -253,6 +323,7 @@ gfx::Image SceneManager::frame_entiere() const {
 bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
     if (a_redessiner_) return true;
     if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
+    if (incrustation_dessinee_ || incrustation_.visible(ticks)) return true;
     return saisie_ouverte() && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
 }
 
@@ -291,11 +362,13 @@ void SceneManager::frame() {
     anneau_dessine_ = anneau;
     aide_dessinee_ = aide_->ouverte;
     const std::uint32_t ticks = widgets::input().ticks;
+    incrustation_.draw(surface, ticks);
+    incrustation_dessinee_ = incrustation_.visible(ticks);
     annonce_.draw(surface, ticks);
     annonce_dessinee_ = annonce_.visible(ticks);
-    if (annonce_dessinee_) zones_dessinees_.reset();
+    if (annonce_dessinee_ || incrustation_dessinee_) zones_dessinees_.reset();
     // A note over the frame mixes it: the next one is drawn whole.
-    surface_tenue_ = annonce_dessinee_ ? nullptr : current;
+    surface_tenue_ = annonce_dessinee_ || incrustation_dessinee_ ? nullptr : current;
     a_redessiner_ = false;
     phase_dessinee_ = ticks / DEMI_PERIODE_CURSEUR;
 }

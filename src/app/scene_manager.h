@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/annonce.h"
+#include "app/incrustation.h"
 #include "gfx/image.h"
 #include "scenes/commun/scene.h"
 #include "widgets/carte.h"
@@ -30,7 +31,9 @@ struct SceneInconnue : std::runtime_error {
 
 class SceneManager : public widgets::Navigator {
 public:
-    explicit SceneManager(gfx::Image& surface) : surface(surface), aide_(std::make_unique<widgets::FenetreAide>(carte)) {}
+    explicit SceneManager(gfx::Image& surface)
+        : surface(surface), largeur_(surface.width()), hauteur_(surface.height()),
+          aide_(std::make_unique<widgets::FenetreAide>(carte)) {}
 
     // Builds a scene of one kind at the present layout.
     using Fabrique = std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)>;
@@ -54,8 +57,25 @@ public:
     bool preparer_suivante();
     // Whether pages are registered and every one is built.
     bool pages_pretes() const;
+    // Shows that page (in a presentation, a scene's: the home page is not part of it).
     void go_to(const std::string& nom) override;
     void ouvrir_aide() override;
+
+    // The presentation: the scenes' results alone over the whole screen, at
+    // a unit legible from the back of a room (see core::reglages_presentation),
+    // driven by a presenter's remote. F5 or Shift+F5 enters and leaves it,
+    // Escape leaves it; from the home page it starts at the first tile. The
+    // picture is laid out anew at the next redimensionner, which the
+    // platform calls with the screen's size (the window's again on leaving).
+    // In it, before the scene: PgDn and PgUp go through the scenes in the
+    // menu's order, Down and Up pick the next and previous control (as Tab
+    // and Shift+Tab), Left and Right change the focused one (the first with
+    // none focused); each such key shows the control in an overlay. The
+    // pointer's motion still reaches the scene (its readout), its presses do not.
+    void presenter() override;
+    void basculer_presentation();
+    bool presentation() const { return presentation_; }
+    const Incrustation& incrustation() const { return incrustation_; }
     // The pages that Alt+0 (home) and Alt+1 … Alt+9 (its tiles) go to.
     widgets::Carte carte;
 
@@ -91,11 +111,17 @@ public:
     bool frame_a_redessiner(std::uint32_t ticks) const;
     static constexpr std::uint32_t DEMI_PERIODE_CURSEUR = 400;  // ms
 
-    // The picture becomes w × h (16:9), laid out at its own unit: the surface
-    // takes that size, fonts and pictures are made again at it, and the
-    // scene on show is built again at once with its state; the others are,
-    // with theirs, when they are next shown.
-    void redimensionner(int w, int h);
+    // The picture becomes w × h (16:9, or any shape in a presentation), laid
+    // out at its own unit: the surface takes that size (the pixels given,
+    // when they are of that size: no buffer is then made), fonts and
+    // pictures are made again at it, and the scene on show is built again
+    // at once with its state; the others are, with theirs, when they are
+    // next shown. Nothing is done when the layout is already that one.
+    void redimensionner(int w, int h, std::optional<gfx::Image> pixels = std::nullopt);
+    // Whether the picture is laid out at that size for the mode in force.
+    bool dispose_pour(int w, int h) const {
+        return w == largeur_ && h == hauteur_ && presentation_ == presentation_disposee_;
+    }
 
     // The surface now stands on other pixels (the window's own, or a buffer
     // again): the next frame is drawn whole.
@@ -107,9 +133,9 @@ public:
     // Whether the scene on show has a value entry open: keys go to it.
     bool saisie_ouverte() const { return current && current->saisie_ouverte(); }
     // Whether Escape is for the page (an entry, the help panel, a window of
-    // the scene), not for leaving full screen.
+    // the scene, the presentation), not for leaving full screen.
     bool echap_pris() const {
-        return saisie_ouverte() || aide_->ouverte || (current && current->fenetre_ouverte());
+        return presentation_ || saisie_ouverte() || aide_->ouverte || (current && current->fenetre_ouverte());
     }
     const widgets::FenetreAide& aide() const { return *aide_; }
 
@@ -121,6 +147,11 @@ public:
 
     gfx::Image& surface;
     std::string cle_courante;
+
+private:
+    int largeur_, hauteur_;  // the picture's size, as laid out
+
+public:
     scenes::Scene* current = nullptr;
 
 private:
@@ -148,6 +179,11 @@ private:
     // PgDn, PgUp: the next or previous page, home first; false for another key.
     bool page_voisine(const SDL_Event& e);
     bool noir_ = false;
+    // A key of the presentation's, before the scene: whether taken.
+    bool touche_presentation(const SDL_Event& e);
+    bool presentation_ = false, presentation_disposee_ = false;
+    Incrustation incrustation_;
+    bool incrustation_dessinee_ = false;  // whether the last frame drawn shows it
     Annonce annonce_;
     bool annonce_dessinee_ = false;  // whether the last frame drawn shows the note
     std::unique_ptr<widgets::FenetreAide> aide_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/config.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace core {
@@ -54,6 +55,29 @@ const Settings& settings() { return g_settings; }
 void changer_largeur(int largeur_image) {
     const std::string dossier = g_settings.base_dir;
     g_settings = reglages(largeur_image);
+    g_settings.base_dir = dossier;
+}
+
+Settings reglages_presentation(int w, int h) {
+    Settings s = reglages(w);
+    s.presentation = true;
+    s.FENETRE_LARGEUR = w;
+    s.FENETRE_HAUTEUR = h;
+    const double up = std::min(1.54 * h / 768.0, w / 640.0);
+    s.unit_pixel = up;
+    s.MENU_LARGEUR_PA = s.MENU_LARGEUR = 0;
+    s.MARGE = 10 * up;
+    s.HAUTEUR_BOUTON = 136 * up;
+    s.ZONE_X_PA = s.ZONE_Y_PA = s.MARGE;
+    s.ZONE_LARGEUR_PA = w - 2 * s.MARGE;
+    s.ZONE_HAUTEUR = h - 2 * s.MARGE;
+    s.h_slider = 55 * up;
+    return s;
+}
+
+void changer_taille(int w, int h, bool presentation) {
+    const std::string dossier = g_settings.base_dir;
+    g_settings = presentation ? reglages_presentation(w, h) : reglages(w);
     g_settings.base_dir = dossier;
 }
 

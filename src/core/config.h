@@ -23,6 +23,10 @@ struct Settings {
     double ZONE_LARGEUR_PA = 1181;
     double ZONE_HAUTEUR = 844;
     double h_slider = 55;
+    // The presentation's layout: the whole screen, any shape, for the
+    // scene's results alone, at a unit that keeps every text legible from
+    // the back of a room.
+    bool presentation = false;
     // Folder that holds Logo_illustrations (with a trailing slash).
     std::string base_dir = "./";
 };
@@ -50,6 +54,14 @@ const Settings& settings();
 // Lays everything out again for a picture of that width (16:9), the
 // resources' folder kept: the window changed size.
 void changer_largeur(int largeur_image);
+
+// The presentation's settings for a screen of w × h, whatever its shape:
+// the unit makes the smallest text (13 units) 20 pixels on a 768-pixel-high
+// screen, in proportion elsewhere, but never leaves the screen less than
+// 640 units wide.
+Settings reglages_presentation(int w, int h);
+// The settings of a picture of w × h: the window's (16:9) or the presentation's.
+void changer_taille(int w, int h, bool presentation);
 
 // Absolute path of a resource given as "./Logo_illustrations/<file>".
 std::string resource_path(const std::string& relative_path);

@@ -278,9 +278,15 @@ bool hors_du_clip(const Image& dst, const Font& f, const std::string& text, int 
 
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c) {
     if (text.empty()) return;
-    if (st().observer) st().observer(text, x, y);
+    if (st().observer) st().observer(text, x, y, f);
     if (hors_du_clip(dst, f, text, x, y, 0)) return;
     blit(dst, render_text(f, text, c), x, y);
+}
+
+void draw_text_vertical(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c) {
+    if (text.empty()) return;
+    if (st().observer) st().observer(text, x, y, f);
+    blit(dst, render_text_vertical(f, text, c), x, y);
 }
 
 void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c, Couleur halo_c,
@@ -323,7 +329,7 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
     if (!e.texte_compris)
         draw_text(dst, f, text, x, y, c);
     else if (s.observer)
-        s.observer(text, x, y);
+        s.observer(text, x, y, f);
 }
 
 void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c) {

@@ -50,9 +50,13 @@ void draw_text_centre(Image& dst, const Font& f, const std::string& text, const 
 // Centred on x, its top at y.
 void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, Couleur c);
 
-// Every string draw_text puts on an image, for tests that read what a scene
-// shows; nullptr (the default) records nothing.
-using TextObserver = std::function<void(const std::string& text, int x, int y)>;
+// Turned a quarter counter-clockwise (read bottom to top), its top-left corner at (x, y).
+void draw_text_vertical(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c);
+
+// Every string the draw_text calls put on an image, with its font, for
+// tests that read what a scene shows and how large; nullptr (the default)
+// records nothing.
+using TextObserver = std::function<void(const std::string& text, int x, int y, const Font& f)>;
 void set_text_observer(TextObserver observer);
 
 // Closes every opened size and drops every rendered text: the layout's

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "gfx/raster.h"
@@ -31,6 +32,10 @@ struct Cible {
     Curseur* curseur = nullptr;  // a slider takes its keys
     std::vector<LienProportionnel*> liens;  // the sliders it carries with Ctrl
     std::function<void()> activer;          // a button, a toggle, a tile: Space or Enter
+    // What a presentation's overlay calls it and writes of its state
+    // ("Longueur poutre", "2500 mm"; "Réactions", "oui").
+    std::string nom = {};
+    std::function<std::string()> etat = {};
 };
 
 class Focus {

@@ -19,15 +19,19 @@ Menu::Menu(Navigator& manager_, Carte carte_, Variante variante, std::optional<s
 
     const double largeur = afficher_retour ? s.MENU_LARGEUR : s.MENU_LARGEUR_PA;
     rect_menu = gfx::Rect::of(M, M, largeur, s.FENETRE_HAUTEUR - 2 * M);
-    const gfx::PointF taille_retour{largeur - 2 * M, s.HAUTEUR_BOUTON};
-    btn_retour = std::make_unique<Bouton>(
-        "Menu", gfx::PointF{2 * M, rect_menu.bottom() - s.HAUTEUR_BOUTON - 16 * up}, taille_retour, groupe_retour);
+    // "Présentation" over "Menu", the two in a tile's height.
+    const double h_pied = std::floor((s.HAUTEUR_BOUTON - 12 * up) / 2);
+    const gfx::PointF taille_pied{largeur - 2 * M, h_pied};
+    btn_retour = std::make_unique<Bouton>("Menu", gfx::PointF{2 * M, rect_menu.bottom() - h_pied - 16 * up},
+                                          taille_pied, groupe_retour);
+    btn_presentation = std::make_unique<Bouton>(
+        "Présentation", gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 12 * up}, taille_pied, groupe_presentation);
 
     // The tiles start under the title and must end above "Menu", or above
     // the panel's foot on the home page; when they would not, they share
     // the room left, a gap above that limit included.
     const double haut = 11 * M, ecart = afficher_retour ? 12 * up : 1.2 * M;
-    const double bas = afficher_retour ? btn_retour->pos.y : rect_menu.bottom() - M;
+    const double bas = afficher_retour ? btn_presentation->pos.y : rect_menu.bottom() - M;
     const double n = double(carte.tuiles.size());
     double pas = s.HAUTEUR_BOUTON + ecart;
     hauteur_tuile = s.HAUTEUR_BOUTON;
@@ -60,6 +64,7 @@ void Menu::handle_event(const SDL_Event& e) {
             manager.go_to(cle);
             return;
         }
+    if (afficher_retour && btn_presentation->_rect().contains(x, y)) manager.presenter();
     if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(carte.cle_accueil);
 }
 
@@ -69,9 +74,12 @@ std::vector<Cible> Menu::cibles() {
         const std::string k = cle;
         c.push_back({b.get(), b->_rect(b->actif), nullptr, {}, [this, k] { manager.go_to(k); }});
     }
-    if (afficher_retour)
+    if (afficher_retour) {
+        c.push_back({btn_presentation.get(), btn_presentation->_rect(btn_presentation->actif), nullptr, {},
+                     [this] { manager.presenter(); }});
         c.push_back({btn_retour.get(), btn_retour->_rect(btn_retour->actif), nullptr, {},
                      [this] { manager.go_to(carte.cle_accueil); }});
+    }
     return c;
 }
 
@@ -106,6 +114,7 @@ void Menu::draw(gfx::Image& surface) const {
             gfx::blit(surface, image, int(rect_menu.x + 3 * M), int(centre + std::floor(hauteur_tuile / 2) - image.height() / 2));
         }
     } else {
+        btn_presentation->draw(surface);
         btn_retour->draw(surface);
     }
 }

@@ -11,6 +11,8 @@ public:
     virtual void go_to(const std::string& nom) = 0;
     // Shows the help panel of keys and gestures over the page.
     virtual void ouvrir_aide() {}
+    // Starts the presentation of the scene on show (see SceneManager).
+    virtual void presenter() {}
 };
 
 }  // namespace widgets

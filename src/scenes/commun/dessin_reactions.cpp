@@ -27,7 +27,9 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     // Under each support, clear of its picture: an arrow 40 long, its tip
     // at the support when the force pushes up, away from it when it pulls.
     // A low graph brings them nearer the beam.
-    const double haut = axe_y + std::min(70 * u, 0.45 * (G.bottom() - axe_y)), bas = haut + 40 * u;
+    // Shorter where the room under the beam is short, clear of the notes in the graph's bottom corners.
+    const double sous = G.bottom() - axe_y;
+    const double haut = axe_y + std::min(70 * u, 0.42 * sous), bas = haut + std::min(40 * u, 0.24 * sous);
     const double rayon = 48 * u;
     // A reaction that reads 0 has its value but no arrow: an unloaded
     // support does not push. The way of the others is their exact sign.

@@ -116,12 +116,12 @@ void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::str
     gfx::draw_text(surf, f, label, plot_x + hr_u(10), y_grad - h / 2 - hr_u(2), couleur);
 }
 
-FlecheCharge fleche_charge(double r, Couleur teinte) {
-    FlecheCharge f{teinte.alpha(255), hr_u(30), 0, 0};
+FlecheCharge fleche_charge(double r, Couleur teinte, double echelle) {
+    FlecheCharge f{teinte.alpha(255), hr_u(30 * echelle), 0, 0};
     if (r <= 0.35)
         f.couleur.a = std::clamp(int(80 + 175 * r / 0.35), 0, 255);
     else
-        f.longueur = int(hr_u(30) + hr_u(100) * (r - 0.35));
+        f.longueur = int(hr_u(30 * echelle) + hr_u(100 * echelle) * (r - 0.35));
     f.largeur = std::max(hr_u(4), int(hr_u(4) + hr_u(4) * (r - 0.35)));
     f.tete = std::max(hr_u(4), int(hr_u(4) + hr_u(2) * r));
     return f;
@@ -172,9 +172,9 @@ void draw_fleche_gauche(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
     _ligne(surf, {x + 2 * t, y}, {x + 2 * t + f.longueur, y}, f.couleur, f.largeur);
 }
 
-BandeRepartie bande_repartie(double r) {
-    BandeRepartie b{palette::CHARGE_REPARTIE.alpha(std::clamp(int(34 * r / 0.35), 0, 34)), hr_u(25)};
-    if (r > 0.35) b.hauteur = int(hr_u(25) + hr_u(70) * (r - 0.35));
+BandeRepartie bande_repartie(double r, double echelle) {
+    BandeRepartie b{palette::CHARGE_REPARTIE.alpha(std::clamp(int(34 * r / 0.35), 0, 34)), hr_u(25 * echelle)};
+    if (r > 0.35) b.hauteur = int(hr_u(25 * echelle) + hr_u(70 * echelle) * (r - 0.35));
     return b;
 }
 
@@ -275,7 +275,14 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
         for (int k = 0; k <= 16; ++k) coins.push_back({int(g.x + R.plot_w / SCALE_AA / 2.0 * k / 16), y});
         pose.poser(graduation, coins, core::palette::NOIR);
     }
-    if (lettre_x) pose.fixer("x", *lettre_x, core::palette::TEXTE);
+    if (lettre_x) {
+        // Past the x axis's arrowhead, whatever the layout's rounding.
+        gfx::Point p = *lettre_x;
+        const PointF pointe = ecran({R.plot_x + R.plot_w + marge_fleche + fleche, R.axe_y});
+        const int large = gfx::text_size(police_etiquette(), "x").x;
+        p.x = std::min(std::max(p.x, int(std::ceil(pointe.x + 3 * u))), R.rect.right() - 3 - large);
+        pose.fixer("x", p, core::palette::TEXTE);
+    }
 
     // The abscissae along the axis at their ticks, never drifting along it:
     // under the axis or, where that is taken, above, then a row further

@@ -101,7 +101,7 @@ struct FlecheCharge {
     Couleur couleur;
     int longueur, largeur, tete;  // shaft length, shaft width, head size (HR)
 };
-FlecheCharge fleche_charge(double ratio, Couleur teinte);
+FlecheCharge fleche_charge(double ratio, Couleur teinte, double echelle = 1);
 // Where an arrow pointing down onto the beam has its tip: a little above the axis.
 int pointe_charge(int axe_y);
 void draw_fleche_bas(gfx::Image& surf, int x, int y_pointe, const FlecheCharge& f);
@@ -123,7 +123,7 @@ struct BandeRepartie {
     Couleur couleur;
     int hauteur;  // HR
 };
-BandeRepartie bande_repartie(double ratio);
+BandeRepartie bande_repartie(double ratio, double echelle = 1);
 // Over the beam from x, of the given length, standing on the axis.
 void draw_bande_repartie(gfx::Image& surf, int x, int y_axe, int longueur, const BandeRepartie& b);
 

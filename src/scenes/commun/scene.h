@@ -42,10 +42,17 @@ struct EtatScene {
     std::optional<mechanics::IdMateriau> materiau;
     // The scene's own exclusive choices (a support's kind), in its order.
     std::vector<int> choix;
-    // The keyboard's focus: its control's place in the scene's list, and
-    // whether its ring shows.
-    int focus = -1;
+    // The keyboard's focus: its control's place among the scene's own
+    // (negative: one of the menu's), and whether its ring shows.
+    static constexpr int SANS_FOCUS = -1000;
+    int focus = SANS_FOCUS;
     bool focus_visible = false;
+};
+
+// The control the keyboard's focus is on, as a presentation's overlay
+// shows it: its name and its state.
+struct Reglage {
+    std::string nom, valeur;
 };
 
 // What the scene manager asks of a scene, once per event and once per frame.
@@ -78,6 +85,7 @@ public:
     virtual bool clavier(const SDL_Event&) { return false; }
     virtual void pression(int, int) {}
     virtual std::optional<gfx::Rect> anneau() { return std::nullopt; }
+    virtual std::optional<Reglage> reglage_focalise() { return std::nullopt; }
 
     // The rectangles of its graphs, each drawn through an HR image.
     virtual std::vector<gfx::Rect> graphes() const { return {}; }

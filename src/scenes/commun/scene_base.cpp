@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/scene_base.h"
 
+#include "gfx/number_format.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -43,40 +45,71 @@ gfx::Rect SceneBase::_zone_toggle(const gfx::Rect& carre, gfx::Point titre, cons
     return {x, y, std::max(carre.right(), titre.x + t.x) - x, std::max(carre.bottom(), titre.y + t.y) - y};
 }
 
-bool SceneBase::clavier(const SDL_Event& e) { return !_clavier_pris() && focus.touche(e, _cibles()); }
-
-widgets::Cible SceneBase::cible(widgets::Curseur& s, std::vector<widgets::LienProportionnel*> liens) {
-    return {&s, s._rect_focus(), &s, std::move(liens), {}};
+bool SceneBase::clavier(const SDL_Event& e) {
+    if (_clavier_pris()) return false;
+    const std::vector<widgets::Cible> c = _cibles();
+    // A presentation shows no entry: Enter on a slider opens none.
+    const SDL_Keycode k = e.type == SDL_KEYDOWN ? e.key.keysym.sym : SDLK_UNKNOWN;
+    if (core::settings().presentation && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
+        const int i = focus.indice(c);
+        if (i >= 0 && c[std::size_t(i)].curseur) return true;
+    }
+    return focus.touche(e, c);
 }
 
-widgets::Cible SceneBase::cible(widgets::Bouton& b, std::function<void()> activer) {
+std::optional<Reglage> SceneBase::reglage_focalise() {
+    const std::vector<widgets::Cible> c = _cibles();
+    const int i = focus.indice(c);
+    if (i < 0) return std::nullopt;
+    const widgets::Cible& f = c[std::size_t(i)];
+    return Reglage{f.nom, f.etat ? f.etat() : ""};
+}
+
+widgets::Cible SceneBase::cible(widgets::Curseur& s, std::vector<widgets::LienProportionnel*> liens) {
+    widgets::Cible c{&s, s._rect_focus(), &s, std::move(liens), {}};
+    c.nom = s.nom;
+    c.etat = [&s] { return gfx::fixe(s.valeur_affichee(), 0) + (s.unite.empty() ? "" : " " + s.unite); };
+    return c;
+}
+
+widgets::Cible SceneBase::cible(widgets::Bouton& b, std::function<void()> activer, std::string groupe) {
     if (!activer) activer = [&b] { b._activer(); };
-    return {&b, b._rect(b.actif), nullptr, {}, std::move(activer)};
+    widgets::Cible c{&b, b._rect(b.actif), nullptr, {}, std::move(activer)};
+    c.nom = groupe.empty() ? b.nom : std::move(groupe);
+    c.etat = [&b] { return b.actif ? b.nom + " (choisi)" : b.nom; };
+    return c;
 }
 
 widgets::Cible SceneBase::cible(bool& interrupteur, const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
                                 const gfx::Font& font) {
-    return {&interrupteur, _zone_toggle(carre, titre, texte, font), nullptr, {},
-            [&interrupteur] { interrupteur = !interrupteur; }};
+    widgets::Cible c{&interrupteur, _zone_toggle(carre, titre, texte, font), nullptr, {},
+                     [&interrupteur] { interrupteur = !interrupteur; }};
+    c.nom = texte;
+    c.etat = [&interrupteur] { return std::string(interrupteur ? "oui" : "non"); };
+    return c;
 }
 
 void SceneBase::_garder_focus(EtatScene& e) {
-    e.focus = focus.indice(_cibles());
+    // Counted from the scene's own controls: the menu's are not listed in a
+    // presentation, and the focus keeps its control from one layout to the other.
+    e.focus = focus.indice(_cibles()) - _cibles_menu();
+    if (focus.indice(_cibles()) < 0) e.focus = EtatScene::SANS_FOCUS;
     e.focus_visible = focus.visible;
 }
 
 void SceneBase::_rendre_focus(const EtatScene& e) {
     const std::vector<widgets::Cible> c = _cibles();
-    if (e.focus < 0 || e.focus >= int(c.size())) return;
-    focus.id = c[std::size_t(e.focus)].id;
-    focus.rang = e.focus;
+    const int i = e.focus == EtatScene::SANS_FOCUS ? -1 : e.focus + _cibles_menu();
+    if (i < 0 || i >= int(c.size())) return;
+    focus.id = c[std::size_t(i)].id;
+    focus.rang = i;
     focus.visible = e.focus_visible;
 }
 
 void SceneBase::_draw_legende_vertical(gfx::Image& surface, gfx::Point pos, const std::string& texte,
                                        std::optional<gfx::Font> font) const {
-    const gfx::Image& tourne = gfx::render_text_vertical(font.value_or(_font_label), texte, C_TEXTE_LEGER);
-    gfx::blit(surface, tourne, pos.x, pos.y - tourne.height() / 2);
+    const gfx::Font f = font.value_or(_font_label);
+    gfx::draw_text_vertical(surface, f, texte, pos.x, pos.y - gfx::text_size(f, texte).x / 2, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

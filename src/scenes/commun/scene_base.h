@@ -52,8 +52,10 @@ public:
     void pression(int x, int y) override { focus.pression(x, y, _cibles()); }
     // Asked each frame: the controls are listed only while a ring shows.
     std::optional<gfx::Rect> anneau() override {
-        return focus.visible ? focus.anneau(_cibles()) : std::nullopt;
+        return focus.visible && !presentation ? focus.anneau(_cibles()) : std::nullopt;
     }
+
+    std::optional<Reglage> reglage_focalise() override;
 
     // The controls the keyboard reaches, in reading order, greyed ones left out.
     virtual std::vector<widgets::Cible> _cibles() { return {}; }
@@ -61,15 +63,22 @@ public:
     // itself (a shape, a material) unless told what to do; a toggle, by its
     // square and its title.
     static widgets::Cible cible(widgets::Curseur& s, std::vector<widgets::LienProportionnel*> liens = {});
-    static widgets::Cible cible(widgets::Bouton& b, std::function<void()> activer = {});
+    // A button's name in an overlay is its group's ("Section", "Appui A"),
+    // its state its own name.
+    static widgets::Cible cible(widgets::Bouton& b, std::function<void()> activer = {}, std::string groupe = "");
     static widgets::Cible cible(bool& interrupteur, const gfx::Rect& carre, gfx::Point titre, const std::string& texte,
                                 const gfx::Font& font);
 
     // The scene's small-label font, default of _draw_texte.
     gfx::Font _font_label{13, false};
     widgets::Focus focus;
+    // Whether it is laid out for a presentation: its results alone over the
+    // whole screen, no control drawn, the focused one told by an overlay.
+    const bool presentation = core::settings().presentation;
 
 protected:
+    // How many of the first controls listed are the menu's (none in a presentation).
+    virtual int _cibles_menu() const { return 0; }
     // Whether the keyboard's keys are somebody else's now: an entry open, a drag.
     virtual bool _clavier_pris() const { return saisie_ouverte(); }
     // The focus in a scene's state, and back.

@@ -52,10 +52,13 @@ EtatScene SceneCasCharge::etat() {
 }
 
 std::vector<widgets::Cible> SceneCasCharge::_cibles() {
-    std::vector<widgets::Cible> c = menu.cibles();
+    std::vector<widgets::Cible> c;
+    if (!presentation) c = menu.cibles();
     for (widgets::Cible& s : _cibles_scene()) c.push_back(std::move(s));
     return c;
 }
+
+int SceneCasCharge::_cibles_menu() const { return presentation ? 0 : menu.nombre_cibles(); }
 
 bool SceneCasCharge::_clavier_pris() const {
     const std::vector<widgets::Curseur*> tous = _tous_curseurs();
@@ -97,6 +100,10 @@ void SceneCasCharge::_suivre_longueur(const std::vector<widgets::Curseur*>& posi
 
 void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
     std::vector<gfx::Recouvert> dessus = _panneaux();
+    if (presentation) {
+        gfx::fill_background(surface, core::COULEUR_FOND, dessus);
+        return;
+    }
     dessus.push_back(menu.panneau());
     gfx::fill_background(surface, core::COULEUR_FOND, dessus);
     menu.draw(surface);
@@ -145,7 +152,9 @@ std::vector<SceneCasCharge::Morceau> SceneCasCharge::morceaux() {
 std::optional<std::vector<gfx::Rect>> SceneCasCharge::changements() {
     std::vector<int> vue;
     for (const auto& [b, cle] : menu.boutons_scenes) vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
-    if (menu.afficher_retour) vue.push_back(int(menu.btn_retour->actif) * 2 + int(menu.btn_retour->_est_survole()));
+    if (menu.afficher_retour)
+        for (const widgets::Bouton* b : {menu.btn_presentation.get(), menu.btn_retour.get()})
+            vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
     const bool menu_pareil = vue == menu_dessine_;
     menu_dessine_ = std::move(vue);
     std::string page = vue_page();
@@ -162,7 +171,7 @@ std::optional<std::vector<gfx::Rect>> SceneCasCharge::changements() {
     morceaux_dessines_ = std::move(m);
     if (!menu_pareil) return std::nullopt;
     const core::Settings& s = core::settings();
-    const int x = menu.panneau().rect.right();
+    const int x = presentation ? 0 : menu.panneau().rect.right();
     // Nothing but the menu is ever drawn in its column.
     const gfx::Rect page_entiere(x, 0, s.FENETRE_LARGEUR - x, s.FENETRE_HAUTEUR);
     if (!page_pareille) return std::vector<gfx::Rect>{page_entiere};
@@ -180,12 +189,13 @@ gfx::Rect SceneCasCharge::_boite_encart(const Encart& e, const std::string& text
 }
 
 SceneCasCharge::TextesResultats SceneCasCharge::textes_resultats(double sigma, double fleche, double Re,
-                                                                 const std::string& nom) {
+                                                                 const std::string& nom, bool court) {
     const std::string avant = nom.empty() ? "" : nom + " : ";
     const bool alerte = std::abs(sigma) > Re;
+    court = court && !nom.empty();
     // Every deflection the program writes has three significant digits.
-    return {avant + "Sigma max: " + texte_sigma(sigma) + " MPa" + (alerte ? " > Re" : ""),
-            avant + "Flèche : " + texte_fleche(fleche) + " mm", alerte};
+    return {avant + (court ? "" : "Sigma max: ") + texte_sigma(sigma) + " MPa" + (alerte ? " > Re" : ""),
+            avant + (court ? "" : "Flèche : ") + texte_fleche(fleche) + " mm", alerte};
 }
 
 gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
@@ -200,8 +210,8 @@ gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, con
 
 void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche,
                                      double sigma, double valeur_fleche, double Re, Couleur couleur,
-                                     const std::string& nom) const {
-    const TextesResultats t = textes_resultats(sigma, valeur_fleche, Re, nom);
+                                     const std::string& nom, bool court) const {
+    const TextesResultats t = textes_resultats(sigma, valeur_fleche, Re, nom, court);
     if (t.alerte)
         _draw_encart(surface, contrainte, t.contrainte, core::palette::BLANC, C_FOND_ALERTE);
     else
@@ -248,7 +258,7 @@ Etiquette SceneCasCharge::_etiquette_amplification(const gfx::Rect& G, double fa
 }
 
 void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const {
-    _draw_texte_centre(surface, "Diagramme des efforts intérieurs", p.titre, p.titre.y, _font_titre);
+    if (p.titres) _draw_texte_centre(surface, "Diagramme des efforts intérieurs", p.titre, p.titre.y, _font_titre);
     _draw_zone(surface, p.graphe_1);
     _draw_zone(surface, p.graphe_2);
     // A legend wider than its place left of the graphs stands further left.
@@ -259,6 +269,7 @@ void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTo
     };
     legende(p.legende_1, p.graphe_1, "Effort tranchant");
     legende(p.legende_2, p.graphe_2, "Moment fléchissant");
+    if (!p.titres) return;
     const std::string abscisse = "Abscisse curviligne";
     _draw_texte(surface, abscisse, {p.legende_bas.x - gfx::text_size(_font_legende, abscisse).x / 2, p.legende_bas.y},
                 _font_legende, C_TEXTE_LEGER);

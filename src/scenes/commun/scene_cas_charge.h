@@ -74,15 +74,18 @@ public:
     // largest deflection, each after the beam's name when it is another than
     // the case's own ("Bi-Rotulée : …"). A stress beyond the material's
     // elastic limit Re turns its box red and says "> Re".
+    // Short, another beam's boxes say its name and their values alone, under
+    // the case's own boxes that name them ("Bi-Rotulée : 3.599 MPa").
     void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
-                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE,
-                         const std::string& nom = "") const;
+                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE, const std::string& nom = "",
+                         bool court = false) const;
     // Their texts, and whether the stress is beyond Re.
     struct TextesResultats {
         std::string contrainte, fleche;
         bool alerte;
     };
-    static TextesResultats textes_resultats(double sigma, double fleche, double Re, const std::string& nom = "");
+    static TextesResultats textes_resultats(double sigma, double fleche, double Re, const std::string& nom = "",
+                                            bool court = false);
     // A deflection (mm) as every box, readout and ratio writes it: three
     // significant digits ("0.00558", "886", "1160"); a stress (MPa) as the
     // stress box writes it.
@@ -106,6 +109,9 @@ public:
     struct PanneauTorseurs {
         gfx::Rect titre, graphe_1, graphe_2;
         gfx::Point legende_1, legende_2, legende_bas;
+        // The panel's title and the abscissa's name under the diagrams (a
+        // presentation leaves them out: each diagram's own legend names it).
+        bool titres = true;
     };
     void _draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const;
     // A beam scene's opaque panels: its deformed-shape graph, its two
@@ -127,6 +133,7 @@ public:
     std::vector<widgets::Cible> _cibles() override;
 
 protected:
+    int _cibles_menu() const override;
     // The scene's own controls in reading order, the live ones only.
     virtual std::vector<widgets::Cible> _cibles_scene() { return {}; }
     // An entry open or a slider dragged.

@@ -89,7 +89,7 @@ std::vector<ScenePoutre::FlecheTracee> ScenePoutre::_fleches(const Resultats& r)
         const Charge& c = charges[i];
         if (!c.actif || !c.position) continue;
         const double x = std::min(c.position->valeur_affichee() / params.L, 1.0);
-        v.push_back({rep.ox + int(rep.P * x), fleche_charge(r.parts_intensite[i], description_.charges[i].couleur), i});
+        v.push_back({rep.ox + int(rep.P * x), fleche_charge(r.parts_intensite[i], description_.charges[i].couleur, disposition.echelle_charges), i});
     }
     // Arrows nearer than their heads' breadth stand side by side about
     // their common place, in the loads' order.
@@ -120,7 +120,7 @@ std::vector<std::pair<gfx::Rect, Couleur>> ScenePoutre::_bandes(const Resultats&
     std::vector<std::pair<gfx::Rect, Couleur>> v;
     for (std::size_t i = 0; i < charges.size(); ++i)
         if (charges[i].actif && !charges[i].position) {
-            const BandeRepartie b = bande_repartie(r.parts_intensite[i]);
+            const BandeRepartie b = bande_repartie(r.parts_intensite[i], disposition.echelle_charges);
             const double h = std::max(b.hauteur / double(SCALE_AA), 4 * u);
             v.push_back({gfx::Rect::of(xa, axe - h, xb - xa, h), b.couleur});
         }
@@ -143,7 +143,7 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r) const {
     deja.zones.push_back(_boite_encart(d.encart_fleche, t.fleche));
     if (r.comparaison) {
         const TextesResultats c =
-            textes_resultats(r.comparaison->sigma, r.comparaison->fleche, Re, description_.comparaison->nom);
+            textes_resultats(r.comparaison->sigma, r.comparaison->fleche, Re, description_.comparaison->nom, presentation);
         deja.zones.push_back(_boite_encart(d.encart_contrainte_compa, c.contrainte));
         deja.zones.push_back(_boite_encart(d.encart_fleche_compa, c.fleche));
     }
@@ -229,7 +229,7 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r, cons
         const std::string texte =
             std::string(cd.symbole) + " = " + gfx::fixe(charges[i].intensite->valeur_affichee(), 0) + " N";
         const gfx::Point t = gfx::text_size(f, texte);
-        const double haut = axe - std::max(bande_repartie(r.parts_intensite[i]).hauteur / double(SCALE_AA), 4 * u);
+        const double haut = axe - std::max(bande_repartie(r.parts_intensite[i], disposition.echelle_charges).hauteur / double(SCALE_AA), 4 * u);
         // Over the band, or on it, nearest its top first.
         std::vector<gfx::Point> coins;
         for (int rang = 0; rang < 6; ++rang) {

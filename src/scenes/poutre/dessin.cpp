@@ -27,11 +27,17 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     if (r.comparaison)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
                         r.comparaison->sigma, r.comparaison->fleche, Re, C_COURBE_COMPA,
-                        description_.comparaison->nom);
+                        description_.comparaison->nom, presentation);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
     _draw_diagramme(surface, disposition.torseurs.graphe_1, description_.diagrammes.zero_ty, r.ty);
     _draw_diagramme(surface, disposition.torseurs.graphe_2, description_.diagrammes.zero_mfz, r.mfz);
+    if (presentation) {
+        // The results alone: no control, the legend under the graph.
+        _draw_legende(surface);
+        if (r.lecture) draw_lecture(surface, *r.lecture);
+        return;
+    }
     _draw_commandes(surface);
     if (_console())
         _draw_panneaux_console(surface);
@@ -40,20 +46,15 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
-int ScenePoutre::_debut_legende() const {
-    const DispositionPoutre& d = disposition;
-    return d.titre_option.x + gfx::text_size(_font_titre, description_.titre_option).x + int(3 * core::marge());
-}
-
 gfx::Rect ScenePoutre::_rect_legende() const {
     // As _draw_commandes lays it out: swatches and names, then the remark.
     const double u = core::u();
     const Legende l = _legende();
-    int x = _debut_legende();
+    int x = disposition.legende.x;
     const int debut = x;
     for (const auto& [couleur, nom] : l.couleurs) x += int(12 * u) + int(4 * u) + gfx::text_size(_font_label, nom).x + int(12 * u);
     if (!l.remarque.empty()) x += gfx::text_size(_font_label, l.remarque).x;
-    const gfx::Point& t = disposition.titre_option;
+    const gfx::Point& t = disposition.legende;
     const int h = std::max(gfx::text_size(_font_titre, description_.titre_option).y, gfx::line_height(_font_label));
     const int marge = int(2 * u) + 1;
     return gfx::Rect(debut - marge, t.y - marge, x - debut + 2 * marge, h + 2 * marge);
@@ -99,12 +100,17 @@ void ScenePoutre::_draw_commandes(gfx::Image& surface) const {
 
     if (!description_.titre_option) return;
     _draw_interrupteur(surface, d.rect_option, d.titre_option, description_.titre_option, option_actif);
+    _draw_legende(surface);
+}
+
+void ScenePoutre::_draw_legende(gfx::Image& surface) const {
     if (!_legende_visible()) return;
-    // The legend after the toggle's title, on its line.
+    // Its swatches and names, then its remark, on the line of the third
+    // toggle's title (or under the graph in a presentation).
     const double u = core::u();
     const int h = gfx::text_size(_font_titre, description_.titre_option).y, cote = int(12 * u);
-    int x = _debut_legende();
-    const int centre = d.titre_option.y + h / 2;
+    int x = disposition.legende.x;
+    const int centre = disposition.legende.y + h / 2;
     const Legende l = _legende();
     for (const auto& [couleur, nom] : l.couleurs) {
         gfx::fill_rounded_rect(surface, gfx::Rect(x, centre - cote / 2, cote, cote), couleur, int(2 * u));
@@ -136,7 +142,7 @@ ScenePoutre::Repere ScenePoutre::_repere_deforme() const {
     int P = d.P_max;
     if (d.longueur_proportionnelle)
         P = std::max(d.P_min, int(d.P_max * params.L / std::max(slider_longueur().val_max, 1.0)));
-    return {d.ox, d.oy, P};
+    return _compare() ? Repere{d.ox, d.oy_compa, P, d.A_compa} : Repere{d.ox, d.oy, P, d.A};
 }
 
 double ScenePoutre::_x_ecran(double x) const {
@@ -145,8 +151,7 @@ double ScenePoutre::_x_ecran(double x) const {
 }
 
 double ScenePoutre::_axe_ecran() const {
-    const gfx::Rect& G = disposition.rect_graphe_deforme;
-    return G.y + G.h / 2;
+    return disposition.rect_graphe_deforme.y + _repere_deforme().oy / SCALE_AA;
 }
 
 void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
@@ -193,13 +198,13 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
 void ScenePoutre::_draw_poutre_chargee(gfx::Image& img, const Repere& r) const {
     for (std::size_t i = 0; i < charges.size(); ++i)
         if (charges[i].actif && !charges[i].position)
-            draw_bande_repartie(img, r.ox, r.oy, r.P, bande_repartie(resultats.parts_intensite[i]));
+            draw_bande_repartie(img, r.ox, r.oy, r.P, bande_repartie(resultats.parts_intensite[i], disposition.echelle_charges));
     _ligne(img, {r.ox, r.oy}, {r.ox + r.P, r.oy}, palette::NOIR, hr_u(6));
     for (const FlecheTracee& f : resultats.fleches) draw_fleche_bas(img, f.x, pointe_charge(r.oy), f.fleche);
 }
 
 std::vector<gfx::Point> ScenePoutre::_points_deformee(const Repere& r, const std::vector<double>& v, double dm) const {
-    const double A = disposition.A;
+    const double A = r.A;
     std::vector<gfx::Point> pts;
     pts.reserve(v.size());
     for (std::size_t i = 0; i < v.size(); ++i) {

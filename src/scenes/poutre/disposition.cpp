@@ -9,6 +9,53 @@ namespace scenes {
 
 namespace {
 
+// The letter x over the zero line's end: in the middle, or at the bottom;
+// the beam spans the graph but MARGE_G at each side, half again before it.
+void cadre_deux_appuis(DispositionPoutre& d, const core::Settings& s, const DescriptionCas& cas) {
+    const double u = s.unit_pixel, M = s.MARGE;
+    const gfx::Rect &G = d.rect_graphe_deforme, &T1 = d.torseurs.graphe_1, &T2 = d.torseurs.graphe_2;
+    const auto lettre_x = [&](const gfx::Rect& T, Diagramme::Zero zero) {
+        return zero == Diagramme::Zero::Bas ? gfx::Point{int(T.right() - 1.7 * M), int(T.bottom() - 3.5 * M)}
+                                            : gfx::Point{int(T.right() - 1.7 * M), int(T.centery() - 1.5 * M)};
+    };
+    d.lettre_x_ty = lettre_x(T1, cas.diagrammes.zero_ty);
+    d.lettre_x_mfz = lettre_x(T2, cas.diagrammes.zero_mfz);
+    d.ox = hr_u(75);
+    d.oy = _hr(G.h / 2);
+    d.P_max = d.P_min = _hr(G.w - 150 * u);
+    d.A = 0.45 * _hr(G.h);
+    d.longueur_proportionnelle = false;
+    d.n_deformee = 1000;
+    d.oy_compa = d.oy;
+    d.A_compa = d.A;
+}
+
+// The letter x near each diagram's top right; the clamp in the left margin,
+// the longest beam ending three margins before the right edge, leaving room
+// for the triad's x; a deflection of the scale takes half the plot's height.
+void cadre_console(DispositionPoutre& d, const core::Settings& s) {
+    const double u = s.unit_pixel, M = s.MARGE;
+    const gfx::Rect &G = d.rect_graphe_deforme, &T1 = d.torseurs.graphe_1, &T2 = d.torseurs.graphe_2;
+    d.lettre_x_ty = {int(T1.right() - 1.7 * M), int(T1.y + 0.5 * M)};
+    d.lettre_x_mfz = {int(T2.right() - 1.7 * M), int(T2.y + 0.5 * M)};
+    const double marge_g = 40, marge_b = 15, marge_h = 25;
+    d.ox = hr_u(marge_g);
+    d.oy = _hr(G.h / 2);
+    d.P_max = _hr(G.w - 3 * marge_g * u);
+    d.P_min = hr_u(30);
+    d.A = _hr(G.h - (marge_b + marge_h) * u) / 2.0;
+    d.longueur_proportionnelle = true;
+    d.n_deformee = 200;
+    d.oy_compa = d.oy;
+    d.A_compa = d.A;
+}
+
+// Where the third toggle's legend starts: after its title, on its line.
+int debut_legende(const DispositionPoutre& d, const gfx::Font& titre, const DescriptionCas& cas) {
+    return d.titre_option.x + (cas.titre_option ? gfx::text_size(titre, cas.titre_option).x : 0) +
+           int(3 * core::marge());
+}
+
 // The beam panel under the loads' rows and the display toggles, the
 // diagrams at the right.
 DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas) {
@@ -97,20 +144,8 @@ DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas
     d.haut_igz = int(d.rect_igz_pos.y + 2 * M);
     d.haut_valeur_igz = int(d.rect_igz_pos.y + 5 * M);
     d.haut_materiau = int(d.rect_igz_pos.y + 8.5 * M);
-    // The letter x over the zero line's end: in the middle, or at the bottom.
-    const auto lettre_x = [&](const gfx::Rect& T, Diagramme::Zero zero) {
-        return zero == Diagramme::Zero::Bas ? gfx::Point{int(T.right() - 1.7 * M), int(T.bottom() - 3.5 * M)}
-                                            : gfx::Point{int(T.right() - 1.7 * M), int(T.centery() - 1.5 * M)};
-    };
-    d.lettre_x_ty = lettre_x(T1, cas.diagrammes.zero_ty);
-    d.lettre_x_mfz = lettre_x(T2, cas.diagrammes.zero_mfz);
-    // The beam spans the graph but MARGE_G at each side, half again before it.
-    d.ox = hr_u(75);
-    d.oy = _hr(G.h / 2);
-    d.P_max = d.P_min = _hr(G.w - 150 * u);
-    d.A = 0.45 * _hr(G.h);
-    d.longueur_proportionnelle = false;
-    d.n_deformee = 1000;
+    d.legende = {debut_legende(d, polices_cas_charge(u).titre, cas), d.titre_option.y};
+    cadre_deux_appuis(d, s, cas);
     return d;
 }
 
@@ -189,27 +224,63 @@ DispositionPoutre console(const core::Settings& s, const DescriptionCas& cas) {
     d.titre_reactions = {int(zone_x + 2 * M + 18 * u + M / 2),
                          int(bas_graphe + 4.5 * M + 9 * u) -
                              gfx::text_size(polices.titre, SceneCasCharge::TITRE_REACTIONS).y / 2};
-    // The letter x near each diagram's top right.
-    d.lettre_x_ty = {int(T1.right() - 1.7 * M), int(T1.y + 0.5 * M)};
-    d.lettre_x_mfz = {int(T2.right() - 1.7 * M), int(T2.y + 0.5 * M)};
-    // The clamp in the left margin; the longest beam ends three margins
-    // before the right edge, leaving room for the triad's x; a deflection of
-    // the scale takes half the plot's height.
-    const double marge_g = 40, marge_b = 15, marge_h = 25;
-    d.ox = hr_u(marge_g);
-    d.oy = _hr(G.h / 2);
-    d.P_max = _hr(G.w - 3 * marge_g * u);
-    d.P_min = hr_u(30);
-    d.A = _hr(G.h - (marge_b + marge_h) * u) / 2.0;
-    d.longueur_proportionnelle = true;
-    d.n_deformee = 200;
+    cadre_console(d, s);
     return d;
+}
+
+// The presentation's: the deformed-shape graph over the whole width, the
+// legend's line under it, the two diagrams side by side at the bottom, each
+// its legend at its left; the controls stay where the window's layout puts
+// them, never drawn.
+void plein_ecran(DispositionPoutre& d, const core::Settings& s, const DescriptionCas& cas) {
+    const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR;
+    const PolicesCasCharge polices = polices_cas_charge(u);
+    const double ligne = gfx::line_height(polices.titre), large = gfx::line_height(polices.legende) + M;
+    const double reste = H - 3 * M - ligne;
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(M, M, W - 2 * M, std::round(0.6 * reste));
+    d.legende = {int(G.x + M), int(G.bottom() + M / 2)};
+    const double haut = G.bottom() + M + ligne;
+    const double wd = std::floor((W - 3 * M - 2 * large) / 2), hd = H - M - haut;
+    const gfx::Rect T1 = gfx::Rect::of(M + large, haut, wd, hd);
+    const gfx::Rect T2 = gfx::Rect::of(T1.right() + M + large, haut, wd, hd);
+    d.torseurs = {gfx::Rect::of(0, haut, W, 0), T1, T2, {int(M), T1.centery()}, {int(T1.right() + M), T2.centery()},
+                  {int(W / 2), int(T1.bottom())}, false};
+    if (cas.presentation == DescriptionCas::Presentation::Console) {
+        cadre_console(d, s);
+    } else {
+        cadre_deux_appuis(d, s, cas);
+        // The beam a little higher: more room under it for the reactions,
+        // the deflection and the notes.
+        d.oy = d.oy_compa = _hr(std::round(0.46 * G.h));
+        d.A = d.A_compa = 0.9 * (_hr(G.h) - d.oy);
+    }
+    d.echelle_charges = 0.6;
+    // The boxes in the graph's top corners, the left ones clear of the y
+    // axis's arrow and letter at the beam's start.
+    using Ancrage = SceneCasCharge::Ancrage;
+    const double gauche = G.x + d.ox / double(SCALE_AA) + 30 * u;
+    d.encart_contrainte = {gfx::Rect::of(gauche, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
+    d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u - M, G.y + M, 200 * u, 35 * u), Ancrage::Droite, int(M),
+                       std::nullopt};
+    d.encart_contrainte_compa = d.encart_contrainte;
+    d.encart_contrainte_compa.rect.y = int(G.y + 2 * M + 35 * u);
+    d.encart_fleche_compa = d.encart_fleche;
+    d.encart_fleche_compa.rect.y = d.encart_contrainte_compa.rect.y;
+    // A comparison's second row of boxes takes the graph's top: the beam
+    // stands lower, clear of the loads' arrows under them.
+    if (cas.comparaison && cas.presentation != DescriptionCas::Presentation::Console) {
+        d.oy_compa = std::max(d.oy, _hr(d.encart_fleche_compa.rect.bottom() - G.y + 45 * u));
+        d.A_compa = 0.9 * (_hr(G.h) - d.oy_compa);
+    }
 }
 
 }  // namespace
 
 DispositionPoutre disposition_poutre(const core::Settings& s, const DescriptionCas& cas) {
-    return cas.presentation == DescriptionCas::Presentation::Console ? console(s, cas) : deux_appuis(s, cas);
+    DispositionPoutre d =
+        cas.presentation == DescriptionCas::Presentation::Console ? console(s, cas) : deux_appuis(s, cas);
+    if (s.presentation) plein_ecran(d, s, cas);
+    return d;
 }
 
 }  // namespace scenes

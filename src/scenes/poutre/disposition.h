@@ -48,6 +48,9 @@ struct DispositionPoutre {
     double cote_bouton;
     // Top-left corners of the third toggle's label and of "Réactions".
     gfx::Point titre_option, titre_reactions;
+    // Where the comparison's or the detail's legend starts: after the third
+    // toggle's title, or under the graph in a presentation.
+    gfx::Point legende;
     // The supports' rows, and the loads' detail's own toggle beside them.
     std::vector<LigneAppui> lignes_appuis;
     gfx::Rect rect_detail;
@@ -61,8 +64,15 @@ struct DispositionPoutre {
     // deflection of the scale takes, and the deflection's sample intervals.
     int ox, oy, P_max, P_min;
     double A;
+    // The same while the comparison's boxes take a second row (lower in a
+    // presentation's graph, where that row reaches the loads' arrows).
+    int oy_compa;
+    double A_compa;
     bool longueur_proportionnelle;
     int n_deformee;
+    // The loads' arrows' and band's lengths against the window's (shorter in
+    // a presentation's graph, whose room above the beam is shorter).
+    double echelle_charges = 1;
 
     // The cantilever's own: its length slider beside the load's, the section
     // panel with its title, the materials' buttons under the section's

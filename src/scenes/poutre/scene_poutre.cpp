@@ -296,8 +296,8 @@ void ScenePoutre::update() {
     // A beam drawn short bends no deeper than half its drawn length.
     double f = std::abs(r.fleche);
     if (r.comparaison) f = std::max(f, std::abs(r.comparaison->fleche));
-    if (f > 0) r.echelle_deformee = std::max(r.echelle_deformee, 2 * disposition.A * f / rep.P);
-    r.amplification = disposition.A * params.L / (r.echelle_deformee * rep.P);
+    if (f > 0) r.echelle_deformee = std::max(r.echelle_deformee, 2 * rep.A * f / rep.P);
+    r.amplification = rep.A * params.L / (r.echelle_deformee * rep.P);
     r.echelle = _etiquette_amplification(disposition.rect_graphe_deforme, r.amplification);
     if (choix_appuis) {
         // Counted on the supports as set: a roller on a clamp's place adds one.

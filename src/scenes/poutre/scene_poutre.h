@@ -174,7 +174,10 @@ protected:
     std::vector<gfx::Rect> _zones_calculees() const override;
     std::vector<Morceau> _morceaux_textes() const override;
     std::vector<gfx::Recouvert> _panneaux() const override {
-        return panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
+        std::vector<gfx::Recouvert> p =
+            panneaux_poutre(disposition.rect_graphe_deforme, disposition.torseurs, disposition.rect_params);
+        if (presentation) p.pop_back();  // no parameters' panel
+        return p;
     }
     std::vector<widgets::Curseur*> _tous_curseurs() const override;
     std::vector<bool*> _interrupteurs() override;
@@ -214,7 +217,7 @@ private:
         std::string remarque;
     };
     Legende _legende() const;
-    int _debut_legende() const;
+    void _draw_legende(gfx::Image& surface) const;
     gfx::Rect _rect_legende() const;
     std::string _texte_igz() const;
     void _draw_params(gfx::Image& surface) const;
@@ -222,9 +225,11 @@ private:
     bool _console() const { return description_.presentation == DescriptionCas::Presentation::Console; }
     void _draw_panneaux_console(gfx::Image& surface) const;
     void _draw_moment_quadratique(gfx::Image& surface) const;
-    // The deformed graph's frame: the beam's axis, its start and its drawn length (HR).
+    // The deformed graph's frame: the beam's start and axis, its drawn
+    // length, and the height a deflection of the scale takes (HR).
     struct Repere {
         int ox, oy, P;
+        double A;
     };
     Repere _repere_deforme() const;
     // A support's abscissa and the axis's height on the frame.
