@@ -70,7 +70,11 @@ Couleur encre_lisible(Couleur teinte, Couleur fond) {
     return {0, 0, 0};
 }
 
-gfx::Font police_etiquette() { return gfx::Font{int(16 * core::u()), false}; }
+gfx::Font police_etiquette() {
+    // A presentation's unit is large already: its labels stay at the
+    // smallest legible size, and find room in its denser graphs.
+    return gfx::Font{int((core::settings().presentation ? 13 : 16) * core::u()), false};
+}
 
 namespace {
 // The bounds of a list of points: x0, y0, x1, y1.

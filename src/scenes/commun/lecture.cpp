@@ -9,7 +9,7 @@
 namespace scenes {
 
 namespace {
-gfx::Font police() { return gfx::Font{int(15 * core::u()), false}; }
+gfx::Font police() { return gfx::Font{int((core::settings().presentation ? 13 : 15) * core::u()), false}; }
 int marge() { return int(6 * core::u()); }
 }  // namespace
 

@@ -210,8 +210,8 @@ gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, con
 
 void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche,
                                      double sigma, double valeur_fleche, double Re, Couleur couleur,
-                                     const std::string& nom, bool court) const {
-    const TextesResultats t = textes_resultats(sigma, valeur_fleche, Re, nom, court);
+                                     const std::string& nom) const {
+    const TextesResultats t = textes_resultats(sigma, valeur_fleche, Re, nom);
     if (t.alerte)
         _draw_encart(surface, contrainte, t.contrainte, core::palette::BLANC, C_FOND_ALERTE);
     else

@@ -74,11 +74,10 @@ public:
     // largest deflection, each after the beam's name when it is another than
     // the case's own ("Bi-Rotulée : …"). A stress beyond the material's
     // elastic limit Re turns its box red and says "> Re".
-    // Short, another beam's boxes say its name and their values alone, under
-    // the case's own boxes that name them ("Bi-Rotulée : 3.599 MPa").
+    // Short, a text says the beam's name and the values alone ("Bi-Rotulée :
+    // 3.599 MPa", "Bi-Rotulée : 0.0164 mm"), where the case's own boxes name them.
     void _draw_resultats(gfx::Image& surface, const Encart& contrainte, const Encart& fleche, double sigma,
-                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE, const std::string& nom = "",
-                         bool court = false) const;
+                         double valeur_fleche, double Re, Couleur couleur = C_TEXTE, const std::string& nom = "") const;
     // Their texts, and whether the stress is beyond Re.
     struct TextesResultats {
         std::string contrainte, fleche;

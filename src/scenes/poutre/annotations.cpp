@@ -141,9 +141,9 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r) const {
     const TextesResultats t = textes_resultats(r.sigma, r.fleche, Re);
     deja.zones.push_back(_boite_encart(d.encart_contrainte, t.contrainte));
     deja.zones.push_back(_boite_encart(d.encart_fleche, t.fleche));
-    if (r.comparaison) {
+    if (r.comparaison && !presentation) {
         const TextesResultats c =
-            textes_resultats(r.comparaison->sigma, r.comparaison->fleche, Re, description_.comparaison->nom, presentation);
+            textes_resultats(r.comparaison->sigma, r.comparaison->fleche, Re, description_.comparaison->nom);
         deja.zones.push_back(_boite_encart(d.encart_contrainte_compa, c.contrainte));
         deja.zones.push_back(_boite_encart(d.encart_fleche_compa, c.fleche));
     }
@@ -172,11 +172,24 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r) const {
     for (const gfx::Point& p : _points_deformee(rep, r.deformee, r.echelle_deformee))
         ligne.push_back({G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA});
     deja.traits.push_back(std::move(ligne));
+    // The largest deflection's marker: its line and its ring.
+    if (r.plus_grande.valeur != 0) {
+        const gfx::Point p = _pied_repere(rep, r.plus_grande.x, _points_deformee(rep, r.deformee, r.echelle_deformee));
+        const double x = G.x + double(p.x) / SCALE_AA, y = G.y + double(p.y) / SCALE_AA;
+        deja.traits.push_back({{x, axe}, {x, y}});
+        deja.zones.push_back(gfx::Rect::of(x - 7 * u, y - 7 * u, 14 * u, 14 * u));
+    }
     for (const DeformeeTracee& t : r.deformees_dessous) {
         std::vector<gfx::PointF> l;
-        for (const gfx::Point& p : _points_deformee(rep, t.v, r.echelle_deformee))
-            l.push_back({G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA});
+        const std::vector<gfx::Point> pts = _points_deformee(rep, t.v, r.echelle_deformee);
+        for (const gfx::Point& p : pts) l.push_back({G.x + double(p.x) / SCALE_AA, G.y + double(p.y) / SCALE_AA});
         deja.traits.push_back(std::move(l));
+        // Its marker's line, from the beam down to its lowest point.
+        if (t.repere) {
+            const gfx::Point p = _pied_repere(rep, t.plus_basse.x, pts);
+            const double x = G.x + double(p.x) / SCALE_AA;
+            deja.traits.push_back({{x, axe}, {x, G.y + double(p.y) / SCALE_AA}});
+        }
     }
     return deja;
 }

@@ -264,6 +264,12 @@ ScenePoutre::Legende ScenePoutre::_legende() const {
         l.couleurs = {{C_COURBE, description_.nom}, {C_COURBE_COMPA, description_.comparaison->nom}};
         const Resultats& r = resultats;
         if (!r.comparaison) return l;
+        if (presentation) {
+            // Its values, which no box shows there.
+            const TextesResultats t = textes_resultats(r.comparaison->sigma, r.comparaison->fleche,
+                                                       params.materiau.Re, description_.comparaison->nom, true);
+            l.couleurs.back().second = t.contrainte + ", " + t.fleche.substr(t.fleche.find(" : ") + 3);
+        }
         // The exact quotients, in three significant digits: the boxes' own
         // quotient to their precision, and the textbook's 4 or 5 where it is.
         const auto rapport = [](double a, double b) {

@@ -24,10 +24,11 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     } else {
         _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
     }
-    if (r.comparaison)
+    // A presentation writes the compared beam's values in the legend under the graph.
+    if (r.comparaison && !presentation)
         _draw_resultats(surface, disposition.encart_contrainte_compa, disposition.encart_fleche_compa,
                         r.comparaison->sigma, r.comparaison->fleche, Re, C_COURBE_COMPA,
-                        description_.comparaison->nom, presentation);
+                        description_.comparaison->nom);
 
     _draw_panneau_torseurs(surface, disposition.torseurs);
     _draw_diagramme(surface, disposition.torseurs.graphe_1, description_.diagrammes.zero_ty, r.ty);
@@ -142,7 +143,7 @@ ScenePoutre::Repere ScenePoutre::_repere_deforme() const {
     int P = d.P_max;
     if (d.longueur_proportionnelle)
         P = std::max(d.P_min, int(d.P_max * params.L / std::max(slider_longueur().val_max, 1.0)));
-    return _compare() ? Repere{d.ox, d.oy_compa, P, d.A_compa} : Repere{d.ox, d.oy, P, d.A};
+    return {d.ox, d.oy, P, d.A};
 }
 
 double ScenePoutre::_x_ecran(double x) const {

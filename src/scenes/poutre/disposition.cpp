@@ -26,8 +26,6 @@ void cadre_deux_appuis(DispositionPoutre& d, const core::Settings& s, const Desc
     d.A = 0.45 * _hr(G.h);
     d.longueur_proportionnelle = false;
     d.n_deformee = 1000;
-    d.oy_compa = d.oy;
-    d.A_compa = d.A;
 }
 
 // The letter x near each diagram's top right; the clamp in the left margin,
@@ -46,8 +44,6 @@ void cadre_console(DispositionPoutre& d, const core::Settings& s) {
     d.A = _hr(G.h - (marge_b + marge_h) * u) / 2.0;
     d.longueur_proportionnelle = true;
     d.n_deformee = 200;
-    d.oy_compa = d.oy;
-    d.A_compa = d.A;
 }
 
 // Where the third toggle's legend starts: after its title, on its line.
@@ -237,7 +233,7 @@ void plein_ecran(DispositionPoutre& d, const core::Settings& s, const Descriptio
     const PolicesCasCharge polices = polices_cas_charge(u);
     const double ligne = gfx::line_height(polices.titre), large = gfx::line_height(polices.legende) + M;
     const double reste = H - 3 * M - ligne;
-    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(M, M, W - 2 * M, std::round(0.6 * reste));
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(M, M, W - 2 * M, std::round(0.57 * reste));
     d.legende = {int(G.x + M), int(G.bottom() + M / 2)};
     const double haut = G.bottom() + M + ligne;
     const double wd = std::floor((W - 3 * M - 2 * large) / 2), hd = H - M - haut;
@@ -251,8 +247,8 @@ void plein_ecran(DispositionPoutre& d, const core::Settings& s, const Descriptio
         cadre_deux_appuis(d, s, cas);
         // The beam a little higher: more room under it for the reactions,
         // the deflection and the notes.
-        d.oy = d.oy_compa = _hr(std::round(0.46 * G.h));
-        d.A = d.A_compa = 0.9 * (_hr(G.h) - d.oy);
+        d.oy = _hr(std::round(0.46 * G.h));
+        d.A = 0.9 * (_hr(G.h) - d.oy);
     }
     d.echelle_charges = 0.6;
     // The boxes in the graph's top corners, the left ones clear of the y
@@ -262,16 +258,9 @@ void plein_ecran(DispositionPoutre& d, const core::Settings& s, const Descriptio
     d.encart_contrainte = {gfx::Rect::of(gauche, G.y + M, 200 * u, 35 * u), Ancrage::Gauche, int(M), std::nullopt};
     d.encart_fleche = {gfx::Rect::of(G.right() - 200 * u - M, G.y + M, 200 * u, 35 * u), Ancrage::Droite, int(M),
                        std::nullopt};
+    // The compared beam's values are in the legend, not in boxes.
     d.encart_contrainte_compa = d.encart_contrainte;
-    d.encart_contrainte_compa.rect.y = int(G.y + 2 * M + 35 * u);
     d.encart_fleche_compa = d.encart_fleche;
-    d.encart_fleche_compa.rect.y = d.encart_contrainte_compa.rect.y;
-    // A comparison's second row of boxes takes the graph's top: the beam
-    // stands lower, clear of the loads' arrows under them.
-    if (cas.comparaison && cas.presentation != DescriptionCas::Presentation::Console) {
-        d.oy_compa = std::max(d.oy, _hr(d.encart_fleche_compa.rect.bottom() - G.y + 45 * u));
-        d.A_compa = 0.9 * (_hr(G.h) - d.oy_compa);
-    }
 }
 
 }  // namespace

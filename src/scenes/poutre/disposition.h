@@ -64,10 +64,6 @@ struct DispositionPoutre {
     // deflection of the scale takes, and the deflection's sample intervals.
     int ox, oy, P_max, P_min;
     double A;
-    // The same while the comparison's boxes take a second row (lower in a
-    // presentation's graph, where that row reaches the loads' arrows).
-    int oy_compa;
-    double A_compa;
     bool longueur_proportionnelle;
     int n_deformee;
     // The loads' arrows' and band's lengths against the window's (shorter in
