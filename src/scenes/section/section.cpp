@@ -11,6 +11,34 @@ namespace scenes {
 
 namespace ms = mechanics::section;
 
+namespace {
+
+// The presentation's places of the views and the internal forces; the
+// controls stay where the window's layout puts them, never drawn.
+void plein_ecran(DispositionSection& d, const core::Settings& s) {
+    const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, H = s.FENETRE_HAUTEUR;
+    const double bande = gfx::line_height(polices_cas_charge(u).legende) + 10 * u;  // a view's scale band
+    // The beam view and the internal forces over the two stress views side by side.
+    const double we = std::floor(std::min(260 * u, 0.32 * (W - 3 * M)));
+    const double haut = std::round(0.5 * (H - 3 * M - bande));
+    const gfx::Rect G = d.rect_graphe_deforme = gfx::Rect::of(M, M, W - 3 * M - we, haut);
+    d.rect_efforts = gfx::Rect::of(G.right() + M, M, we, haut);
+    const double y0 = G.bottom() + M, hv = H - y0 - bande - M / 2, wv = std::floor(0.5 * (W - 3 * M));
+    d.rect_section_contrainte = gfx::Rect::of(M, y0, W - 2 * M, 0);
+    const gfx::Rect T1 = d.rect_graphe_torseur_1 = gfx::Rect::of(M, y0, wv, hv);
+    const gfx::Rect T2 = d.rect_graphe_torseur_2 = gfx::Rect::of(T1.right() + M, y0, W - 2 * M - T1.right(), hv);
+    d.haut_vue_cote = int(T1.bottom() + 5 * u);
+    d.haut_vue_face = int(T2.bottom() + 5 * u);
+    d.haut_titre_cote = int(T1.y + M);
+    d.haut_titre_face = int(T2.y + M);
+    d.echelle_charges = 0.5;
+    d.hauteur_poutre = 0.53;
+    d.part_section_face = 0.18;
+    d.decalage_section_cote = 30;
+}
+
+}  // namespace
+
 DispositionSection disposition_section(const core::Settings& s) {
     const double u = s.unit_pixel, M = s.MARGE, W = s.FENETRE_LARGEUR, Ls = 235 * u;
     DispositionSection d;
@@ -63,7 +91,7 @@ DispositionSection disposition_section(const core::Settings& s) {
     d.haut_vue_face = int(T2.bottom() + 5 * u);
     d.haut_titre_cote = int(T1.y + M);
     d.haut_titre_face = int(T2.y + M);
-    d.droite_titres = T2.right() - M;
+    if (s.presentation) plein_ecran(d, s);
     return d;
 }
 
@@ -188,12 +216,14 @@ void Section::draw(gfx::Image& surface) const {
     _draw_fond(surface);
     _draw_zone(surface, d.rect_graphe_deforme);
     _draw_graphe_deforme(surface);
-    for (widgets::Curseur* s : _sliders()) s->draw(surface);
-    _draw_interrupteur(surface, d.toggle_totale, d.titre_totale, TITRE_TOTALE, totale_actif);
-    _draw_interrupteur(surface, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE, parabolique_actif);
+    if (!presentation) {
+        for (widgets::Curseur* s : _sliders()) s->draw(surface);
+        _draw_interrupteur(surface, d.toggle_totale, d.titre_totale, TITRE_TOTALE, totale_actif);
+        _draw_interrupteur(surface, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE, parabolique_actif);
+        _draw_texte_centre(surface, "Contrainte dans la section", d.rect_section_contrainte,
+                           d.rect_section_contrainte.y, _font_titre);
+    }
     _draw_efforts(surface);
-    _draw_texte_centre(surface, "Contrainte dans la section", d.rect_section_contrainte, d.rect_section_contrainte.y,
-                       _font_titre);
     _draw_zone(surface, d.rect_graphe_torseur_1);
     _draw_zone(surface, d.rect_graphe_torseur_2);
     _draw_graphe_torseur_1(surface);
@@ -221,16 +251,17 @@ std::vector<gfx::Rect> Section::_zones_calculees() const {
 
 void Section::_draw_legendes(gfx::Image& surface) const {
     const DispositionSection& d = disposition;
-    for (const DispositionSection::Legende& l : d.legendes) _draw_texte(surface, l.texte, l.pos, _font_titre);
-    const auto a_droite = [&](const std::string& t, int y) {
-        _draw_texte(surface, t, {int(d.droite_titres - gfx::text_size(_font_label, t).x), y});
+    if (!presentation)
+        for (const DispositionSection::Legende& l : d.legendes) _draw_texte(surface, l.texte, l.pos, _font_titre);
+    const auto a_droite = [&](const std::string& t, const gfx::Rect& vue, int y) {
+        _draw_texte(surface, t, {int(vue.right() - core::marge() - gfx::text_size(_font_label, t).x), y});
     };
-    _draw_texte_centre(surface, "Vue de côté", disposition.rect_graphe_torseur_2, d.haut_vue_cote, _font_legende,
+    _draw_texte_centre(surface, "Vue de côté", d.rect_graphe_torseur_1, d.haut_vue_cote, _font_legende,
                        C_TEXTE_LEGER);
-    a_droite(TITRE_COTE, d.haut_titre_cote);
-    _draw_texte_centre(surface, "Vue de face", disposition.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
+    a_droite(TITRE_COTE, d.rect_graphe_torseur_1, d.haut_titre_cote);
+    _draw_texte_centre(surface, "Vue de face", d.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
                        C_TEXTE_LEGER);
-    a_droite(TITRE_FACE, d.haut_titre_face);
+    a_droite(TITRE_FACE, d.rect_graphe_torseur_2, d.haut_titre_face);
 }
 
 namespace {
@@ -250,13 +281,24 @@ Section::TextesEfforts Section::_textes_efforts() const {
     const ms::EffortsInterieurs& e = resultats.efforts;
     TextesEfforts t;
     t.x = int(R.x + 1.5 * M);
-    t.colonne = int((R.w - 3 * M) / 3);
     t.haut_titre = int(R.y + M);
-    t.haut_valeurs = int(R.y + 4.5 * M);
-    t.haut_ligne = int(R.y + 8.5 * M);
     // x as its slider writes it, in whole millimetres.
     t.titre = "Efforts intérieurs en x = " + gfx::fixe(params.position_x, 0) + " mm";
+    // A narrow box says where on a second line.
+    if (gfx::text_size(_font_titre, t.titre).x > R.right() - t.x - M) {
+        t.suite = t.titre.substr(t.titre.find(" en x") + 1);
+        t.titre = "Efforts intérieurs";
+    }
     t.valeurs = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
+    const int colonne = int((R.w - 3 * M) / 3);
+    const int haut_valeurs = int(R.y + 4.5 * M) + (t.suite.empty() ? 0 : gfx::line_height(_font_titre));
+    bool en_colonnes = true;
+    for (const std::string& v : t.valeurs) en_colonnes &= gfx::text_size(_font_titre, v).x <= colonne - M;
+    const int pas = gfx::line_height(_font_titre) + int(M / 2);
+    for (int i = 0; i < 3; ++i)
+        t.places[std::size_t(i)] = en_colonnes ? gfx::Point{t.x + i * colonne, haut_valeurs}
+                                               : gfx::Point{t.x, haut_valeurs + i * pas};
+    t.haut_ligne = en_colonnes ? int(R.y + 8.5 * M) : t.places[2].y + pas + int(M / 2);
     // The section's figures and the stress's law, as many as the box holds
     // (a small picture keeps its text legible, and so longer).
     const double S = params.h * params.b;
@@ -282,7 +324,9 @@ gfx::Rect Section::_rect_efforts_dessine() const {
         bas = std::max(bas, y + p.y + 1);
     };
     texte(t.titre, t.x, t.haut_titre, _font_titre);
-    for (int i = 0; i < 3; ++i) texte(t.valeurs[std::size_t(i)], t.x + i * t.colonne, t.haut_valeurs, _font_titre);
+    texte(t.suite, t.x, t.haut_titre + gfx::line_height(_font_titre), _font_titre);
+    for (int i = 0; i < 3; ++i)
+        texte(t.valeurs[std::size_t(i)], t.places[std::size_t(i)].x, t.places[std::size_t(i)].y, _font_titre);
     texte(t.ligne, t.x, t.haut_ligne, _font_legende);
     return gfx::Rect(R.x, R.y, droite - R.x, bas - R.y);
 }
@@ -291,8 +335,8 @@ void Section::_draw_efforts(gfx::Image& surface) const {
     _draw_zone(surface, disposition.rect_efforts, C_FOND_ENCART);
     const TextesEfforts t = _textes_efforts();
     _draw_texte(surface, t.titre, {t.x, t.haut_titre}, _font_titre);
-    for (int i = 0; i < 3; ++i)
-        _draw_texte(surface, t.valeurs[std::size_t(i)], {t.x + i * t.colonne, t.haut_valeurs}, _font_titre);
+    _draw_texte(surface, t.suite, {t.x, t.haut_titre + gfx::line_height(_font_titre)}, _font_titre);
+    for (int i = 0; i < 3; ++i) _draw_texte(surface, t.valeurs[std::size_t(i)], t.places[std::size_t(i)], _font_titre);
     _draw_texte(surface, t.ligne, {t.x, t.haut_ligne}, _font_legende, C_TEXTE_LEGER);
 }
 

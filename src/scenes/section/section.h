@@ -46,10 +46,24 @@ struct DispositionSection {
     gfx::Point titre_totale, titre_parabolique;
     // The internal forces at the section, in a box under the toggles.
     gfx::Rect rect_efforts;
-    // The views' names under them, and their titles' right edge and tops.
+    // The loads' arrows' lengths against the window's (shorter in a presentation).
+    double echelle_charges = 1;
+    // Where the beam stands in its view, as a share of the view's height
+    // from its top (lower in a presentation: the force's label clears the
+    // y axis's arrow above a force at the clamp).
+    double hauteur_poutre = 0.5;
+    // How far right of the side view's middle its section stands (screen
+    // pixels at 1536): a narrow view keeps room at the left for the neutral
+    // axis's value, the arrows at the right a little shorter.
+    double decalage_section_cote = 0;
+    // The largest share of the front view's plot width the section's
+    // drawing takes (0: as much as the plot's height).
+    double part_section_face = 0;
+    // The views' names under them, and their titles' tops (at their right).
     int haut_vue_cote, haut_vue_face, haut_titre_cote, haut_titre_face;
-    double droite_titres;
 };
+// In a presentation: the beam view and the internal forces over the side
+// and front views side by side, no control.
 DispositionSection disposition_section(const core::Settings& s);
 
 class Section : public SceneCasCharge {
@@ -151,12 +165,14 @@ private:
     void _draw_legendes(gfx::Image& surface) const;
     void _draw_efforts(gfx::Image& surface) const;
     // The internal-forces box's texts and where they stand: its title, the
-    // three values in columns a third of the box wide, and the line of
-    // figures that fits; and all the box and they cover.
+    // three values in columns a third of the box wide (one under the other
+    // where the columns are too narrow), and the line of figures that fits;
+    // and all the box and they cover.
     struct TextesEfforts {
-        int x, colonne, haut_titre, haut_valeurs, haut_ligne;
-        std::string titre;
+        int x, haut_titre, haut_ligne;
+        std::string titre, suite;  // the title, and its second line where it needs one
         std::array<std::string, 3> valeurs;
+        std::array<gfx::Point, 3> places;
         std::string ligne;
     };
     TextesEfforts _textes_efforts() const;

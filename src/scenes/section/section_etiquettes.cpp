@@ -44,7 +44,7 @@ PoseEtiquettes Section::_pose_vue(const gfx::Rect& R, const char* titre, int hau
     const Ecran e{R};
     PoseEtiquettes pose(gfx::Rect(R.x + 2, R.y + 2, R.w - 4, R.h - 4), 1.5 * u);
     const gfx::Point t = gfx::text_size(_font_label, titre);
-    pose.eviter(gfx::Rect(int(disposition.droite_titres) - t.x, haut_titre, t.x, t.y));
+    pose.eviter(gfx::Rect(int(R.right() - core::marge()) - t.x, haut_titre, t.x, t.y));
     pose.eviter(e.rect(x_y - hr_u(8), plot_y - hr_u(46), x_y + hr_u(24), plot_y - hr_u(8)));
     if (z)
         pose.eviter(e.rect(hr_u(50) - hr_u(52), m_y - hr_u(8), hr_u(50) + hr_u(2), m_y + hr_u(24)));
@@ -124,8 +124,16 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
             const gfx::Point ta = gfx::text_size(f, *axe);
             const bool droite = t.haut < 0 && t.bas < 0;
             const double x0 = droite ? V.right() - ta.x - 8 * u : V.x + 8 * u, x1 = droite ? m + 8 * u : m - ta.x - 8 * u;
-            pose.poser(*axe, coins({x0, x1}, {y_axe - ta.y - 4 * u, y_axe + 4 * u, y_axe - 2 * ta.y - 6 * u}),
-                       palette::GRIS_REPERE);
+            const std::vector<double> ys{y_axe - ta.y - 4 * u, y_axe + 4 * u, y_axe - 2 * ta.y - 6 * u};
+            std::vector<Point> c = coins({x0, x1}, ys);
+            // Then the other side, where a narrow view leaves that one too short.
+            for (const Point& p : coins({droite ? m - ta.x - 8 * u : V.right() - ta.x - 8 * u, droite ? V.x + 8 * u : m + 8 * u}, ys))
+                c.push_back(p);
+            // Last, in the view's bottom corners, under the stresses, or its top left.
+            for (const Point& p : coins({V.x + 8 * u, V.right() - ta.x - 8 * u}, {V.bottom() - ta.y - 6 * u}))
+                c.push_back(p);
+            for (const Point& p : coins({V.x + 8 * u}, {V.y + 8 * u, V.y + ta.y + 12 * u})) c.push_back(p);
+            pose.poser(*axe, c, palette::GRIS_REPERE);
         }
         return pose.etiquettes;
     }

@@ -41,11 +41,11 @@ Section::VuePoutre Section::_vue_poutre() const {
     const double u = core::u(), M = core::marge(), L = std::max(params.l_poutre, 1.0);
     VuePoutre v{};
     v.o_x = _hr(4 * M);
-    v.o_y = _hr(G.h / 2);
+    v.o_y = _hr(G.h * disposition.hauteur_poutre);
     // The longest beam leaves room for the axial force's longest arrow, head
     // included, beyond its end, and a clear gap before the x axis's arrow:
     // a pushing force's thick tail would otherwise run on into the axis.
-    const FlecheCharge plus_longue = fleche_charge(1, palette::CHARGE_2);
+    const FlecheCharge plus_longue = fleche_charge(1, palette::CHARGE_2, disposition.echelle_charges);
     const int px_full =
         _hr(G.w - 50 * u) - hr_u(24) - v.o_x - hr_u(8) - plus_longue.longueur - 2 * plus_longue.tete;
     const int px_beam = std::max(hr_u(30), int(px_full * L / resultats.longueur_max));
@@ -63,8 +63,8 @@ void Section::_draw_graphe_deforme(gfx::Image& surface) const {
     const Resultats& r = resultats;
     const double u = core::u();
     const VuePoutre v = _vue_poutre();
-    const FlecheCharge fT = fleche_charge(std::abs(params.intensite_et) / r.et_max, palette::CHARGE_1);
-    const FlecheCharge fN = fleche_charge(std::abs(params.intensite_en) / r.en_max, palette::CHARGE_2);
+    const FlecheCharge fT = fleche_charge(std::abs(params.intensite_et) / r.et_max, palette::CHARGE_1, disposition.echelle_charges);
+    const FlecheCharge fN = fleche_charge(std::abs(params.intensite_en) / r.en_max, palette::CHARGE_2, disposition.echelle_charges);
     dessiner_hr(surface, G, [&](gfx::Image& img) {
         // The dimension lines first, from the clamp's face, and the lines
         // that carry the section's and the force's abscissae down to them.
@@ -121,8 +121,8 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
     for (int x : {v.o_x, v.x_T}) pose.eviter({{X(x), ax}, {X(x), Y(v.y_cote_L1) + 5 * u}}, u);
     const int cote_x = pose.eviter({{X(v.o_x), Y(v.y_cote_x)}, {X(v.x_s), Y(v.y_cote_x)}}, 5 * u);
     const int cote_L1 = pose.eviter({{X(v.o_x), Y(v.y_cote_L1)}, {X(v.x_T), Y(v.y_cote_L1)}}, 5 * u);
-    const FlecheCharge fT = fleche_charge(std::abs(params.intensite_et) / resultats.et_max, palette::CHARGE_1);
-    const FlecheCharge fN = fleche_charge(std::abs(params.intensite_en) / resultats.en_max, palette::CHARGE_2);
+    const FlecheCharge fT = fleche_charge(std::abs(params.intensite_et) / resultats.et_max, palette::CHARGE_1, disposition.echelle_charges);
+    const FlecheCharge fN = fleche_charge(std::abs(params.intensite_en) / resultats.en_max, palette::CHARGE_2, disposition.echelle_charges);
     const bool T_monte = params.intensite_et < 0;
     const gfx::Rect zT = T_monte ? zone_fleche_haut(X(v.x_T), ax, fT) : zone_fleche_bas(X(v.x_T), ax, fT);
     pose.eviter(zT);
@@ -144,6 +144,10 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
         coins.push_back({int(b + 8 * u), dessus});
         coins.push_back({int(b - t.x - 8 * u), dessus});
         coins.push_back({int(b + 8 * u), dessous});
+        // Then past the force's carrying line: a short beam leaves no other place.
+        const double force = std::max(b, X(v.x_T));
+        coins.push_back({int(force + 8 * u), milieu});
+        coins.push_back({int(force + 8 * u), dessus});
         pose.poser(texte, coins, c, trait);
     };
     // Each force's value beside its arrow: T right or left of its shaft's
@@ -162,7 +166,9 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
                                {int(zT.x - 2 * u - sT.x), int(queueT)},
                                {int(xT - sT.x / 2.0), int(auDela)},
                                {zT.right() + int(2 * u), int(pres)},
-                               {int(zT.x - 2 * u - sT.x), int(pres)}};
+                               {int(zT.x - 2 * u - sT.x), int(pres)},
+                               // Clear of the y axis's letter, a force at the clamp.
+                               {zT.right() + int(24 * u), int(pres)}};
     if (T_monte) {
         placesT.push_back({int(xT + 4 * u), int(ax - sT.y - 6 * u)});
         placesT.push_back({int(xT - sT.x - 4 * u), int(ax - sT.y - 6 * u)});

@@ -67,7 +67,8 @@ void plot(Vue& v, const gfx::Rect& rect) {
 Section::VueCote Section::vue_cote() const {
     VueCote v{};
     plot(v, disposition.rect_graphe_torseur_1);
-    v.m_x = v.plot_w / 2 + v.plot_x;
+    const int decalage = hr_u(disposition.decalage_section_cote);
+    v.m_x = v.plot_w / 2 + v.plot_x + decalage;
     // The plot's height but a label's room above and below stands for the
     // sliders' largest height: the fibres' values always find a place
     // beyond their rows of arrows.
@@ -75,7 +76,7 @@ Section::VueCote Section::vue_cote() const {
     const Resultats& r = resultats;
     // A full arrow stops short of the x axis's arrow at the view's right
     // (it starts 50 from the edge, the plot ends 25 from it), either side.
-    v.pleine = v.plot_w / 2 - hr_u(33);
+    v.pleine = v.plot_w / 2 - hr_u(33) - decalage;
     v.p_f = longueur_visible(r.sigma_f, r.echelle_cote, v.pleine);
     v.p_N = longueur_visible(r.sigma_N, r.echelle_cote, v.pleine);
     v.p_haut = longueur(r.totale.haut, r.echelle_cote, v.pleine);
@@ -89,10 +90,15 @@ Section::VueFace Section::vue_face() const {
     // The drawn section keeps the real one's proportions, the plot height
     // standing for the sliders' largest dimension; its widest drawing stands
     // right of the z axis, the shear diagram right of that.
-    v.h_s = std::max(hr_u(20), int(v.plot_h * params.h / resultats.hauteur_max));
-    v.b_s = std::max(hr_u(20), int(v.plot_h * params.b / resultats.largeur_max));
-    v.x_sec = hr_u(70) + v.plot_h / 2;
-    v.x_d = v.x_sec + v.plot_h / 2 + hr_u(25);
+    // (In a presentation's wide, low view, the drawing keeps a share of
+    // the width, so that the diagram and its value keep theirs.)
+    const int cote = disposition.part_section_face > 0
+                         ? std::min(v.plot_h, int(disposition.part_section_face * v.plot_w))
+                         : v.plot_h;
+    v.h_s = std::max(hr_u(20), int(cote * params.h / resultats.hauteur_max));
+    v.b_s = std::max(hr_u(20), int(cote * params.b / resultats.largeur_max));
+    v.x_sec = hr_u(70) + cote / 2;
+    v.x_d = v.x_sec + cote / 2 + hr_u(25);
     // Room right of the diagram's tip for the parabola's peak value, level
     // with it, whether the parabola shows or not: the mean keeps its length
     // when the parabola appears beside it.
