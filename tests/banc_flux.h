@@ -35,6 +35,7 @@ public:
         in.ctrl = false;
         in.ticks = 100000;
         surface_ = gfx::Image(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+        fenetre_ = {surface_.width(), surface_.height()};
         m_ = std::make_unique<app::SceneManager>(surface_);
         enregistrer_catalogue(*m_);
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
@@ -48,7 +49,8 @@ public:
     const gfx::Image& image() const { return surface_; }
     int hauteur() const { return surface_.height(); }
     const app::SceneManager& manager() const { return *m_; }
-    // The keys of the scenes that have been current at the end of a frame.
+    // The keys of the scenes that have been current at the end of a frame,
+    // "présentation <key>" in a presentation.
     const std::set<std::string>& scenes_vues() const { return vues_; }
 
     // One batch and its frame. Returns what broke, or "" when all holds;
@@ -56,16 +58,20 @@ public:
     std::string lot(const std::vector<SDL_Event>& evenements, std::uint32_t delai, bool& quitte) {
         widgets::input().ticks += delai;
         quitte = !m_->dispatch(evenements);
-        // A new window size, as the frame loop takes it: after the batch.
+        // A new window size, as the frame loop takes it: after the batch. In
+        // a presentation it is another screen, of any shape, that the
+        // picture fills; leaving it, the window's picture comes back.
         for (auto it = evenements.rbegin(); it != evenements.rend(); ++it)
             if (it->type == SDL_WINDOWEVENT && it->window.event == SDL_WINDOWEVENT_RESIZED) {
-                const app::Taille t = app::taille_image(it->window.data1, it->window.data2);
-                m_->redimensionner(t.w, t.h);
+                (m_->presentation() ? ecran_ : fenetre_) = {it->window.data1, it->window.data2};
                 break;
             }
+        const app::Taille t = m_->presentation() ? app::taille_image(ecran_.w, ecran_.h, true)
+                                                 : app::taille_image(fenetre_.w, fenetre_.h);
+        m_->redimensionner(t.w, t.h);
         textes_.clear();
         m_->frame();
-        vues_.insert(m_->cle_courante);
+        vues_.insert((m_->presentation() ? "présentation " : "") + m_->cle_courante);
         return ecart();
     }
 
@@ -86,6 +92,8 @@ public:
 
 private:
     std::ostringstream out_;
+    // The window's size, and the screen's a presentation fills (a projector's at first).
+    app::Taille fenetre_{0, 0}, ecran_{1024, 768};
 
     static bool fini(std::initializer_list<double> v) {
         for (double x : v)
@@ -119,6 +127,12 @@ private:
         out_.clear();
         // The scenes built again at a new size are new objects.
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
+        // A presentation's overlay stands inside the picture.
+        if (m_->incrustation().visible(widgets::input().ticks)) {
+            const gfx::Rect r = m_->incrustation().rect(surface_.width(), surface_.height());
+            verifie(r.x >= 0 && r.y >= 0 && r.right() <= surface_.width() && r.bottom() <= surface_.height(),
+                    "the overlay leaves the picture");
+        }
         // The labels stay inside the picture, each clear of the others.
         const std::vector<scenes::Etiquette> etiquettes = m_->current->etiquettes();
         for (std::size_t i = 0; i < etiquettes.size(); ++i) {

@@ -41,7 +41,8 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
         ASSERT_EQ(ecart, "") << "after " << evenements << " events, frame " << images;
     }
     EXPECT_GE(evenements, POUTRIX_EVENEMENTS);
-    EXPECT_EQ(banc.scenes_vues().size(), scenes::catalogue().size()) << "the stream visits every scene";
+    // Every scene, in the window and in a presentation (the home page is in none).
+    EXPECT_EQ(banc.scenes_vues().size(), 2 * scenes::catalogue().size() - 1) << "the stream visits every scene";
     bool quitte = false;
     banc.lot({test::quit()}, 0, quitte);
     EXPECT_TRUE(quitte) << "quit at the end is heard";

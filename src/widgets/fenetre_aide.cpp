@@ -21,6 +21,7 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
         {pages, "aller à un cas de charge, à l'accueil"},
         {"Pg suiv., Pg préc.", "cas suivant, précédent (sans commande active)"},
         {"B, point", "écran noir, et retour à l'image"},
+        {"F5, Échap", "mode présentation (↓ ↑ : réglage, ← → : valeur), en sortir"},
         {"F11, Échap", "plein écran, en sortir"},
         {"Ctrl+S", "enregistrer l'image dans le dossier Images"},
         {"Ctrl+Q, Ctrl+W", "quitter"},
