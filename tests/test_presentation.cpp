@@ -105,7 +105,7 @@ TEST_F(Presentation, DownAndUpPickAControlLeftAndRightChangeItAndTheOverlayNames
     envoyer({touche(SDLK_RIGHT)});
     ASSERT_EQ(s.focus.id, &position);
     ASSERT_TRUE(m.incrustation().reglage());
-    EXPECT_EQ(m.incrustation().reglage()->nom, "Position");
+    EXPECT_EQ(m.incrustation().reglage()->nom, "Effort 1 — Position") << "which load's slider it is";
     EXPECT_EQ(position.valeur, depart) << "picking it changes nothing";
     envoyer({touche(SDLK_RIGHT), touche(SDLK_RIGHT)});
     EXPECT_EQ(position.valeur, depart + 2 * position.pas());
@@ -117,6 +117,14 @@ TEST_F(Presentation, DownAndUpPickAControlLeftAndRightChangeItAndTheOverlayNames
     // Enter opens no entry nobody would see.
     envoyer({touche(SDLK_RETURN)});
     EXPECT_FALSE(m.saisie_ouverte());
+    // The mouse still reads the graph; the remote's next key takes its readout away.
+    const gfx::Rect& G = s.disposition.rect_graphe_deforme;
+    envoyer({motion(G.centerx(), G.centery())});
+    m.frame();
+    EXPECT_TRUE(s.resultats.lecture);
+    envoyer({touche(SDLK_LEFT)});
+    m.frame();
+    EXPECT_FALSE(s.resultats.lecture) << "no readout left where the pointer rests";
 
     // The overlay shows over the frame, inside it, then fades and goes.
     widgets::InputState& in = widgets::input();

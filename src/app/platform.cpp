@@ -248,7 +248,12 @@ void Platform::suivre_presentation(const SceneManager& manager) {
             attendue_jusqua_ = SDL_GetTicks() + 1000;
         }
         if (!plein_ecran_) plein_ecran(true);
-    } else if (!plein_ecran_avant_) {
+        // No pointer over the class's picture until the mouse moves.
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_ShowCursor(SDL_ENABLE);
+    if (!plein_ecran_avant_) {
         plein_ecran(false);
         attendue_ = fenetre_avant_;
         attendue_jusqua_ = SDL_GetTicks() + 1000;
@@ -284,6 +289,7 @@ void Platform::run(SceneManager& manager, int fps) {
                 plein_ecran(c == CommandeFenetre::PleinEcran);
                 continue;
             }
+            if (e.type == SDL_MOUSEMOTION && manager.presentation()) SDL_ShowCursor(SDL_ENABLE);
             vers_logique(e);
             batch.push_back(e);
         }
@@ -317,7 +323,7 @@ void Platform::run(SceneManager& manager, int fps) {
             // The pointer stands elsewhere on the new layout though it did
             // not move: a motion where it is now brings what follows it (the
             // readout, a hover) to its new place on the next frame.
-            if (SDL_GetMouseFocus() == window_) {
+            if (SDL_GetMouseFocus() == window_ && !manager.presentation()) {
                 SDL_Event m{};
                 m.type = SDL_MOUSEMOTION;
                 m.motion.windowID = SDL_GetWindowID(window_);

@@ -81,6 +81,7 @@ void SceneManager::basculer_presentation() {
     if (current) quitter(*current);
     presentation_ = !presentation_;
     incrustation_.cacher();
+    cacher_lecture();
     if (presentation_ && cle_courante == carte.cle_accueil && !carte.tuiles.empty()) {
         presentation_ = false;  // the home page is left as in the window
         go_to(carte.tuiles.front().cle);
@@ -89,9 +90,16 @@ void SceneManager::basculer_presentation() {
     a_redessiner_ = true;
 }
 
+void SceneManager::cacher_lecture() {
+    widgets::InputState& in = widgets::input();
+    in.mouse_x = in.mouse_y = -1;
+}
+
 bool SceneManager::touche_presentation(const SDL_Event& e) {
     const SDL_Keycode k = e.key.keysym.sym;
     if (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT)) return false;
+    // The remote in hand, the pointer's readout goes until the mouse moves.
+    cacher_lecture();
     if (k == SDLK_ESCAPE) {
         if (!e.key.repeat) basculer_presentation();
         return true;

@@ -70,8 +70,9 @@ public:
     // In it, before the scene: PgDn and PgUp go through the scenes in the
     // menu's order, Down and Up pick the next and previous control (as Tab
     // and Shift+Tab), Left and Right change the focused one (the first with
-    // none focused); each such key shows the control in an overlay. The
-    // pointer's motion still reaches the scene (its readout), its presses do not.
+    // none focused); each such key shows the control in an overlay and
+    // hides the pointer's readout until the mouse moves again. The pointer's
+    // motion still reaches the scene (its readout), its presses do not.
     void presenter() override;
     void basculer_presentation();
     bool presentation() const { return presentation_; }
@@ -181,6 +182,8 @@ private:
     bool noir_ = false;
     // A key of the presentation's, before the scene: whether taken.
     bool touche_presentation(const SDL_Event& e);
+    // The pointer counts as away (its readout and hover go) until it moves.
+    static void cacher_lecture();
     bool presentation_ = false, presentation_disposee_ = false;
     Incrustation incrustation_;
     bool incrustation_dessinee_ = false;  // whether the last frame drawn shows it

@@ -177,4 +177,15 @@ void SectionControls::draw_materiaux(gfx::Image& surface) const {
     for (const auto& b : boutons_materiau) b->draw(surface);
 }
 
+const char* SectionControls::nom_forme(mechanics::IdForme f) {
+    switch (f) {
+        case mechanics::IdForme::RectPlein: return "rectangle plein";
+        case mechanics::IdForme::RectCreux: return "rectangle creux";
+        case mechanics::IdForme::I: return "profilé en I";
+        case mechanics::IdForme::CerclePlein: return "rond plein";
+        case mechanics::IdForme::CercleCreux: break;
+    }
+    return "tube rond";
+}
+
 }  // namespace scenes

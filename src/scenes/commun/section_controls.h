@@ -38,6 +38,8 @@ public:
     void choisir(mechanics::IdMateriau m);
     // The button of a shape, nullptr when not offered.
     widgets::Bouton* bouton(mechanics::IdForme f) const;
+    // A shape as a class names it ("rectangle creux", "tube rond").
+    static const char* nom_forme(mechanics::IdForme f);
     std::vector<widgets::Curseur*> _sliders_actifs() const;
     // The shown sliders in reading order (row by row), and the links each
     // leads with Ctrl.

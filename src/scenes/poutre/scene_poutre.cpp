@@ -169,10 +169,15 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
         for (std::size_t k = 0; k < choix_appuis->reglages.size(); ++k) {
             ChoixAppuis::Reglage& r = *choix_appuis->reglages[k];
             const LigneAppui& l = d.lignes_appuis[k];
-            if (r.interrupteur) c.push_back(cible(r.actif, l.interrupteur, l.titre, r.lettre.c_str(), _font_titre));
+            const std::string appui = "Appui " + r.lettre;
+            if (r.interrupteur) {
+                c.push_back(cible(r.actif, l.interrupteur, l.titre, r.lettre.c_str(), _font_titre));
+                c.back().nom = appui;
+            }
             if (!r.actif) continue;
-            for (const auto& b : r.boutons) c.push_back(cible(*b));
+            for (const auto& b : r.boutons) c.push_back(cible(*b, {}, appui));
             c.push_back(cible(*r.position));
+            c.back().nom = appui + " — " + r.position->nom;
         }
         if (description_.titre_detail)
             c.push_back(cible(detail_actif, d.rect_detail, d.titre_detail, description_.titre_detail, _font_titre));
@@ -183,22 +188,34 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
         if (cd.interrupteur)
             c.push_back(cible(ch.actif, d.lignes[i].interrupteur, d.lignes[i].titre, cd.titre, _font_titre));
         if (!ch.actif) continue;
-        if (ch.position) c.push_back(cible(*ch.position));
-        c.push_back(cible(*ch.intensite));
+        // An overlay names the load with its slider ("Effort 1 — Intensité").
+        const auto de_la_charge = [&](widgets::Curseur& s) {
+            c.push_back(cible(s));
+            if (cd.titre) c.back().nom = std::string(cd.titre) + " — " + s.nom;
+        };
+        if (ch.position) de_la_charge(*ch.position);
+        de_la_charge(*ch.intensite);
     }
     c.push_back(cible(reactions_actif, d.rect_toggle_reactions, d.titre_reactions, TITRE_REACTIONS, _font_titre));
     if (description_.titre_option)
         c.push_back(cible(option_actif, d.rect_option, d.titre_option, description_.titre_option, _font_titre));
-    if (_console())
-        for (const auto& b : section.boutons_section) c.push_back(cible(*b));
+    // The shapes by their names, the materials under theirs.
+    const auto formes = [&] {
+        for (std::size_t i = 0; i < section.boutons_section.size(); ++i) {
+            c.push_back(cible(*section.boutons_section[i], {}, "Section"));
+            const widgets::Bouton* b = section.boutons_section[i].get();
+            const char* nom = SectionControls::nom_forme(section.formes[i]);
+            c.back().etat = [b, nom] { return std::string(nom) + (b->actif ? " (choisie)" : ""); };
+        }
+    };
+    if (_console()) formes();
     for (widgets::Curseur* s : section.sliders_en_lecture()) {
         std::vector<widgets::LienProportionnel*> liens = section.liens_de(*s);
         if (s == &slider_longueur()) liens.push_back(lien_longueur.get());
         c.push_back(cible(*s, std::move(liens)));
     }
-    if (!_console())
-        for (const auto& b : section.boutons_section) c.push_back(cible(*b));
-    for (const auto& b : section.boutons_materiau) c.push_back(cible(*b));
+    if (!_console()) formes();
+    for (const auto& b : section.boutons_materiau) c.push_back(cible(*b, {}, "Matériau"));
     return c;
 }
 

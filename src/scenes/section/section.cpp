@@ -189,12 +189,17 @@ std::vector<widgets::Curseur*> Section::_sliders() const {
 
 std::vector<widgets::Cible> Section::_cibles_scene() {
     const DispositionSection& d = disposition;
-    // Row by row, left to right, then the display toggles.
+    // Row by row, left to right, then the display toggles; an overlay names
+    // the forces' sliders with their force.
+    const auto de = [](widgets::Cible c, const char* force) {
+        c.nom = std::string(force) + " — " + c.nom;
+        return c;
+    };
     return {cible(*slider_longueur, {lien_longueur.get()}),
             cible(*slider_position_x),
-            cible(*slider_et_pos),
-            cible(*slider_et_int),
-            cible(*slider_en_int),
+            de(cible(*slider_et_pos), "Effort tranchant"),
+            de(cible(*slider_et_int), "Effort tranchant"),
+            de(cible(*slider_en_int), "Effort normal"),
             cible(*slider_hauteur, {lien_hauteur.get()}),
             cible(*slider_largeur, {lien_largeur.get()}),
             cible(totale_actif, d.toggle_totale, d.titre_totale, TITRE_TOTALE, _font_titre),
@@ -253,15 +258,16 @@ void Section::_draw_legendes(gfx::Image& surface) const {
     const DispositionSection& d = disposition;
     if (!presentation)
         for (const DispositionSection::Legende& l : d.legendes) _draw_texte(surface, l.texte, l.pos, _font_titre);
-    const auto a_droite = [&](const std::string& t, const gfx::Rect& vue, int y) {
-        _draw_texte(surface, t, {int(vue.right() - core::marge() - gfx::text_size(_font_label, t).x), y});
+    const auto titre = [&](const char* t, const gfx::Rect& vue, int y, int x_y) {
+        const gfx::Rect r = _rect_titre(vue, t, y, x_y);
+        _draw_texte(surface, t, {r.x, r.y});
     };
     _draw_texte_centre(surface, "Vue de côté", d.rect_graphe_torseur_1, d.haut_vue_cote, _font_legende,
                        C_TEXTE_LEGER);
-    a_droite(TITRE_COTE, d.rect_graphe_torseur_1, d.haut_titre_cote);
+    titre(TITRE_COTE, d.rect_graphe_torseur_1, d.haut_titre_cote, vue_cote().m_x);
     _draw_texte_centre(surface, "Vue de face", d.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
                        C_TEXTE_LEGER);
-    a_droite(TITRE_FACE, d.rect_graphe_torseur_2, d.haut_titre_face);
+    titre(TITRE_FACE, d.rect_graphe_torseur_2, d.haut_titre_face, vue_face().x_sec);
 }
 
 namespace {

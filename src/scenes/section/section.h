@@ -194,6 +194,9 @@ private:
     VuePoutre _vue_poutre() const;
     // The loads' and the positions' names on the beam view.
     std::vector<Etiquette> _etiquettes_poutre() const;
+    // A view's title: in its top-right corner, or its top-left where the y
+    // axis's arrow at x_y (HR) stands under that corner.
+    gfx::Rect _rect_titre(const gfx::Rect& vue, const char* titre, int haut, int x_y) const;
     // A stress view's placer, holding what every view draws: its title, its
     // y axis at x_y, and its x axis (side view) or z axis (front view).
     PoseEtiquettes _pose_vue(const gfx::Rect& vue, const char* titre, int haut_titre, int x_y, int plot_y, int m_y,

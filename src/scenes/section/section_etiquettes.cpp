@@ -36,6 +36,15 @@ std::vector<Point> coins(const std::vector<double>& xs, const std::vector<double
 
 }  // namespace
 
+gfx::Rect Section::_rect_titre(const gfx::Rect& R, const char* titre, int haut, int x_y) const {
+    const double u = core::u();
+    const gfx::Point t = gfx::text_size(_font_label, titre);
+    gfx::Rect r(int(R.right() - core::marge()) - t.x, haut, t.x, t.y);
+    // Where the y axis's letter stands under it, at the view's left.
+    if (r.x < R.x + x_y / SCALE_AA + 28 * u) r.x = int(R.x + core::marge());
+    return r;
+}
+
 PoseEtiquettes Section::_pose_vue(const gfx::Rect& R, const char* titre, int haut_titre, int x_y, int plot_y, int m_y,
                                   bool z) const {
     // What every view holds: its title in the top-right corner, the y axis's
@@ -43,8 +52,7 @@ PoseEtiquettes Section::_pose_vue(const gfx::Rect& R, const char* titre, int hau
     const double u = core::u();
     const Ecran e{R};
     PoseEtiquettes pose(gfx::Rect(R.x + 2, R.y + 2, R.w - 4, R.h - 4), 1.5 * u);
-    const gfx::Point t = gfx::text_size(_font_label, titre);
-    pose.eviter(gfx::Rect(int(R.right() - core::marge()) - t.x, haut_titre, t.x, t.y));
+    pose.eviter(_rect_titre(R, titre, haut_titre, x_y));
     pose.eviter(e.rect(x_y - hr_u(8), plot_y - hr_u(46), x_y + hr_u(24), plot_y - hr_u(8)));
     if (z)
         pose.eviter(e.rect(hr_u(50) - hr_u(52), m_y - hr_u(8), hr_u(50) + hr_u(2), m_y + hr_u(24)));
