@@ -9,8 +9,10 @@
 //   bench <scene>[-<mode>]/u<unit> compute_ms=<ms> write_ms=<ms> ratio=<compute/write>
 // and the plain reference pipeline against the heaviest case:
 //   bench reference/u1 frame_ms=<ms> ratio=<reference/heaviest>
-// and a new window size (3840 × 2160) against a frame of a drag at that size:
+// and a new window size (3840 × 2160), and the presentation entered on a
+// screen of that size, against a frame of a drag at that size:
 //   bench size-change/<scene>/3840 relayout_and_frame_ms=<ms> frame_ms=<ms> ratio=<...>
+//   bench size-change/<scene>/presentation-3840 enter_and_frame_ms=<ms> frame_ms=<ms> ratio=<...>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -163,6 +165,33 @@ void accueil_entiere(benchmark::State& state, double u) {
 // pictures, the scene built again with its state) and its first frame there;
 // between two iterations, untimed, the window goes back to 1920 × 1080.
 // Beside it, a frame of a drag at 3840 × 2160.
+// Into the presentation on a 3840 × 2160 screen from the window there: the
+// scene laid out anew and its first frame; between two iterations, untimed,
+// back to the window.
+void entree_presentation(benchmark::State& state, const Cas& c) {
+    bench::setup(1.25);
+    widgets::input().mouse_x = widgets::input().mouse_y = -1;
+    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+    app::SceneManager manager(surface);
+    const scenes::CasDessine d = c.dessin;
+    manager.register_scene(c.nom, d.construire(manager), "", [d](widgets::Navigator& n) { return d.construire(n); });
+    manager.go_to(c.nom);
+    manager.redimensionner(3840, 2160);
+    manager.frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (manager.presentation()) manager.basculer_presentation();
+        manager.redimensionner(3840, 2160);
+        manager.frame();
+        state.ResumeTiming();
+        manager.basculer_presentation();
+        manager.redimensionner(3840, 2160);
+        manager.frame();
+        gfx::end_text_frame();
+        benchmark::ClobberMemory();
+    }
+}
+
 void changement_de_taille(benchmark::State& state, const Cas& c, bool changer) {
     bench::setup(1.25);
     widgets::input().mouse_x = widgets::input().mouse_y = -1;
@@ -253,6 +282,8 @@ int main(int argc, char** argv) {
     const Cas& lourd = cas().back();
     benchmark::RegisterBenchmark("taille/3840", [&lourd](benchmark::State& s) { changement_de_taille(s, lourd, true); })
         ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("presentation/3840", [&lourd](benchmark::State& s) { entree_presentation(s, lourd); })
+        ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("frame/3840", [&lourd](benchmark::State& s) { changement_de_taille(s, lourd, false); })
         ->Unit(benchmark::kMillisecond)->Repetitions(REPETITIONS)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("reference/u1", [&lourd](benchmark::State& s) { frame(s, lourd, 1, Passe::Reference); })
@@ -289,6 +320,10 @@ int main(int argc, char** argv) {
     if (t != releve.temps.end() && f != releve.temps.end())
         std::printf("bench size-change/%s/3840 relayout_and_frame_ms=%.3f frame_ms=%.3f ratio=%.1f\n", lourd.nom.c_str(),
                     t->second, f->second, t->second / f->second);
+    const auto p = releve.temps.find("presentation/3840");
+    if (p != releve.temps.end() && f != releve.temps.end())
+        std::printf("bench size-change/%s/presentation-3840 enter_and_frame_ms=%.3f frame_ms=%.3f ratio=%.1f\n",
+                    lourd.nom.c_str(), p->second, f->second, p->second / f->second);
     const auto r = releve.temps.find("reference/u1"), h = releve.temps.find(cle("frame", lourd.nom, 1));
     if (r != releve.temps.end() && h != releve.temps.end())
         std::printf("bench reference/u1 frame_ms=%.3f ratio=%.1f\n", r->second, r->second / h->second);

@@ -5,8 +5,8 @@
 //   screenshot <scene key>[-<mode>] <desktop width>|<W>x<H> <out.png>
 // or every scene in every state the README shows:
 //   screenshot --docs <folder>
-// or every scene's presentation, in every state drawn, on the screens of a
-// classroom (1024 × 768, 1280 × 800, 1920 × 1080, 3840 × 2160):
+// or every scene's presentation, in the states the README shows, on the
+// screens of a classroom (1024 × 768, 1280 × 800, 1920 × 1080, 3840 × 2160):
 //   screenshot --presentation <folder>
 // For comparing frames before and after a change, and for the documentation.
 #include <SDL.h>
@@ -73,8 +73,9 @@ int main(int argc, char** argv) {
         for (const auto& [ew, eh] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {3840, 2160}}) {
             core::changer_taille(ew, eh, true);
             gfx::vider_polices();
-            for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture))
-                dessiner(*c.construire(nav), std::string(argv[2]) + "/" + c.nom + "-" + std::to_string(ew) + "x" +
+            for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Documentation))
+                if (c.entree->id != scenes::IdScene::Accueil)  // the home page is not presented
+                    dessiner(*c.construire(nav), std::string(argv[2]) + "/" + c.nom + "-" + std::to_string(ew) + "x" +
                                                  std::to_string(eh) + ".png");
         }
     } else if (docs) {

@@ -84,7 +84,15 @@ void Platform::open_window(int w, int h, const char* title) {
     // The window's own framebuffer, not one borrowed from a GPU renderer:
     // no OpenGL driver is loaded, which on a software stack is heavy.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
+    // Centred in the desktop's usable part with its title bar counted: a
+    // window as tall as that part keeps its frame on the screen.
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    SDL_Rect utile;
+    if (SDL_GetDisplayUsableBounds(0, &utile) == 0) {
+        x = utile.x + std::max(0, (utile.w - w) / 2);
+        y = utile.y + std::max(0, (utile.h - h - HAUTEUR_BARRE_TITRE) / 2);
+    }
+    window_ = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) throw PlatformError(std::string("Poutrix : la fenêtre ne s'ouvre pas (") + SDL_GetError() + ").");
     if (!SDL_GetWindowSurface(window_))
         throw PlatformError(std::string("Poutrix : aucun rendu possible (") + SDL_GetError() + ").");
