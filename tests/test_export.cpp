@@ -105,6 +105,30 @@ TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
     EXPECT_EQ(vus.texte(m.annonce().texte()), nullptr);
 }
 
+// In a presentation, the picture saved is the presentation's, at the screen's pixels.
+TEST_F(Export, CtrlSInAPresentationSavesItsPicture) {
+    fs::create_directories(home_ / "Images");
+    user_dirs("XDG_PICTURES_DIR=\"$HOME/Images\"");
+    set_input(-1, -1, false, 100000);
+    gfx::Image surface(1536, 864);
+    app::SceneManager m(surface);
+    enregistrer_catalogue(m);
+    m.go_to("bi_rot");
+    m.presenter();
+    m.redimensionner(1024, 768);
+    m.frame();
+    const gfx::Image a_l_ecran = surface;
+    ASSERT_TRUE(m.dispatch({ctrl_s()}));
+    core::changer_taille(1536, 864, false);
+    gfx::vider_polices();
+    const std::vector<fs::path> fichiers = pngs(home_ / "Images");
+    ASSERT_EQ(fichiers.size(), 1u);
+    const gfx::Image lue = gfx::load_png(fichiers[0].string());
+    ASSERT_EQ(lue.width(), 1024);
+    ASSERT_EQ(lue.height(), 768);
+    EXPECT_TRUE(std::equal(lue.data(), lue.data() + 1024 * 768, a_l_ecran.data()));
+}
+
 // A name already taken gets -2, -3…: nothing is ever replaced.
 TEST_F(Export, TakenNamesAreNumbered) {
     const gfx::Image a(4, 4, gfx::pack(255, 0, 0)), b(4, 4, gfx::pack(0, 255, 0));
