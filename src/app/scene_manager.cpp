@@ -127,9 +127,12 @@ bool SceneManager::touche_presentation(const SDL_Event& e) {
     } else {
         pris = current->clavier(e);
     }
-    if (pris)
+    if (pris) {
+        // The value as the scene keeps it once bounded (a clamp's place at an end).
+        current->update();
         if (const std::optional<scenes::Reglage> r = current->reglage_focalise())
             incrustation_.montrer(*r, widgets::input().ticks);
+    }
     return pris;
 }
 

@@ -276,12 +276,14 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
         pose.poser(graduation, coins, core::palette::NOIR);
     }
     if (lettre_x) {
-        // Past the x axis's arrowhead, whatever the layout's rounding.
-        gfx::Point p = *lettre_x;
+        // By the x axis's arrowhead, clear of it whatever the layout's
+        // rounding: its column as the layout sets it, over the head, or
+        // under it where the axis runs along the diagram's top.
         const PointF pointe = ecran({R.plot_x + R.plot_w + marge_fleche + fleche, R.axe_y});
-        const int large = gfx::text_size(police_etiquette(), "x").x;
-        p.x = std::min(std::max(p.x, int(std::ceil(pointe.x + 3 * u))), R.rect.right() - 3 - large);
-        pose.fixer("x", p, core::palette::TEXTE);
+        const int haut = gfx::text_size(police_etiquette(), "x").y;
+        const double tete = fleche / double(SCALE_AA) / 2 + 2 * u;
+        const double y = R.axe_y == R.plot_y ? pointe.y + tete : pointe.y - haut - tete;
+        pose.fixer("x", {lettre_x->x, int(std::floor(y))}, core::palette::TEXTE);
     }
 
     // The abscissae along the axis at their ticks, never drifting along it:

@@ -144,7 +144,10 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
         coins.push_back({int(b + 8 * u), dessus});
         coins.push_back({int(b - t.x - 8 * u), dessus});
         coins.push_back({int(b + 8 * u), dessous});
-        // Then past the force's carrying line: a short beam leaves no other place.
+        // Then under the line, or past the force's carrying line: a short
+        // beam leaves no other place.
+        coins.push_back({int((a + b - t.x) / 2), dessous});
+        coins.push_back({int(b - t.x - 8 * u), dessous});
         const double force = std::max(b, X(v.x_T));
         coins.push_back({int(force + 8 * u), milieu});
         coins.push_back({int(force + 8 * u), dessus});
