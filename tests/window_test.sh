@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a user starts it: a real window on an X server (Xvfb,
 # 1920x1080), driven with xdotool. Checks the caption and size, a tile click,
-# "Menu", the "?" window, the keyboard's shortcuts, that a drag leaves the
+# "Menu", the "?" window, the keyboard's shortcuts, the presentation's way in
+# and out, that a drag leaves the
 # window as the whole frame, and that closing the window or Ctrl+Q ends with
 # status 0.
 set -u
@@ -31,7 +32,7 @@ sleep 0.5
 [ "$(pixel 300 320)" = "226,226,226" ] || fail "home page tile not drawn: $(pixel 300 320)"
 click 150 320   # tile "Encastrée"
 [ "$(pixel 300 320)" = "255,255,255" ] || fail "the tile did not switch to the cantilever: $(pixel 300 320)"
-click 100 770   # "Menu"
+click 100 805   # "Menu", under "Présentation"
 [ "$(pixel 300 320)" = "226,226,226" ] || fail "\"Menu\" did not come back: $(pixel 300 320)"
 click 1498 826  # "?"
 [ "$(pixel 400 250)" = "105,105,105" ] || fail "the information window did not open: $(pixel 400 250)"
@@ -49,6 +50,16 @@ key F1
 [ "$(pixel 1400 100)" = "105,105,105" ] || fail "F1 did not show the help: $(pixel 1400 100)"
 key Escape
 [ "$(pixel 1400 100)" = "255,255,255" ] || fail "Escape did not hide the help: $(pixel 1400 100)"
+
+# F5 lays the results alone over the window (a screen with no window
+# manager keeps its size), without the menu's column; Escape brings it back.
+menu=$(pixel 100 320)
+key F5
+sleep 1
+[ "$(pixel 100 320)" != "$menu" ] || fail "F5 left the menu's column: $(pixel 100 320)"
+key Escape
+sleep 1
+[ "$(pixel 100 320)" = "$menu" ] || fail "Escape did not leave the presentation: $(pixel 100 320)"
 
 # A drag shows only what each frame changed: the window then holds the
 # picture that the frame drawn whole after the help's veil shows.
@@ -81,6 +92,6 @@ wait "$pid"
 status=$?
 kill "$xvfb" 2>/dev/null
 [ "$status" -eq 0 ] || { echo "FAIL: exit status $status after Ctrl+Q"; exit 1; }
-echo "real window: caption, size, tile, Menu, '?' window, Alt+digit, F1, Escape, a drag, close and Ctrl+Q all behave"
+echo "real window: caption, size, tile, Menu, '?' window, Alt+digit, F1, Escape, F5, a drag, close and Ctrl+Q all behave"
 rm -rf "$work"
 
