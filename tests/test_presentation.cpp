@@ -70,6 +70,16 @@ TEST_F(Presentation, F5FillsTheScreenFromTheFirstSceneAndEscapeOrF5Leaves) {
         EXPECT_EQ(surface.width(), 1536);
         m.go_to(scenes::cle_accueil());
     }
+    // The presenter's help stays inside a projector's picture.
+    envoyer({touche(SDLK_F5)});
+    suivre();
+    envoyer({touche(SDLK_F1)});
+    const gfx::Rect& aide = m.aide().rect_fenetre;
+    EXPECT_TRUE(m.aide().ouverte);
+    EXPECT_TRUE(aide.x >= 0 && aide.y >= 0 && aide.right() <= 1024 && aide.bottom() <= 768);
+    envoyer({touche(SDLK_ESCAPE), touche(SDLK_ESCAPE)});
+    EXPECT_FALSE(m.presentation()) << "Escape closes the help, then leaves";
+    suivre();
     // The menu's button starts it too.
     m.go_to(tuiles[2].cle);
     m.presenter();

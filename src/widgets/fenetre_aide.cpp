@@ -35,7 +35,9 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
 
 FenetreAide::FenetreAide(const Carte& carte) : carte_(carte) {
     const core::Settings& s = core::settings();
-    const double up = s.unit_pixel;
+    // Within the picture whatever its unit: a presentation's large unit on
+    // a small screen would take it past the edges.
+    const double up = unite_ = std::min({s.unit_pixel, s.FENETRE_LARGEUR / 940.0, s.FENETRE_HAUTEUR / 760.0});
     const int w = int(900 * up), h = int(720 * up);
     rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
     const int cote = int(30 * up);
@@ -64,7 +66,7 @@ void FenetreAide::handle_event(const SDL_Event& e) {
 
 void FenetreAide::draw(gfx::Image& surface) const {
     if (!ouverte) return;
-    const double up = core::u();
+    const double up = unite_;
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::palette::VOILE, gfx::Mode::Blend);
     gfx::draw_panel(surface, rect_fenetre, core::palette::FOND_FENETRE, core::palette::BORDURE_FENETRE, int(10 * up), 2);
     const core::Couleur texte = core::palette::TEXTE;

@@ -43,6 +43,7 @@ public:
     gfx::Rect rect_fenetre, rect_fermer;
     gfx::Font _font_titre, _font_rubrique, _font_touche, _font_texte, _font_fermer;
     int x_touches, x_effets, y_lignes, pas_ligne;
+    double unite_ = 1;  // the layout's unit, or less where the picture is small for it
 
 private:
     const Carte& carte_;
