@@ -372,8 +372,14 @@ std::vector<gfx::Rect> ScenePoutre::_zones_calculees() const {
 std::vector<SceneCasCharge::Morceau> ScenePoutre::_morceaux_textes() const {
     std::vector<Morceau> m;
     if (!_console()) m.push_back({{disposition.rect_igz_pos}, _texte_igz()});
-    // The third toggle's legend on its line: its remark reads the results.
-    if (_legende_visible()) m.push_back({{_rect_legende()}, _legende().remarque});
+    // The legend: its names (a presentation's give the compared beam's
+    // values) and its remark read the results.
+    if (_legende_visible()) {
+        const Legende l = _legende();
+        std::string vue = l.remarque;
+        for (const auto& [couleur, nom] : l.couleurs) vue += '/' + nom;
+        m.push_back({{_rect_legende()}, vue});
+    }
     // The supports' kind buttons, switched-off ones' too: their look is
     // their state and the pointer over them.
     if (choix_appuis)
