@@ -161,23 +161,28 @@ void accueil_entiere(benchmark::State& state, double u) {
     }
 }
 
-// A new window size: the scene on show laid out again at 3840 × 2160 (fonts,
-// pictures, the scene built again with its state) and its first frame there;
-// between two iterations, untimed, the window goes back to 1920 × 1080.
-// Beside it, a frame of a drag at 3840 × 2160.
+// The case's scene alone in a manager, laid out and drawn at 3840 × 2160.
+struct SceneA4K {
+    gfx::Image surface;
+    app::SceneManager manager{surface};
+    explicit SceneA4K(const Cas& c) {
+        bench::setup(1.25);
+        widgets::input().mouse_x = widgets::input().mouse_y = -1;
+        surface = gfx::Image(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
+        const scenes::CasDessine d = c.dessin;
+        manager.register_scene(c.nom, d.construire(manager), "", [d](widgets::Navigator& n) { return d.construire(n); });
+        manager.go_to(c.nom);
+        manager.redimensionner(3840, 2160);
+        manager.frame();
+    }
+};
+
 // Into the presentation on a 3840 × 2160 screen from the window there: the
 // scene laid out anew and its first frame; between two iterations, untimed,
 // back to the window.
 void entree_presentation(benchmark::State& state, const Cas& c) {
-    bench::setup(1.25);
-    widgets::input().mouse_x = widgets::input().mouse_y = -1;
-    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
-    app::SceneManager manager(surface);
-    const scenes::CasDessine d = c.dessin;
-    manager.register_scene(c.nom, d.construire(manager), "", [d](widgets::Navigator& n) { return d.construire(n); });
-    manager.go_to(c.nom);
-    manager.redimensionner(3840, 2160);
-    manager.frame();
+    SceneA4K a(c);
+    app::SceneManager& manager = a.manager;
     for (auto _ : state) {
         state.PauseTiming();
         if (manager.presentation()) manager.basculer_presentation();
@@ -192,16 +197,13 @@ void entree_presentation(benchmark::State& state, const Cas& c) {
     }
 }
 
+// A new window size: the scene on show laid out again at 3840 × 2160 (fonts,
+// pictures, the scene built again with its state) and its first frame there;
+// between two iterations, untimed, the window goes back to 1920 × 1080.
+// Beside it, a frame of a drag at 3840 × 2160.
 void changement_de_taille(benchmark::State& state, const Cas& c, bool changer) {
-    bench::setup(1.25);
-    widgets::input().mouse_x = widgets::input().mouse_y = -1;
-    gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
-    app::SceneManager manager(surface);
-    const scenes::CasDessine d = c.dessin;
-    manager.register_scene(c.nom, d.construire(manager), "", [d](widgets::Navigator& n) { return d.construire(n); });
-    manager.go_to(c.nom);
-    manager.redimensionner(3840, 2160);
-    manager.frame();
+    SceneA4K a(c);
+    app::SceneManager& manager = a.manager;
     if (!changer) c.debut(manager);
     int n = 0;
     for (auto _ : state) {

@@ -40,6 +40,13 @@ protected:
         fs::remove_all(home_);
     }
     void user_dirs(const std::string& ligne) { std::ofstream(home_ / ".config/user-dirs.dirs") << ligne << "\n"; }
+    // The program's pages in a manager, its pictures going to ~/Images.
+    void pages_et_images() {
+        fs::create_directories(home_ / "Images");
+        user_dirs("XDG_PICTURES_DIR=\"$HOME/Images\"");
+        set_input(-1, -1, false, 100000);
+        enregistrer_catalogue(m);
+    }
     std::vector<fs::path> pngs(const fs::path& dossier) const {
         std::vector<fs::path> v;
         for (const auto& f : fs::directory_iterator(dossier))
@@ -49,6 +56,8 @@ protected:
 
     fs::path home_;
     std::string ancien_home_;
+    gfx::Image surface{1536, 864};
+    app::SceneManager m{surface};
 };
 
 SDL_Event ctrl_s() {
@@ -58,12 +67,7 @@ SDL_Event ctrl_s() {
 }
 
 TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
-    fs::create_directories(home_ / "Images");
-    user_dirs("XDG_PICTURES_DIR=\"$HOME/Images\"");
-    set_input(-1, -1, false, 100000);
-    gfx::Image surface(1536, 864);
-    app::SceneManager m(surface);
-    enregistrer_catalogue(m);
+    pages_et_images();
     m.go_to("consol");
     auto* console = scene_de<scenes::ScenePoutre>(m, scenes::IdScene::Console);
     m.frame();
@@ -107,12 +111,7 @@ TEST_F(Export, CtrlSWritesTheSceneOnShowAndSaysWhere) {
 
 // In a presentation, the picture saved is the presentation's, at the screen's pixels.
 TEST_F(Export, CtrlSInAPresentationSavesItsPicture) {
-    fs::create_directories(home_ / "Images");
-    user_dirs("XDG_PICTURES_DIR=\"$HOME/Images\"");
-    set_input(-1, -1, false, 100000);
-    gfx::Image surface(1536, 864);
-    app::SceneManager m(surface);
-    enregistrer_catalogue(m);
+    pages_et_images();
     m.go_to("bi_rot");
     m.presenter();
     m.redimensionner(1024, 768);
@@ -144,7 +143,6 @@ TEST_F(Export, ALongNoteIsShortenedInItsMiddle) {
     app::Annonce note;
     const std::string debut = "Image enregistrée : /home/", fin = "/poutrix-encastree-2026-12-15-090507.png";
     note.montrer(debut + std::string(300, 'x') + fin, 0);
-    gfx::Image surface(1536, 864);
     TextesVus vus;
     note.draw(surface, 10);
     ASSERT_EQ(vus.textes.size(), 1u);
@@ -160,17 +158,17 @@ TEST_F(Export, AFolderThatCannotBeWrittenSaysWhyAndLeavesNothing) {
     const fs::path faux = home_ / "fichier";
     std::ofstream(faux) << "x";
     setenv("HOME", faux.c_str(), 1);
-    gfx::Image surface(64, 36);
-    app::SceneManager m(surface);
+    gfx::Image petite(64, 36);
+    app::SceneManager vide(petite);
     struct Vide : scenes::Scene {
         void handle_event(const SDL_Event&) override {}
         void update() override {}
         void draw(gfx::Image&) const override {}
     };
-    m.register_scene("accueil", std::make_unique<Vide>());
-    m.go_to("accueil");
-    m.dispatch({ctrl_s()});
-    EXPECT_EQ(m.annonce().texte(), "Image non enregistrée : " + faux.string() + " n'est pas un dossier");
+    vide.register_scene("accueil", std::make_unique<Vide>());
+    vide.go_to("accueil");
+    vide.dispatch({ctrl_s()});
+    EXPECT_EQ(vide.annonce().texte(), "Image non enregistrée : " + faux.string() + " n'est pas un dossier");
     EXPECT_EQ(pngs(home_).size(), 0u);
     EXPECT_EQ(std::distance(fs::directory_iterator(home_), fs::directory_iterator()), 2) << ".config and the file";
 }

@@ -82,11 +82,8 @@ void SceneManager::basculer_presentation() {
     presentation_ = !presentation_;
     incrustation_.cacher();
     cacher_lecture();
-    if (presentation_ && cle_courante == carte.cle_accueil && !carte.tuiles.empty()) {
-        presentation_ = false;  // the home page is left as in the window
-        go_to(carte.tuiles.front().cle);
-        presentation_ = true;
-    }
+    // The home page is not presented: the first scene is.
+    if (presentation_ && cle_courante == carte.cle_accueil && !carte.tuiles.empty()) go_to(carte.tuiles.front().cle);
     a_redessiner_ = true;
 }
 

@@ -52,11 +52,7 @@ void init_settings(int screen_width, const std::string& base_dir) {
 
 const Settings& settings() { return g_settings; }
 
-void changer_largeur(int largeur_image) {
-    const std::string dossier = g_settings.base_dir;
-    g_settings = reglages(largeur_image);
-    g_settings.base_dir = dossier;
-}
+void changer_largeur(int largeur_image) { changer_taille(largeur_image, largeur_image * 9 / 16, false); }
 
 Settings reglages_presentation(int w, int h) {
     Settings s = reglages(w);

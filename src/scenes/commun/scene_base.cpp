@@ -50,7 +50,7 @@ bool SceneBase::clavier(const SDL_Event& e) {
     const std::vector<widgets::Cible> c = _cibles();
     // A presentation shows no entry: Enter on a slider opens none.
     const SDL_Keycode k = e.type == SDL_KEYDOWN ? e.key.keysym.sym : SDLK_UNKNOWN;
-    if (core::settings().presentation && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
+    if (presentation && (k == SDLK_RETURN || k == SDLK_KP_ENTER)) {
         const int i = focus.indice(c);
         if (i >= 0 && c[std::size_t(i)].curseur) return true;
     }
@@ -92,8 +92,8 @@ widgets::Cible SceneBase::cible(bool& interrupteur, const gfx::Rect& carre, gfx:
 void SceneBase::_garder_focus(EtatScene& e) {
     // Counted from the scene's own controls: the menu's are not listed in a
     // presentation, and the focus keeps its control from one layout to the other.
-    e.focus = focus.indice(_cibles()) - _cibles_menu();
-    if (focus.indice(_cibles()) < 0) e.focus = EtatScene::SANS_FOCUS;
+    const int i = focus.indice(_cibles());
+    e.focus = i < 0 ? EtatScene::SANS_FOCUS : i - _cibles_menu();
     e.focus_visible = focus.visible;
 }
 

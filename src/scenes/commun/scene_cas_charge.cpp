@@ -100,13 +100,9 @@ void SceneCasCharge::_suivre_longueur(const std::vector<widgets::Curseur*>& posi
 
 void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
     std::vector<gfx::Recouvert> dessus = _panneaux();
-    if (presentation) {
-        gfx::fill_background(surface, core::COULEUR_FOND, dessus);
-        return;
-    }
-    dessus.push_back(menu.panneau());
+    if (!presentation) dessus.push_back(menu.panneau());
     gfx::fill_background(surface, core::COULEUR_FOND, dessus);
-    menu.draw(surface);
+    if (!presentation) menu.draw(surface);
 }
 
 std::vector<gfx::Rect> SceneCasCharge::_zones_calculees() const {
