@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lecons/lecon.h"
+
+#include <cmath>
+#include <sstream>
+#include <toml++/toml.h>
+
+namespace lecons {
+
+namespace {
+
+[[noreturn]] void erreur(const std::string& fichier, int ligne, const std::string& quoi) {
+    throw ErreurLecon(fichier + (ligne > 0 ? ", ligne " + std::to_string(ligne) : "") + " : " + quoi, ligne);
+}
+
+int ligne_de(const toml::node& n) { return int(n.source().begin.line); }
+
+// Whether the text is UTF-8 with no control byte but tabs and line ends: a
+// binary file, or one cut inside a character, is not read as a lesson.
+bool texte_lisible(const std::string& t) {
+    for (std::size_t i = 0; i < t.size();) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+            ++i;
+            continue;
+        }
+        const int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0) return false;
+        for (int k = 1; k <= n; ++k)
+            if (i + std::size_t(k) >= t.size() || (static_cast<unsigned char>(t[i + std::size_t(k)]) & 0xC0) != 0x80)
+                return false;
+        i += std::size_t(n) + 1;
+    }
+    return true;
+}
+
+std::string texte(const toml::table& t, const char* cle, const std::string& fichier, bool requis) {
+    const toml::node* n = t.get(cle);
+    if (!n) {
+        if (requis) erreur(fichier, ligne_de(t), std::string("il manque « ") + cle + " »");
+        return "";
+    }
+    if (!n->is_string()) erreur(fichier, ligne_de(*n), std::string("« ") + cle + " » doit être un texte entre guillemets");
+    return n->as_string()->get();
+}
+
+}  // namespace
+
+Lecon lire(const std::string& contenu, const std::string& fichier) {
+    if (contenu.size() > TAILLE_MAX) erreur(fichier, 0, "fichier trop grand pour une leçon (plus de 1 Mo)");
+    if (!texte_lisible(contenu)) erreur(fichier, 0, "ce n'est pas un texte de leçon (fichier binaire ou tronqué)");
+    toml::table racine;
+    try {
+        racine = toml::parse(contenu, fichier);
+    } catch (const toml::parse_error& e) {
+        erreur(fichier, int(e.source().begin.line), "texte mal formé (" + std::string(e.description()) + ")");
+    }
+    const toml::node* format = racine.get("format");
+    if (!format) erreur(fichier, 0, "il manque « format » : ce n'est pas une leçon de Poutrix");
+    if (!format->is_integer()) erreur(fichier, ligne_de(*format), "« format » doit être un nombre entier");
+    const std::int64_t version = format->as_integer()->get();
+    if (version > VERSION_FORMAT)
+        erreur(fichier, ligne_de(*format),
+               "leçon écrite par une version plus récente de Poutrix (format " + std::to_string(version) + ")");
+    if (version < 1) erreur(fichier, ligne_de(*format), "format " + std::to_string(version) + " inconnu");
+    Lecon l;
+    l.titre = texte(racine, "titre", fichier, true);
+    const toml::node* vues = racine.get("vue");
+    if (!vues) return l;
+    if (!vues->is_array_of_tables()) erreur(fichier, ligne_de(*vues), "les vues s'écrivent [[vue]]");
+    for (const toml::node& n : *vues->as_array()) {
+        const toml::table& t = *n.as_table();
+        Vue v;
+        v.scene = texte(t, "scene", fichier, true);
+        v.legende = texte(t, "legende", fichier, false);
+        if (const toml::node* r = t.get("reglages")) {
+            if (!r->is_table()) erreur(fichier, ligne_de(*r), "les réglages s'écrivent [vue.reglages]");
+            for (const auto& [cle, valeur] : *r->as_table()) {
+                const std::string nom(cle.str());
+                if (const auto* x = valeur.as_floating_point()) {
+                    if (!std::isfinite(x->get())) erreur(fichier, ligne_de(valeur), "« " + nom + " » n'est pas un nombre fini");
+                    v.reglages.push_back({nom, x->get()});
+                } else if (const auto* i = valeur.as_integer()) {
+                    v.reglages.push_back({nom, double(i->get())});
+                } else if (const auto* b = valeur.as_boolean()) {
+                    v.reglages.push_back({nom, b->get()});
+                } else if (const auto* s = valeur.as_string()) {
+                    v.reglages.push_back({nom, s->get()});
+                } else {
+                    erreur(fichier, ligne_de(valeur), "« " + nom + " » doit être un nombre, true/false ou un texte");
+                }
+            }
+        }
+        l.vues.push_back(std::move(v));
+    }
+    return l;
+}
+
+namespace {
+// A text in TOML's basic quotes.
+std::string entre_guillemets(const std::string& s) {
+    std::ostringstream o;
+    o << toml::value<std::string>(s);
+    return o.str();
+}
+std::string nombre(double x) {
+    if (std::floor(x) == x && std::abs(x) < 1e15) return std::to_string(static_cast<long long>(x));
+    std::ostringstream o;
+    o.precision(17);
+    o << x;
+    std::string t = o.str();
+    if (t.find_first_of(".eE") == std::string::npos) t += ".0";
+    return t;
+}
+}  // namespace
+
+std::string ecrire(const Lecon& l) {
+    std::string t = "format = " + std::to_string(VERSION_FORMAT) + "\n";
+    t += "titre = " + entre_guillemets(l.titre) + "\n";
+    for (const Vue& v : l.vues) {
+        t += "\n[[vue]]\nscene = " + entre_guillemets(v.scene) + "\n";
+        if (!v.legende.empty()) t += "legende = " + entre_guillemets(v.legende) + "\n";
+        if (v.reglages.empty()) continue;
+        t += "[vue.reglages]\n";
+        for (const auto& [nom, valeur] : v.reglages) {
+            t += entre_guillemets(nom) + " = ";
+            if (const double* x = std::get_if<double>(&valeur))
+                t += nombre(*x);
+            else if (const bool* b = std::get_if<bool>(&valeur))
+                t += *b ? "true" : "false";
+            else
+                t += entre_guillemets(std::get<std::string>(valeur));
+            t += "\n";
+        }
+    }
+    return t;
+}
+
+}  // namespace lecons
