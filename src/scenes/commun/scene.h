@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/image.h"
+#include "lecons/lecon.h"
 #include "mechanics/sections.h"
 #include "scenes/commun/etiquettes.h"
 #include "widgets/carte.h"
@@ -86,6 +87,23 @@ public:
     virtual void pression(int, int) {}
     virtual std::optional<gfx::Rect> anneau() { return std::nullopt; }
     virtual std::optional<Reglage> reglage_focalise() { return std::nullopt; }
+
+    // A lesson's view of it: every value that decides what it shows, each
+    // under the name a teacher reads ("Longueur poutre", "Effort 1 —
+    // Intensité", "Section"), in the scene's order.
+    virtual std::vector<std::pair<std::string, lecons::Valeur>> vue() { return {}; }
+    // What setting a view's values did not do as asked: the names the scene
+    // does not know or whose value is of another kind, and the values it
+    // brought within their sliders' bounds.
+    struct Ecarts {
+        std::vector<std::string> inconnus, bornes;
+    };
+    // Sets the values the view names; the others stay as they are.
+    virtual Ecarts appliquer(const std::vector<std::pair<std::string, lecons::Valeur>>& vue) {
+        Ecarts e;
+        for (const auto& [nom, valeur] : vue) e.inconnus.push_back(nom);
+        return e;
+    }
 
     // The rectangles of its graphs, each drawn through an HR image.
     virtual std::vector<gfx::Rect> graphes() const { return {}; }

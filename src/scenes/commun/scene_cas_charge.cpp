@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "gfx/number_format.h"
 #include "widgets/input_state.h"
@@ -59,6 +60,57 @@ std::vector<widgets::Cible> SceneCasCharge::_cibles() {
 }
 
 int SceneCasCharge::_cibles_menu() const { return presentation ? 0 : menu.nombre_cibles(); }
+
+std::vector<std::pair<std::string, lecons::Valeur>> SceneCasCharge::vue() {
+    std::vector<std::pair<std::string, lecons::Valeur>> v;
+    for (const ReglageNomme& r : _reglages_nommes()) {
+        if (r.curseur)
+            v.push_back({r.nom, r.curseur->valeur});
+        else if (r.interrupteur)
+            v.push_back({r.nom, *r.interrupteur});
+        else
+            v.push_back({r.nom, r.options[std::size_t(r.choisi())]});
+    }
+    return v;
+}
+
+Scene::Ecarts SceneCasCharge::appliquer(const std::vector<std::pair<std::string, lecons::Valeur>>& vue) {
+    Ecarts e;
+    std::vector<ReglageNomme> reglages = _reglages_nommes();
+    for (const auto& [nom, valeur] : vue) {
+        const bool connu = std::any_of(reglages.begin(), reglages.end(), [&](const ReglageNomme& r) {
+            if (r.nom != nom) return false;
+            if (r.curseur) return std::holds_alternative<double>(valeur);
+            if (r.interrupteur) return std::holds_alternative<bool>(valeur);
+            const std::string* t = std::get_if<std::string>(&valeur);
+            return t && std::find(r.options.begin(), r.options.end(), *t) != r.options.end();
+        });
+        if (!connu) e.inconnus.push_back(nom);
+    }
+    // Twice, the scene updated between: a slider's bounds follow the
+    // settings set before it (positions the length, walls the section).
+    for (int passe = 0; passe < 2; ++passe) {
+        reglages = _reglages_nommes();
+        for (const ReglageNomme& r : reglages)
+            for (const auto& [nom, valeur] : vue) {
+                if (r.nom != nom) continue;
+                if (r.curseur) {
+                    if (const double* x = std::get_if<double>(&valeur)) {
+                        const double borne = std::clamp(*x, r.curseur->val_min, r.curseur->val_max);
+                        if (passe == 1 && borne != *x) e.bornes.push_back(nom);
+                        r.curseur->valeur = borne;
+                    }
+                } else if (r.interrupteur) {
+                    if (const bool* b = std::get_if<bool>(&valeur)) *r.interrupteur = *b;
+                } else if (const std::string* t = std::get_if<std::string>(&valeur)) {
+                    const auto o = std::find(r.options.begin(), r.options.end(), *t);
+                    if (o != r.options.end()) r.choisir(int(o - r.options.begin()));
+                }
+            }
+        update();
+    }
+    return e;
+}
 
 bool SceneCasCharge::_clavier_pris() const {
     const std::vector<widgets::Curseur*> tous = _tous_curseurs();

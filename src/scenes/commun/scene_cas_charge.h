@@ -3,6 +3,7 @@
 // What the load-case scenes share above SceneBase: their menu, with "Menu"
 // and their own tile highlighted, the page background, the result boxes, the
 // internal-forces panel, their fonts, and the routing of a press to one slider.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,12 +128,28 @@ public:
 
     EtatScene etat() override;
     void restaurer(const EtatScene& e) override;
+    std::vector<std::pair<std::string, lecons::Valeur>> vue() override;
+    Ecarts appliquer(const std::vector<std::pair<std::string, lecons::Valeur>>& vue) override;
+
+    // A setting a lesson names: a slider, a switch, or a choice among named
+    // options (how to read and set which one is chosen).
+    struct ReglageNomme {
+        std::string nom;
+        widgets::Curseur* curseur = nullptr;
+        bool* interrupteur = nullptr;
+        std::vector<std::string> options = {};
+        std::function<int()> choisi = {};
+        std::function<void(int)> choisir = {};
+    };
 
     // The menu's tiles and "Menu", then the scene's own controls.
     std::vector<widgets::Cible> _cibles() override;
 
 protected:
     int _cibles_menu() const override;
+    // Every setting of the scene by its name, shown or not, in the order a
+    // view is set: choices and switches before the sliders they bound.
+    virtual std::vector<ReglageNomme> _reglages_nommes() { return {}; }
     // The scene's own controls in reading order, the live ones only.
     virtual std::vector<widgets::Cible> _cibles_scene() { return {}; }
     // An entry open or a slider dragged.

@@ -221,6 +221,57 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
     return c;
 }
 
+std::vector<SceneCasCharge::ReglageNomme> ScenePoutre::_reglages_nommes() {
+    // The section's shape and material and the supports' kinds first: the
+    // sliders' bounds follow them; the length before the positions.
+    std::vector<ReglageNomme> r;
+    std::vector<std::string> formes;
+    for (const mechanics::IdForme f : section.formes) formes.push_back(SectionControls::nom_forme(f));
+    r.push_back({"Section", nullptr, nullptr, formes,
+                 [this] {
+                     const auto i = std::find(section.formes.begin(), section.formes.end(), section.forme());
+                     return int(i - section.formes.begin());
+                 },
+                 [this](int i) { section.choisir(section.formes[std::size_t(i)]); }});
+    if (section.materiau()) {
+        std::vector<std::string> materiaux;
+        for (const mechanics::DescriptionMateriau& m : mechanics::materiaux()) materiaux.push_back(m.nom);
+        r.push_back({"Matériau", nullptr, nullptr, materiaux, [this] { return int(*section.materiau()); },
+                     [this](int i) { section.choisir(mechanics::materiaux()[std::size_t(i)].id); }});
+    }
+    if (choix_appuis)
+        for (const auto& a : choix_appuis->reglages) {
+            const std::string appui = "Appui " + a->lettre;
+            if (a->interrupteur) r.push_back({appui, nullptr, &a->actif});
+            std::vector<std::string> types;
+            for (const auto& b : a->boutons) types.push_back(b->nom);
+            ChoixAppuis::Reglage* p = a.get();
+            r.push_back({appui + " — type", nullptr, nullptr, types,
+                         [p] {
+                             const auto* t = std::find(std::begin(ChoixAppuis::TYPES), std::end(ChoixAppuis::TYPES), p->type());
+                             return int(t - std::begin(ChoixAppuis::TYPES));
+                         },
+                         [p](int i) { p->choisir(ChoixAppuis::TYPES[i]); }});
+        }
+    r.push_back({slider_longueur().nom, &slider_longueur()});
+    for (const auto& [cle, s] : section._tous_sliders_section)
+        if (s.get() != &slider_longueur())
+            r.push_back({cle == "epaisseur_cercle" ? s->nom + " (tube)" : s->nom, s.get()});
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        const ChargeDecrite& cd = description_.charges[i];
+        const std::string avant = cd.titre ? std::string(cd.titre) + " — " : "";
+        if (cd.interrupteur) r.push_back({cd.titre, nullptr, &charges[i].actif});
+        if (charges[i].position) r.push_back({avant + charges[i].position->nom, charges[i].position.get()});
+        r.push_back({avant + charges[i].intensite->nom, charges[i].intensite.get()});
+    }
+    if (choix_appuis)
+        for (const auto& a : choix_appuis->reglages) r.push_back({"Appui " + a->lettre + " — " + a->position->nom, a->position.get()});
+    r.push_back({TITRE_REACTIONS, nullptr, &reactions_actif});
+    if (description_.titre_option) r.push_back({description_.titre_option, nullptr, &option_actif});
+    if (description_.titre_detail) r.push_back({description_.titre_detail, nullptr, &detail_actif});
+    return r;
+}
+
 void ScenePoutre::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
     // The toggles first: a press that switches a load on reaches its sliders.

@@ -171,6 +171,7 @@ public:
 
 protected:
     std::vector<widgets::Cible> _cibles_scene() override;
+    std::vector<ReglageNomme> _reglages_nommes() override;
     std::vector<gfx::Rect> _zones_calculees() const override;
     std::vector<Morceau> _morceaux_textes() const override;
     std::vector<gfx::Recouvert> _panneaux() const override {

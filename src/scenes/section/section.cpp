@@ -206,6 +206,19 @@ std::vector<widgets::Cible> Section::_cibles_scene() {
             cible(parabolique_actif, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE, _font_titre)};
 }
 
+std::vector<SceneCasCharge::ReglageNomme> Section::_reglages_nommes() {
+    // As an overlay names them; the length before the positions it bounds.
+    return {{slider_longueur->nom, slider_longueur.get()},
+            {slider_position_x->nom, slider_position_x.get()},
+            {"Effort tranchant — " + slider_et_pos->nom, slider_et_pos.get()},
+            {"Effort tranchant — " + slider_et_int->nom, slider_et_int.get()},
+            {"Effort normal — " + slider_en_int->nom, slider_en_int.get()},
+            {slider_hauteur->nom, slider_hauteur.get()},
+            {slider_largeur->nom, slider_largeur.get()},
+            {TITRE_TOTALE, nullptr, &totale_actif},
+            {TITRE_PARABOLIQUE, nullptr, &parabolique_actif}};
+}
+
 void Section::handle_event(const SDL_Event& e) {
     menu.handle_event(e);
     _distribuer(_sliders(), e);

@@ -155,6 +155,7 @@ protected:
     std::vector<gfx::Rect> _zones_calculees() const override;
     std::vector<bool*> _interrupteurs() override { return {&totale_actif, &parabolique_actif}; }
     std::vector<widgets::Cible> _cibles_scene() override;
+    std::vector<ReglageNomme> _reglages_nommes() override;
     std::vector<gfx::Recouvert> _panneaux() const override {
         const int r = int(8 * core::u());
         const DispositionSection& d = disposition;
