@@ -5,9 +5,12 @@
 // out of bounds are told, the last brought within them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
+#include "app/fichier_lecon.h"
 #include "scenes/catalogue.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "support.h"
@@ -50,4 +53,23 @@ TEST(Vues, WhatAViewCannotSetIsTold) {
     EXPECT_EQ(e.inconnus, (std::vector<std::string>{"Réactions", "Section", "Gravité"}));
     auto& p = dynamic_cast<scenes::ScenePoutre&>(*s);
     EXPECT_EQ(p.slider_longueur().valeur, p.slider_longueur().val_max);
+}
+
+// The lessons the fuzzer starts from open, and every view of theirs sets its
+// scene whole: a name a scene no longer knows would be told here first.
+TEST(Vues, TheSeedLessonsSetTheirScenesWhole) {
+    Journal nav;
+    int vues = 0;
+    for (const auto& f : std::filesystem::directory_iterator(std::string(POUTRIX_SOURCE_DIR) + "/fuzz/lecons")) {
+        const lecons::Lecon l = app::ouvrir_lecon(f.path().string());
+        for (const lecons::Vue& v : l.vues) {
+            const auto e = std::find_if(scenes::catalogue().begin(), scenes::catalogue().end(),
+                                        [&](const scenes::EntreeCatalogue& x) { return v.scene == x.cle; });
+            ASSERT_NE(e, scenes::catalogue().end()) << f.path() << ": " << v.scene;
+            const scenes::Scene::Ecarts ecarts = scenes::construire(*e, nav)->appliquer(v.reglages);
+            EXPECT_TRUE(ecarts.inconnus.empty() && ecarts.bornes.empty()) << f.path();
+            ++vues;
+        }
+    }
+    EXPECT_GE(vues, 3);
 }
