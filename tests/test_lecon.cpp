@@ -13,12 +13,15 @@ TEST(Lecon, WrittenThenReadIsTheSameLessonAndTheSameText) {
     const Lecon l{"Flèche et longueur",
                   {{"consol", "Doubler L multiplie la flèche par 8",
                     {{"Longueur poutre", 2000.0}, {"Réactions", true}, {"Section", std::string("tube \"rond\"")}}},
-                   {"bi_rot", "", {{"Effort 1 — Intensité", 1234.5}}}}};
+                   {"bi_rot", "", {{"Effort 1 — Intensité", 1234.5}}},
+                   // What the fuzzer found the formatter writing wrongly: line ends and control characters.
+                   {"appuis", "deux\nlignes\t\x01\\", {{"`A\r", std::string("\nencastré")}}}}};
     const std::string texte = lecons::ecrire(l);
     const Lecon relue = lecons::lire(texte, "lecon.poutrix");
     EXPECT_EQ(relue.titre, l.titre);
-    ASSERT_EQ(relue.vues.size(), 2u);
+    ASSERT_EQ(relue.vues.size(), 3u);
     EXPECT_EQ(relue.vues[1], l.vues[1]);
+    EXPECT_EQ(relue.vues[2], l.vues[2]);
     EXPECT_EQ(lecons::ecrire(relue), lecons::ecrire(lecons::lire(lecons::ecrire(relue), "x"))) << "byte for byte";
 }
 

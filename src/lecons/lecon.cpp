@@ -2,6 +2,7 @@
 #include "lecons/lecon.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <toml++/toml.h>
 
@@ -98,11 +99,28 @@ Lecon lire(const std::string& contenu, const std::string& fichier) {
 }
 
 namespace {
-// A text in TOML's basic quotes.
+// A text in TOML's basic quotes: backslash, quote and control characters
+// escaped, the rest (UTF-8 included) as it is.
 std::string entre_guillemets(const std::string& s) {
-    std::ostringstream o;
-    o << toml::value<std::string>(s);
-    return o.str();
+    std::string t = "\"";
+    for (const char c : s) {
+        switch (c) {
+            case '"': t += "\\\""; break;
+            case '\\': t += "\\\\"; break;
+            case '\n': t += "\\n"; break;
+            case '\t': t += "\\t"; break;
+            case '\r': t += "\\r"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    char u[8];
+                    std::snprintf(u, sizeof u, "\\u%04X", static_cast<unsigned char>(c));
+                    t += u;
+                } else {
+                    t += c;
+                }
+        }
+    }
+    return t + "\"";
 }
 std::string nombre(double x) {
     if (std::floor(x) == x && std::abs(x) < 1e15) return std::to_string(static_cast<long long>(x));
