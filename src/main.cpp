@@ -10,7 +10,8 @@
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
 
-int main(int, char**) {
+// poutrix [lesson.poutrix]: the lesson opens at its first view.
+int main(int argc, char** argv) {
     try {
         app::Platform platform;
         core::init_settings(platform.desktop_width(), platform.program_dir());
@@ -24,6 +25,8 @@ int main(int, char**) {
         try {
             gfx::init_text();
             app::enregistrer_pages(manager);
+            manager.dossier_exemples = core::resource_path("./lecons");
+            if (argc > 1) manager.ouvrir_fichier_lecon(argv[1]);
             // The other pages are built after the first frame, at once: a
             // file missing there still stops the start.
             platform.run(manager, s.FPS);

@@ -35,6 +35,7 @@ std::vector<const void*> ids_menu(const widgets::Menu& m) {
     for (const auto& [b, cle] : m.boutons_scenes) v.push_back(b.get());
     if (m.afficher_retour) {
         v.push_back(m.btn_presentation.get());
+        v.push_back(m.btn_lecon.get());
         v.push_back(m.btn_retour.get());
     }
     return v;

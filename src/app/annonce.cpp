@@ -2,7 +2,6 @@
 #include "app/annonce.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/config.h"
 #include "core/palette.h"
@@ -11,35 +10,11 @@
 
 namespace app {
 
-namespace {
-// The text, or, when it is wider than largeur, its start and its end around
-// "…": a long path keeps its first folders and its file name.
-std::string raccourcir(const gfx::Font& f, const std::string& t, int largeur) {
-    if (gfx::text_size(f, t).x <= largeur) return t;
-    std::vector<std::size_t> debuts;  // where each character starts, in UTF-8
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) debuts.push_back(i);
-    debuts.push_back(t.size());
-    const std::size_t n = debuts.size() - 1;
-    const auto sans = [&](std::size_t k) {  // k characters taken out of the middle
-        const std::size_t g = (n - k) / 2;
-        return t.substr(0, debuts[g]) + "…" + t.substr(debuts[g + k]);
-    };
-    std::size_t bas = 1, haut = n;  // the fewest characters to take out, in [bas, haut]
-    while (bas < haut) {
-        const std::size_t k = (bas + haut) / 2;
-        if (gfx::text_size(f, sans(k)).x <= largeur)
-            haut = k;
-        else
-            bas = k + 1;
-    }
-    return sans(bas);
-}
-}  // namespace
 
-void Annonce::montrer(const std::string& texte, std::uint32_t ticks) {
+void Annonce::montrer(const std::string& texte, std::uint32_t ticks, std::uint32_t duree) {
     texte_ = texte;
     debut_ = ticks;
+    duree_ = duree;
 }
 
 void Annonce::draw(gfx::Image& surface, std::uint32_t ticks) const {
@@ -47,7 +22,7 @@ void Annonce::draw(gfx::Image& surface, std::uint32_t ticks) const {
     const double u = core::u();
     const gfx::Font font{int(16 * u), false};
     const int marge = int(14 * u);
-    const std::string texte = raccourcir(font, texte_, surface.width() - 4 * marge);
+    const std::string texte = gfx::raccourcir(font, texte_, surface.width() - 4 * marge);
     const gfx::Point t = gfx::text_size(font, texte);
     const int w = std::min(surface.width() - 2 * marge, t.x + 2 * marge);
     const int h = t.y + marge;

@@ -28,14 +28,14 @@ std::string env(const char* nom) {
     return v ? v : "";
 }
 
-// The value of XDG_PICTURES_DIR in user-dirs.dirs: "$HOME/..." or an
-// absolute path, in double quotes, as xdg-user-dirs writes it.
-std::string dossier_xdg(const std::string& home) {
+// The value of a key (XDG_PICTURES_DIR…) in user-dirs.dirs: "$HOME/..." or
+// an absolute path, in double quotes, as xdg-user-dirs writes it.
+std::string dossier_xdg(const std::string& home, const std::string& nom) {
     std::string config = env("XDG_CONFIG_HOME");
     if (config.empty() && !home.empty()) config = home + "/.config";
     if (config.empty()) return "";
     std::ifstream f(config + "/user-dirs.dirs");
-    const std::string cle = "XDG_PICTURES_DIR=\"";
+    const std::string cle = nom + "=\"";
     for (std::string ligne; std::getline(f, ligne);) {
         if (ligne.rfind(cle, 0) != 0) continue;
         const std::size_t fin = ligne.find('"', cle.size());
@@ -68,13 +68,15 @@ std::string numero(const std::string& nom, int n) {
 }
 }  // namespace
 
-std::string dossier_images() {
-    if (dossier_absolu(env("XDG_PICTURES_DIR"))) return env("XDG_PICTURES_DIR");
+std::string dossier_utilisateur(const std::string& cle) {
+    if (dossier_absolu(env(cle.c_str()))) return env(cle.c_str());
     const std::string home = dossier_personnel();
-    const std::string xdg = dossier_xdg(home);
+    const std::string xdg = dossier_xdg(home, cle);
     if (dossier_absolu(xdg)) return xdg;
     return home;
 }
+
+std::string dossier_images() { return dossier_utilisateur("XDG_PICTURES_DIR"); }
 
 std::string en_ascii(const std::string& titre) {
     // The French letters a title may hold, in UTF-8, and their plain forms.

@@ -8,10 +8,12 @@
 
 namespace app {
 
-// The user's pictures folder, the first that exists of: XDG_PICTURES_DIR in
-// the environment, XDG_PICTURES_DIR of user-dirs.dirs (under
-// XDG_CONFIG_HOME, else ~/.config), the home folder (HOME, else the
-// account's home in the password database); "" when no home is known.
+// A user's folder, the first that exists of: the key (XDG_PICTURES_DIR…)
+// in the environment, the key in user-dirs.dirs (under XDG_CONFIG_HOME,
+// else ~/.config), the home folder (HOME, else the account's home in the
+// password database); "" when no home is known.
+std::string dossier_utilisateur(const std::string& cle);
+// The user's pictures folder: XDG_PICTURES_DIR's.
 std::string dossier_images();
 
 // A title as a file name part: lower-case ASCII, accents dropped, one dash

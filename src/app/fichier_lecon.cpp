@@ -10,14 +10,16 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <algorithm>
 
+#include "app/export_image.h"
 #include "app/raison_ecriture.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
 
-lecons::Lecon ouvrir_lecon(const std::string& chemin) {
+lecons::Lecon ouvrir_lecon(const std::string& chemin, const std::function<bool(const std::string&)>& scene_connue) {
     const std::string nom = fs::path(chemin).filename().string();
     std::error_code ec;
     if (!fs::is_regular_file(chemin, ec)) throw lecons::ErreurLecon(nom + " : fichier introuvable", 0);
@@ -28,7 +30,7 @@ lecons::Lecon ouvrir_lecon(const std::string& chemin) {
     std::ostringstream contenu;
     contenu << f.rdbuf();
     if (!f && !f.eof()) throw lecons::ErreurLecon(nom + " : fichier illisible", 0);
-    return lecons::lire(contenu.str(), nom);
+    return lecons::lire(contenu.str(), nom, scene_connue);
 }
 
 void enregistrer_lecon(const lecons::Lecon& lecon, const std::string& chemin) {
@@ -65,6 +67,36 @@ void enregistrer_lecon(const lecons::Lecon& lecon, const std::string& chemin) {
         std::remove(provisoire.c_str());
         throw std::runtime_error(raison_ecriture(erreur, dossier));
     }
+}
+
+std::string dossier_lecons() {
+    const std::string documents = dossier_utilisateur("XDG_DOCUMENTS_DIR");
+    return documents.empty() ? "" : (fs::path(documents) / "Poutrix").string();
+}
+
+std::vector<FichierLecon> lecons_trouvees(const std::string& dossier_exemples) {
+    std::vector<FichierLecon> tout;
+    const auto lister = [&](const std::string& dossier, const std::string& quoi) {
+        std::vector<FichierLecon> l;
+        std::error_code ec;
+        if (dossier.empty() || !fs::is_directory(dossier, ec)) return;
+        for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+            const fs::path p = it->path();
+            if (p.extension() != ".poutrix" || !it->is_regular_file(ec)) continue;
+            std::string nom = p.stem().string();
+            try {
+                nom = ouvrir_lecon(p.string()).titre;
+            } catch (const std::exception&) {
+                // Shown by its file name; opening it tells what is wrong.
+            }
+            l.push_back({p.string(), nom, quoi});
+        }
+        std::sort(l.begin(), l.end(), [](const FichierLecon& a, const FichierLecon& b) { return a.nom < b.nom; });
+        tout.insert(tout.end(), l.begin(), l.end());
+    };
+    lister(dossier_lecons(), "Mes leçons");
+    lister(dossier_exemples, "Exemples");
+    return tout;
 }
 
 }  // namespace app

@@ -223,10 +223,12 @@ void Platform::plein_ecran(bool oui) {
     if (SDL_SetWindowFullscreen(window_, oui ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) plein_ecran_ = oui;
 }
 
-Taille taille_image(int fen_w, int fen_h, bool presentation) {
+Taille taille_image(int fen_w, int fen_h, bool presentation, bool bande) {
     if (presentation) return {std::max(1, fen_w), std::max(1, fen_h)};
-    const int w = std::max(1, std::min(fen_w, fen_h * 16 / 9));
-    return {w, std::max(1, int(w * 9.0 / 16.0))};
+    const auto hauteur = [&](int w) { return core::reglages(w).FENETRE_HAUTEUR + (bande ? core::bande_fenetre(w) : 0); };
+    int w = std::max(1, std::min(fen_w, int(fen_h / (9.0 / 16.0 + (bande ? 40.0 / 1536.0 : 0.0)))));
+    while (w > 1 && hauteur(w) > fen_h) --w;
+    return {w, std::max(1, hauteur(w))};
 }
 
 void Platform::vers_logique(SDL_Event& e) const {
@@ -304,7 +306,11 @@ void Platform::run(SceneManager& manager, int fps) {
         widgets::InputState& in = widgets::input();
         in.ticks = SDL_GetTicks();
         in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
-        if (!manager.dispatch(batch)) return;
+        const bool encore = manager.dispatch(batch);
+        // A dropped file's name is SDL's to free once read.
+        for (SDL_Event& d : batch)
+            if (d.type == SDL_DROPFILE || d.type == SDL_DROPTEXT) SDL_free(d.drop.file);
+        if (!encore) return;
         suivre_presentation(manager);
         // The picture follows the window: laid out again at its largest
         // 16:9 part (its whole in a presentation) whenever that changes.
@@ -318,7 +324,7 @@ void Platform::run(SceneManager& manager, int fps) {
                 fen_h = attendue_->h;
             }
         }
-        const Taille t = taille_image(fen_w, fen_h, manager.presentation());
+        const Taille t = taille_image(fen_w, fen_h, manager.presentation(), manager.avec_bande());
         if (fen_w > 0 && fen_h > 0 && manager.dispose_pour(t.w, t.h) && manager.surface.width() == 0) {
             // The window's new surface, the picture's size unchanged.
             manager.surface = surface_initiale(t.w, t.h);

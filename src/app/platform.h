@@ -33,13 +33,14 @@ struct Cadrage {
 };
 Cadrage cadrage(int fen_w, int fen_h, int w, int h);
 
-// The picture a window of fen_w × fen_h shows: its largest 16:9 part, or
-// the whole window in a presentation.
+// The picture a window of fen_w × fen_h shows: its largest 16:9 part (with
+// the lesson's band under it when asked), or the whole window in a
+// presentation.
 struct Taille {
     int w, h;
     bool operator==(const Taille&) const = default;
 };
-Taille taille_image(int fen_w, int fen_h, bool presentation = false);
+Taille taille_image(int fen_w, int fen_h, bool presentation = false, bool bande = false);
 
 // What a key does to the window: F11 switches between the window and full
 // screen; Escape leaves full screen unless the page takes it (an open entry

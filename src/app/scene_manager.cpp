@@ -105,7 +105,7 @@ bool SceneManager::touche_presentation(const SDL_Event& e) {
         if (!e.key.repeat) {
             SDL_Event sans = e;
             sans.key.keysym.mod = KMOD_NONE;
-            page_voisine(sans);
+            if (!vue_voisine(sans)) page_voisine(sans);
         }
         return true;
     }
@@ -142,18 +142,24 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
     const SDL_Keycode k = e.key.keysym.sym;
     const Uint16 mod = e.key.keysym.mod;
     const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT;
-    if (ctrl && !alt && k == SDLK_s) {
+    if (ctrl && !alt && k == SDLK_s && !(mod & KMOD_SHIFT)) {
         if (!e.key.repeat) enregistrer_image();
         return true;
     }
     if (ctrl && !alt && (k == SDLK_q || k == SDLK_w)) {
-        quitte = !e.key.repeat;
+        if (!e.key.repeat) avant_de_changer(Suite::Quitter);
+        quitte = quitter_;
+        return true;
+    }
+    if (fenetre_lecon_.ouverte) {
+        for (const FenetreLecon::Geste& g : fenetre_lecon_.handle_event(e)) executer(g);
         return true;
     }
     if (aide_->ouverte) {
         aide_->handle_event(e);
         return true;
     }
+    if (!saisie_ouverte() && touche_lecon(e)) return true;
     if (presentation_ && touche_presentation(e)) return true;
     if (saisie_ouverte()) return false;
     // F5 (or Shift+F5, as a remote may send) starts and ends the presentation.
@@ -191,6 +197,7 @@ bool SceneManager::page_voisine(const SDL_Event& e) {
     const SDL_Keycode k = e.key.keysym.sym;
     if ((k != SDLK_PAGEDOWN && k != SDLK_PAGEUP) || (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT)))
         return false;
+    if (vue_voisine(e)) return true;
     if (e.key.repeat) return true;
     std::vector<std::string> ordre;
     if (!carte.cle_accueil.empty() && !presentation_) ordre.push_back(carte.cle_accueil);
@@ -205,9 +212,18 @@ bool SceneManager::page_voisine(const SDL_Event& e) {
 bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     bool repetition_vue = false;
     for (const SDL_Event& e : batch) {
-        if (e.type == SDL_QUIT) return false;
+        if (quitter_) return false;
+        if (e.type == SDL_QUIT) {
+            avant_de_changer(Suite::Quitter);
+            if (quitter_) return false;
+            continue;
+        }
         widgets::track_event(widgets::input(), e);
         a_redessiner_ = true;
+        if (e.type == SDL_DROPFILE) {
+            if (e.drop.file) ouvrir_fichier_lecon(e.drop.file);
+            continue;
+        }
         if (noir_) {
             // The blank screen hears its own keys and the quit keys only.
             if (e.type != SDL_KEYDOWN || e.key.repeat) continue;
@@ -227,6 +243,12 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
             const bool pris = raccourci(e, quitte);
             if (quitte) return false;
             if (!pris && current && !current->clavier(e) && !page_voisine(e)) current->handle_event(e);
+        } else if (fenetre_lecon_.ouverte) {
+            // Modal as the help panel: its own events only, and the releases.
+            if (e.type == SDL_MOUSEBUTTONUP && current) current->handle_event(e);
+            else
+                for (const FenetreLecon::Geste& g : fenetre_lecon_.handle_event(e)) executer(g);
+            continue;
         } else if (aide_->ouverte) {
             // The panel is modal: only its own presses count; releases still
             // end what a press began before it opened.
@@ -245,12 +267,16 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
         }
         if (avant && current != avant) quitter(*avant);
     }
-    return true;
+    return !quitter_;
 }
 
 void SceneManager::redimensionner(int w, int h, std::optional<gfx::Image> pixels) {
     if (dispose_pour(w, h)) return;
-    core::changer_taille(w, h, presentation_);
+    // The lesson's band: the presentation's foot, or what the window's
+    // picture has under its 16:9 part.
+    bande_disposee_ = avec_bande();
+    bande_ = !bande_disposee_ ? 0 : presentation_ ? core::bande_presentation(h) : std::max(0, h - core::reglages(w).FENETRE_HAUTEUR);
+    core::changer_taille(w, h, presentation_, bande_);
     presentation_disposee_ = presentation_;
     largeur_ = w;
     hauteur_ = h;
@@ -305,6 +331,7 @@ void SceneManager::enregistrer_image() {
         current->draw(image);
         in = garde;
     }
+    dessiner_dessus(image);
     try {
         const std::string chemin = exporter_image(image, dossier_images(), nom_export(pages_.count(cle_courante) ? pages_.at(cle_courante).titre : cle_courante, std::time(nullptr)));
         annonce_.montrer("Image enregistrée : " + chemin, ticks);
@@ -321,8 +348,10 @@ gfx::Image SceneManager::frame_entiere() const {
         return image;
     }
     current->draw(image);
+    dessiner_dessus(image);
     if (anneau_dessine_) widgets::draw_anneau(image, *anneau_dessine_);
     aide_->draw(image);
+    fenetre_lecon_.draw(image);
     incrustation_.draw(image, widgets::input().ticks);
     annonce_.draw(image, widgets::input().ticks);
     return image;
@@ -332,7 +361,7 @@ bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
     if (a_redessiner_) return true;
     if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
     if (incrustation_dessinee_ || incrustation_.visible(ticks)) return true;
-    return saisie_ouverte() && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
+    return (saisie_ouverte() || fenetre_lecon_.saisie_ouverte()) && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
 }
 
 void SceneManager::frame() {
@@ -349,8 +378,12 @@ void SceneManager::frame() {
     current->update();
     std::optional<std::vector<gfx::Rect>> zones = current->changements();
     // What stands over the scene: the focus ring, or the help panel with its veil.
-    const std::optional<gfx::Rect> anneau = aide_->ouverte ? std::nullopt : current->anneau();
-    const bool dessus_inchange = anneau == anneau_dessine_ && !aide_->ouverte && !aide_dessinee_;
+    const bool fenetre = aide_->ouverte || fenetre_lecon_.ouverte;
+    const std::optional<gfx::Rect> anneau = fenetre ? std::nullopt : current->anneau();
+    const std::optional<TextesBandeau> bandeau =
+        bande_ > 0 ? std::optional<TextesBandeau>(textes_bandeau(lecon_)) : std::nullopt;
+    const bool dessus_inchange = anneau == anneau_dessine_ && !fenetre && !aide_dessinee_ &&
+                                 !fenetre_lecon_dessinee_ && bandeau == bandeau_dessine_;
     if (zones && surface_tenue_ == current && dessus_inchange) {
         // The ring is drawn again over its part of the scene drawn again, not
         // over itself.
@@ -365,10 +398,15 @@ void SceneManager::frame() {
         current->draw(surface);
         zones_dessinees_.reset();
     }
+    // The band is the manager's: a scene drawn whole may have covered it.
+    dessiner_dessus(surface);
+    bandeau_dessine_ = bandeau;
     if (anneau) widgets::draw_anneau(surface, *anneau);
     aide_->draw(surface);
+    fenetre_lecon_.draw(surface);
     anneau_dessine_ = anneau;
     aide_dessinee_ = aide_->ouverte;
+    fenetre_lecon_dessinee_ = fenetre_lecon_.ouverte;
     const std::uint32_t ticks = widgets::input().ticks;
     incrustation_.draw(surface, ticks);
     incrustation_dessinee_ = incrustation_.visible(ticks);

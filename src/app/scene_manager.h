@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "app/annonce.h"
+#include "app/bandeau_lecon.h"
+#include "app/fenetre_lecon.h"
 #include "app/incrustation.h"
+#include "lecons/lecon_ouverte.h"
 #include "gfx/image.h"
 #include "scenes/commun/scene.h"
 #include "widgets/carte.h"
@@ -33,7 +36,8 @@ class SceneManager : public widgets::Navigator {
 public:
     explicit SceneManager(gfx::Image& surface)
         : surface(surface), largeur_(surface.width()), hauteur_(surface.height()),
-          aide_(std::make_unique<widgets::FenetreAide>(carte)) {}
+          aide_(std::make_unique<widgets::FenetreAide>(carte)),
+          fenetre_lecon_(lecon_, [this](const std::string& cle) { return titre_page(cle); }) {}
 
     // Builds a scene of one kind at the present layout.
     using Fabrique = std::function<std::unique_ptr<scenes::Scene>(widgets::Navigator&)>;
@@ -121,7 +125,8 @@ public:
     void redimensionner(int w, int h, std::optional<gfx::Image> pixels = std::nullopt);
     // Whether the picture is laid out at that size for the mode in force.
     bool dispose_pour(int w, int h) const {
-        return w == largeur_ && h == hauteur_ && presentation_ == presentation_disposee_;
+        return w == largeur_ && h == hauteur_ && presentation_ == presentation_disposee_ &&
+               avec_bande() == bande_disposee_;
     }
 
     // The surface now stands on other pixels (the window's own, or a buffer
@@ -136,9 +141,39 @@ public:
     // Whether Escape is for the page (an entry, the help panel, a window of
     // the scene, the presentation), not for leaving full screen.
     bool echap_pris() const {
-        return presentation_ || saisie_ouverte() || aide_->ouverte || (current && current->fenetre_ouverte());
+        return presentation_ || saisie_ouverte() || aide_->ouverte || fenetre_lecon_.ouverte ||
+               (current && current->fenetre_ouverte());
     }
     const widgets::FenetreAide& aide() const { return *aide_; }
+
+    // The lesson (see lecons::LeconOuverte). While one is open — read from a
+    // file, or a view added — a band under the picture shows the view's
+    // caption, the lesson's title and the view's number; PgDn and PgUp (and
+    // a remote's) then go through its views rather than the pages, in the
+    // window and in a presentation. Its keys, heard with no entry open:
+    // Insert adds the view on show, Ctrl+L shows the lesson window, Ctrl+O
+    // its list of lessons to open, Ctrl+Shift+S asks the name to save as. A
+    // lesson with changes is offered to be saved before the program quits or
+    // another lesson replaces it. The lessons' files are read and written
+    // through fichier_lecon.h; the examples are in `dossier_exemples`.
+    const lecons::LeconOuverte& lecon() const { return lecon_; }
+    const FenetreLecon& fenetre_lecon() const { return fenetre_lecon_; }
+    void ouvrir_fenetre_lecon() override;
+    // Adds the view on show at the lesson's end (none from the home page).
+    void ajouter_vue();
+    // Shows the lesson's view i: its scene, its values set; what could not
+    // be set as written is told in a note.
+    void montrer_vue(int i);
+    // Opens the lesson in that file (a file given on the command line or
+    // dropped on the window), after offering to save the one open; a file
+    // that is no lesson is refused in a note that names it, and the open
+    // lesson stays.
+    void ouvrir_fichier_lecon(const std::string& chemin);
+    // The height of the band under the picture laid out now.
+    int bande() const { return bande_; }
+    // Whether the layout should make room for the band.
+    bool avec_bande() const { return lecon_.active(); }
+    std::string dossier_exemples;
 
     // Writes the scene on show, as on screen but without the note, an open
     // entry or the pointer's hover, into the user's pictures folder, and
@@ -190,6 +225,33 @@ private:
     Annonce annonce_;
     bool annonce_dessinee_ = false;  // whether the last frame drawn shows the note
     std::unique_ptr<widgets::FenetreAide> aide_;
+    std::string titre_page(const std::string& cle) const;
+    // The lesson's part of the manager (scene_manager_lecon.cpp).
+    lecons::LeconOuverte lecon_;
+    FenetreLecon fenetre_lecon_;
+    bool fenetre_lecon_dessinee_ = false;
+    // What waits for the answer to "Enregistrer ?": quitting, a new lesson,
+    // opening the file `suite_chemin_`.
+    enum class Suite { Rien, Quitter, Nouvelle, Ouvrir } suite_ = Suite::Rien;
+    std::string suite_chemin_;
+    bool quitter_ = false;  // the answer let the program quit
+    int bande_ = 0;
+    bool bande_disposee_ = false;
+    std::optional<TextesBandeau> bandeau_dessine_;
+    // A key of the lesson's: whether taken.
+    bool touche_lecon(const SDL_Event& e);
+    // PgDn, PgUp through the views when the lesson has some: whether taken.
+    bool vue_voisine(const SDL_Event& e);
+    void executer(const FenetreLecon::Geste& g);
+    // Runs `suite` now, or once the lesson's changes are saved or let go.
+    void avant_de_changer(Suite suite, const std::string& chemin = "");
+    void continuer();
+    // Saves to its file, or asks a name when it has none: whether saved.
+    bool enregistrer_lecon_ici();
+    bool enregistrer_lecon_sous(const std::string& nom);
+    void charger_lecon(const std::string& chemin);
+    gfx::Rect rect_bande() const { return gfx::Rect(0, hauteur_ - bande_, largeur_, bande_); }
+    void dessiner_dessus(gfx::Image& image) const;
     bool aide_dessinee_ = false;                   // whether the last frame drawn shows it
     std::optional<gfx::Rect> anneau_dessine_;      // the focus ring of the last frame drawn
     const scenes::Scene* surface_tenue_ = nullptr;  // whose frame, unmixed, the surface holds

@@ -2,6 +2,7 @@
 #include "core/config.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace core {
@@ -71,9 +72,12 @@ Settings reglages_presentation(int w, int h) {
     return s;
 }
 
-void changer_taille(int w, int h, bool presentation) {
+int bande_fenetre(int w) { return int(std::lround(w * 40.0 / 1536.0)); }
+int bande_presentation(int h) { return int(std::lround(h * 0.06)); }
+
+void changer_taille(int w, int h, bool presentation, int bande) {
     const std::string dossier = g_settings.base_dir;
-    g_settings = presentation ? reglages_presentation(w, h) : reglages(w);
+    g_settings = presentation ? reglages_presentation(w, h - bande) : reglages(w);
     g_settings.base_dir = dossier;
 }
 

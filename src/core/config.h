@@ -60,8 +60,15 @@ void changer_largeur(int largeur_image);
 // screen, in proportion elsewhere, but never leaves the screen less than
 // 640 units wide.
 Settings reglages_presentation(int w, int h);
-// The settings of a picture of w × h: the window's (16:9) or the presentation's.
-void changer_taille(int w, int h, bool presentation);
+// The settings of a picture of w × h: the window's (16:9) or the
+// presentation's, over a band of that many pixels at its foot, left to an
+// open lesson (its caption, its title and the view's number).
+void changer_taille(int w, int h, bool presentation, int bande = 0);
+
+// The lesson's band: its height under a window's 16:9 picture w wide, or
+// at the foot of a presentation's screen h high.
+int bande_fenetre(int w);
+int bande_presentation(int h);
 
 // Absolute path of a resource given as "./Logo_illustrations/<file>".
 std::string resource_path(const std::string& relative_path);

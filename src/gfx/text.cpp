@@ -363,4 +363,26 @@ void end_text_frame() {
         it = s.frame - it->second.last_used > keep ? s.tailles.erase(it) : std::next(it);
 }
 
+std::string raccourcir(const Font& f, const std::string& t, int largeur) {
+    if (text_size(f, t).x <= largeur) return t;
+    std::vector<std::size_t> debuts;  // where each character starts, in UTF-8
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) debuts.push_back(i);
+    debuts.push_back(t.size());
+    const std::size_t n = debuts.size() - 1;
+    const auto sans = [&](std::size_t k) {  // k characters taken out of the middle
+        const std::size_t g = (n - k) / 2;
+        return t.substr(0, debuts[g]) + "…" + t.substr(debuts[g + k]);
+    };
+    std::size_t bas = 1, haut = n;  // the fewest characters to take out, in [bas, haut]
+    while (bas < haut) {
+        const std::size_t k = (bas + haut) / 2;
+        if (text_size(f, sans(k)).x <= largeur)
+            haut = k;
+        else
+            bas = k + 1;
+    }
+    return sans(bas);
+}
+
 }  // namespace gfx

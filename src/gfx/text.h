@@ -50,6 +50,10 @@ void draw_text_centre(Image& dst, const Font& f, const std::string& text, const 
 // Centred on x, its top at y.
 void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, Couleur c);
 
+// The text, or, when it is wider than largeur, its start and its end around
+// "…": a long path keeps its first folders and its file name.
+std::string raccourcir(const Font& f, const std::string& text, int largeur);
+
 // Turned a quarter counter-clockwise (read bottom to top), its top-left corner at (x, y).
 void draw_text_vertical(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c);
 

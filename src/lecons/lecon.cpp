@@ -48,7 +48,8 @@ std::string texte(const toml::table& t, const char* cle, const std::string& fich
 
 }  // namespace
 
-Lecon lire(const std::string& contenu, const std::string& fichier) {
+Lecon lire(const std::string& contenu, const std::string& fichier,
+           const std::function<bool(const std::string&)>& scene_connue) {
     if (contenu.size() > TAILLE_MAX) erreur(fichier, 0, "fichier trop grand pour une leçon (plus de 1 Mo)");
     if (!texte_lisible(contenu)) erreur(fichier, 0, "ce n'est pas un texte de leçon (fichier binaire ou tronqué)");
     toml::table racine;
@@ -74,6 +75,8 @@ Lecon lire(const std::string& contenu, const std::string& fichier) {
         const toml::table& t = *n.as_table();
         Vue v;
         v.scene = texte(t, "scene", fichier, true);
+        if (scene_connue && !scene_connue(v.scene))
+            erreur(fichier, ligne_de(*t.get("scene")), "scène inconnue « " + v.scene + " »");
         v.legende = texte(t, "legende", fichier, false);
         if (const toml::node* r = t.get("reglages")) {
             if (!r->is_table()) erreur(fichier, ligne_de(*r), "les réglages s'écrivent [vue.reglages]");

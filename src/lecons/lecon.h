@@ -18,6 +18,7 @@
 // The controls are named as the presentation's overlay names them; which
 // names a scene knows is the scene's business, not the file's.
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -52,8 +53,10 @@ struct ErreurLecon : std::runtime_error {
     int ligne;  // 0: the whole file
 };
 
-// The lesson a file's text holds; `fichier` names it in the messages.
-Lecon lire(const std::string& texte, const std::string& fichier);
+// The lesson a file's text holds; `fichier` names it in the messages. A view
+// of a scene `scene_connue` does not know is refused too, by its line.
+Lecon lire(const std::string& texte, const std::string& fichier,
+           const std::function<bool(const std::string&)>& scene_connue = {});
 // Its text, which lire reads back to the same lesson.
 std::string ecrire(const Lecon& lecon);
 

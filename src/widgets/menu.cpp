@@ -19,13 +19,15 @@ Menu::Menu(Navigator& manager_, Carte carte_, Variante variante, std::optional<s
 
     const double largeur = afficher_retour ? s.MENU_LARGEUR : s.MENU_LARGEUR_PA;
     rect_menu = gfx::Rect::of(M, M, largeur, s.FENETRE_HAUTEUR - 2 * M);
-    // "Présentation" over "Menu", the two in a tile's height.
-    const double h_pied = std::floor((s.HAUTEUR_BOUTON - 12 * up) / 2);
+    // "Présentation", "Leçon" and "Menu", the three in a tile's height.
+    const double h_pied = std::floor((s.HAUTEUR_BOUTON - 16 * up) / 3);
     const gfx::PointF taille_pied{largeur - 2 * M, h_pied};
     btn_retour = std::make_unique<Bouton>("Menu", gfx::PointF{2 * M, rect_menu.bottom() - h_pied - 16 * up},
                                           taille_pied, groupe_retour);
+    btn_lecon = std::make_unique<Bouton>("Leçon", gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 8 * up}, taille_pied,
+                                         groupe_lecon);
     btn_presentation = std::make_unique<Bouton>(
-        "Présentation", gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 12 * up}, taille_pied, groupe_presentation);
+        "Présentation", gfx::PointF{2 * M, btn_lecon->pos.y - h_pied - 8 * up}, taille_pied, groupe_presentation);
 
     // The tiles start under the title and must end above "Menu", or above
     // the panel's foot on the home page; when they would not, they share
@@ -65,6 +67,7 @@ void Menu::handle_event(const SDL_Event& e) {
             return;
         }
     if (afficher_retour && btn_presentation->_rect().contains(x, y)) manager.presenter();
+    if (afficher_retour && btn_lecon->_rect().contains(x, y)) manager.ouvrir_fenetre_lecon();
     if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(carte.cle_accueil);
 }
 
@@ -77,6 +80,8 @@ std::vector<Cible> Menu::cibles() {
     if (afficher_retour) {
         c.push_back({btn_presentation.get(), btn_presentation->_rect(btn_presentation->actif), nullptr, {},
                      [this] { manager.presenter(); }});
+        c.push_back({btn_lecon.get(), btn_lecon->_rect(btn_lecon->actif), nullptr, {},
+                     [this] { manager.ouvrir_fenetre_lecon(); }});
         c.push_back({btn_retour.get(), btn_retour->_rect(btn_retour->actif), nullptr, {},
                      [this] { manager.go_to(carte.cle_accueil); }});
     }
@@ -115,6 +120,7 @@ void Menu::draw(gfx::Image& surface) const {
         }
     } else {
         btn_presentation->draw(surface);
+        btn_lecon->draw(surface);
         btn_retour->draw(surface);
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The left navigation panel: a tile per load case and, inside the scenes, a
-// "Présentation" button over a "Menu" button back to the home page. Navigation happens on the left press.
+// "Présentation" button, a "Leçon" button (the lesson window) and a "Menu"
+// button back to the home page. Navigation happens on the left press.
 // It lays out as many tiles as its map holds: at their full height while
 // they fit above the "Menu" button (or the panel's foot), evenly shorter
 // when they do not.
@@ -38,10 +39,10 @@ public:
 
     void handle_event(const SDL_Event& event);
     void draw(gfx::Image& surface) const;
-    // Its tiles, then "Présentation" and "Menu", for the keyboard: each goes
+    // Its tiles, then "Présentation", "Leçon" and "Menu", for the keyboard: each goes
     // where a press goes.
     std::vector<Cible> cibles();
-    int nombre_cibles() const { return int(boutons_scenes.size()) + (afficher_retour ? 2 : 0); }
+    int nombre_cibles() const { return int(boutons_scenes.size()) + (afficher_retour ? 3 : 0); }
     // What its opaque panel covers, for the page's background to leave out.
     gfx::Recouvert panneau() const;
 
@@ -55,8 +56,8 @@ public:
     double hauteur_tuile;
     Groupe groupe_scenes;
     std::vector<std::pair<std::unique_ptr<Bouton>, std::string>> boutons_scenes;
-    Groupe groupe_retour, groupe_presentation;
-    std::unique_ptr<Bouton> btn_retour, btn_presentation;
+    Groupe groupe_retour, groupe_presentation, groupe_lecon;
+    std::unique_ptr<Bouton> btn_retour, btn_presentation, btn_lecon;
 };
 
 }  // namespace widgets

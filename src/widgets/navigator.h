@@ -13,6 +13,8 @@ public:
     virtual void ouvrir_aide() {}
     // Starts the presentation of the scene on show (see SceneManager).
     virtual void presenter() {}
+    // Shows the lesson window (see SceneManager).
+    virtual void ouvrir_fenetre_lecon() {}
 };
 
 }  // namespace widgets

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/bandeau_lecon.h"
+
+#include <algorithm>
+
+#include "core/palette.h"
+#include "gfx/raster.h"
+#include "gfx/text.h"
+
+namespace app {
+
+TextesBandeau textes_bandeau(const lecons::LeconOuverte& lecon) {
+    TextesBandeau t;
+    const std::string& titre = lecon.lecon().titre;
+    const int n = lecon.nombre();
+    if (const std::optional<int> i = lecon.courante()) {
+        t.legende = lecon.vue(*i).legende;
+        t.repere = titre + " — " + std::to_string(*i + 1) + " / " + std::to_string(n);
+    } else {
+        t.repere = titre + " — " + (n == 0 ? "aucune vue" : n == 1 ? "1 vue" : std::to_string(n) + " vues");
+    }
+    return t;
+}
+
+void dessiner_bandeau(gfx::Image& surface, const gfx::Rect& r, const TextesBandeau& textes) {
+    if (r.h <= 0) return;
+    gfx::fill_rect(surface, r, core::palette::FOND_MENU);
+    gfx::fill_rect(surface, gfx::Rect(r.x, r.y, r.w, std::max(1, r.h / 20)), core::palette::GRIS_ETEINT);
+    const int marge = std::max(4, r.h / 3);
+    const gfx::Font petit{std::max(8, int(r.h * 0.36)), false};
+    // The place first: short, it is never cut; the caption has the rest.
+    const std::string repere = gfx::raccourcir(petit, textes.repere, r.w / 2 - marge);
+    const gfx::Point tr = gfx::text_size(petit, repere);
+    gfx::draw_text(surface, petit, repere, r.right() - marge - tr.x, r.y + (r.h - tr.y) / 2, core::palette::GRIS_LEGER);
+    if (textes.legende.empty()) return;
+    const int place = r.w - tr.x - 3 * marge;
+    // As large as the band allows, smaller for a long caption, cut last.
+    gfx::Font f{std::max(8, int(r.h * 0.52)), true};
+    while (f.size > petit.size && gfx::text_size(f, textes.legende).x > place) --f.size;
+    const std::string legende = gfx::raccourcir(f, textes.legende, place);
+    const gfx::Point tl = gfx::text_size(f, legende);
+    gfx::draw_text(surface, f, legende, r.x + marge, r.y + (r.h - tl.y) / 2, core::palette::TEXTE);
+}
+
+}  // namespace app

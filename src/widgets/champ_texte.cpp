@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/champ_texte.h"
+
+#include "core/config.h"
+#include "gfx/raster.h"
+#include "widgets/input_state.h"
+
+namespace widgets {
+
+std::size_t caracteres(const std::string& t) {
+    std::size_t n = 0;
+    for (const char c : t)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void ChampTexte::ouvrir(const std::string& texte) {
+    texte_ = texte;
+    ouvert_ = true;
+}
+
+ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
+    if (!ouvert_) return Issue::Aucune;
+    if (e.type == SDL_TEXTINPUT) {
+        // SDL hands whole UTF-8 characters; control characters are not text.
+        for (const char* p = e.text.text; *p;) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            std::string lettre;
+            for (std::size_t k = 0; k < n && p[k]; ++k) lettre += p[k];
+            p += lettre.size();
+            if (c < 0x20 || c == 0x7F || caracteres(texte_) >= max_) continue;
+            texte_ += lettre;
+        }
+        return Issue::Aucune;
+    }
+    if (e.type != SDL_KEYDOWN) return Issue::Aucune;
+    switch (e.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            ouvert_ = false;
+            return Issue::Validee;
+        case SDLK_ESCAPE:
+            ouvert_ = false;
+            return Issue::Annulee;
+        case SDLK_BACKSPACE:
+            while (!texte_.empty()) {
+                const unsigned char c = static_cast<unsigned char>(texte_.back());
+                texte_.pop_back();
+                if ((c & 0xC0) != 0x80) break;
+            }
+            return Issue::Aucune;
+        default:
+            return Issue::Aucune;
+    }
+}
+
+void ChampTexte::draw(gfx::Image& surface, const gfx::Rect& r, const gfx::Font& f) const {
+    const double u = core::u();
+    gfx::fill_rect(surface, r, core::palette::BLANC);
+    gfx::stroke_rounded_rect(surface, r, core::palette::BORDURE_ACTIVE, int(3 * u), std::max(1, int(2 * u)));
+    const bool caret = input().ticks % 800 < 400;
+    const int place = r.w - int(16 * u);
+    // The end of a long text, where the typing goes.
+    std::string montre = texte_;
+    while (!montre.empty() && gfx::text_size(f, montre + "|").x > place) {
+        std::size_t i = 1;
+        while (i < montre.size() && (static_cast<unsigned char>(montre[i]) & 0xC0) == 0x80) ++i;
+        montre.erase(0, i);
+    }
+    const int y = r.y + (r.h - gfx::text_size(f, "Ag").y) / 2;
+    gfx::draw_text(surface, f, montre, r.x + int(8 * u), y, core::palette::TEXTE);
+    if (caret) gfx::draw_text(surface, f, "|", r.x + int(8 * u) + gfx::text_size(f, montre).x, y, core::palette::TEXTE);
+}
+
+}  // namespace widgets

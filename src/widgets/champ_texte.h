@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A one-line text entry: a lesson's title, a caption, a file's name.
+//
+//   state  | typed text           | Backspace            | Enter      | Escape
+//   closed | (nothing: the owner opens it)
+//   open   | appended, to the cap | last character goes  | -> closed, validated | -> closed, cancelled
+#include <SDL_events.h>
+
+#include <cstddef>
+#include <string>
+
+#include "gfx/image.h"
+#include "gfx/text.h"
+
+namespace widgets {
+
+class ChampTexte {
+public:
+    enum class Issue { Aucune, Validee, Annulee };
+
+    explicit ChampTexte(std::size_t caracteres_max = 120) : max_(caracteres_max) {}
+
+    void ouvrir(const std::string& texte);
+    void fermer() { ouvert_ = false; }
+    bool ouvert() const { return ouvert_; }
+    const std::string& texte() const { return texte_; }
+    // What a key or typed text did; the field closes on Enter and Escape.
+    Issue handle_event(const SDL_Event& e);
+    // The field in r: its text (the end of it when too long) and a blinking caret.
+    void draw(gfx::Image& surface, const gfx::Rect& r, const gfx::Font& f) const;
+
+private:
+    std::size_t max_;
+    std::string texte_;
+    bool ouvert_ = false;
+};
+
+// The number of characters of a UTF-8 text.
+std::size_t caracteres(const std::string& texte);
+
+}  // namespace widgets
