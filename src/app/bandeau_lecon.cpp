@@ -37,7 +37,7 @@ void dessiner_bandeau(gfx::Image& surface, const gfx::Rect& r, const TextesBande
     // As large as the band allows, smaller for a long caption, cut last.
     gfx::Font f{std::max(8, int(r.h * 0.52)), true};
     while (f.size > petit.size && gfx::text_size(f, textes.legende).x > place) --f.size;
-    const std::string legende = gfx::raccourcir(f, textes.legende, place);
+    const std::string legende = gfx::raccourcir(f, textes.legende, place, false);
     const gfx::Point tl = gfx::text_size(f, legende);
     gfx::draw_text(surface, f, legende, r.x + marge, r.y + (r.h - tl.y) / 2, core::palette::TEXTE);
 }

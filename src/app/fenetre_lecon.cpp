@@ -91,7 +91,7 @@ FenetreLecon::Ligne FenetreLecon::ligne(const Zones& z, int rang) const {
         l.montrer = gfx::Rect(z.liste.x, y, z.liste.w, h);
         return l;
     }
-    l.montrer = gfx::Rect(z.liste.x, y, int(230 * v), h);
+    l.montrer = gfx::Rect(z.liste.x, y, int(190 * v), h);
     l.legende = gfx::Rect(l.montrer.right() + int(8 * v), y, l.monter.x - l.montrer.right() - int(24 * v), h);
     return l;
 }
@@ -323,7 +323,7 @@ void FenetreLecon::draw(gfx::Image& surface) const {
             const bool sans = vue.legende.empty();
             gfx::draw_text(surface, texte,
                            gfx::raccourcir(texte, sans ? "légende (cliquer pour l'écrire)" : vue.legende,
-                                           l.legende.w - int(16 * v)),
+                                           l.legende.w - int(16 * v), false),
                            l.legende.x + int(8 * v), au_milieu(texte, l.legende), sans ? core::palette::GRIS_INDICE : encre);
         }
         pictogramme(surface, l.monter, -1, v);

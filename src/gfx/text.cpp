@@ -363,7 +363,7 @@ void end_text_frame() {
         it = s.frame - it->second.last_used > keep ? s.tailles.erase(it) : std::next(it);
 }
 
-std::string raccourcir(const Font& f, const std::string& t, int largeur) {
+std::string raccourcir(const Font& f, const std::string& t, int largeur, bool au_milieu) {
     if (text_size(f, t).x <= largeur) return t;
     std::vector<std::size_t> debuts;  // where each character starts, in UTF-8
     for (std::size_t i = 0; i < t.size(); ++i)
@@ -371,7 +371,7 @@ std::string raccourcir(const Font& f, const std::string& t, int largeur) {
     debuts.push_back(t.size());
     const std::size_t n = debuts.size() - 1;
     const auto sans = [&](std::size_t k) {  // k characters taken out of the middle
-        const std::size_t g = (n - k) / 2;
+        const std::size_t g = au_milieu ? (n - k) / 2 : n - k;
         return t.substr(0, debuts[g]) + "…" + t.substr(debuts[g + k]);
     };
     std::size_t bas = 1, haut = n;  // the fewest characters to take out, in [bas, haut]

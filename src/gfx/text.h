@@ -51,8 +51,9 @@ void draw_text_centre(Image& dst, const Font& f, const std::string& text, const 
 void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int centre_x, int y, Couleur c);
 
 // The text, or, when it is wider than largeur, its start and its end around
-// "…": a long path keeps its first folders and its file name.
-std::string raccourcir(const Font& f, const std::string& text, int largeur);
+// "…": a long path keeps its first folders and its file name. With
+// `au_milieu` false, its start and "…": a sentence keeps its beginning.
+std::string raccourcir(const Font& f, const std::string& text, int largeur, bool au_milieu = true);
 
 // Turned a quarter counter-clockwise (read bottom to top), its top-left corner at (x, y).
 void draw_text_vertical(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c);

@@ -19,11 +19,13 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
         {"Ctrl+flèche", "garder les proportions (longueur et positions, hauteur et largeur)"},
         {"Espace, Entrée", "activer un bouton, une case, un cas de charge"},
         {pages, "aller à un cas de charge, à l'accueil"},
-        {"Pg suiv., Pg préc.", "cas suivant, précédent (sans commande active)"},
+        {"Pg suiv., Pg préc.", "vue suivante de la leçon, sinon cas suivant (sans commande active)"},
         {"B, point", "écran noir, et retour à l'image"},
         {"F5, Échap", "mode présentation (↓ ↑ : réglage, ← → : valeur), en sortir"},
         {"F11, Échap", "plein écran, en sortir"},
         {"Ctrl+S", "enregistrer l'image dans le dossier Images"},
+        {"Inser", "ajouter la vue affichée à la leçon"},
+        {"Ctrl+L, Ctrl+O, Ctrl+Maj+S", "montrer la leçon, ouvrir une leçon, l'enregistrer sous"},
         {"Ctrl+Q, Ctrl+W", "quitter"},
         {"F1, Échap", "ouvrir, fermer cette aide"},
         {"", "Souris"},
@@ -37,8 +39,8 @@ FenetreAide::FenetreAide(const Carte& carte) : carte_(carte) {
     const core::Settings& s = core::settings();
     // Within the picture whatever its unit: a presentation's large unit on
     // a small screen would take it past the edges.
-    const double up = unite_ = std::min({s.unit_pixel, s.FENETRE_LARGEUR / 940.0, s.FENETRE_HAUTEUR / 760.0});
-    const int w = int(900 * up), h = int(720 * up);
+    const double up = unite_ = std::min({s.unit_pixel, s.FENETRE_LARGEUR / 940.0, s.FENETRE_HAUTEUR / 820.0});
+    const int w = int(900 * up), h = int(780 * up);
     rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
     const int cote = int(30 * up);
     rect_fermer = gfx::Rect(rect_fenetre.right() - cote - int(10 * up), rect_fenetre.y + int(10 * up), cote, cote);
