@@ -165,9 +165,9 @@ public:
     // be set as written is told in a note.
     void montrer_vue(int i);
     // Opens the lesson in that file (a file given on the command line or
-    // dropped on the window), after offering to save the one open; a file
-    // that is no lesson is refused in a note that names it, and the open
-    // lesson stays.
+    // dropped on the window): a file that is no lesson is refused in a note
+    // that names it, and the open lesson stays; else the open lesson, if it
+    // has changes, is offered to be saved first.
     void ouvrir_fichier_lecon(const std::string& chemin);
     // The height of the band under the picture laid out now.
     int bande() const { return bande_; }
@@ -249,7 +249,9 @@ private:
     // Saves to its file, or asks a name when it has none: whether saved.
     bool enregistrer_lecon_ici();
     bool enregistrer_lecon_sous(const std::string& nom);
-    void charger_lecon(const std::string& chemin);
+    // Puts the lesson read (lecon_lue_) in place of the open one.
+    void installer_lecon(const std::string& chemin);
+    lecons::Lecon lecon_lue_;
     gfx::Rect rect_bande() const { return gfx::Rect(0, hauteur_ - bande_, largeur_, bande_); }
     void dessiner_dessus(gfx::Image& image) const;
     bool aide_dessinee_ = false;                   // whether the last frame drawn shows it

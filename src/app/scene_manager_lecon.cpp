@@ -123,7 +123,7 @@ void SceneManager::executer(const FenetreLecon::Geste& g) {
         case Type::Ajouter: ajouter_vue(); break;
         case Type::Nouvelle: avant_de_changer(Suite::Nouvelle); break;
         case Type::Ouvrir: fenetre_lecon_.montrer_fichiers(lecons_trouvees(dossier_exemples)); break;
-        case Type::OuvrirFichier: avant_de_changer(Suite::Ouvrir, g.texte); break;
+        case Type::OuvrirFichier: ouvrir_fichier_lecon(g.texte); break;
         case Type::Enregistrer: enregistrer_lecon_ici(); break;
         case Type::EnregistrerSous: {
             const std::string nom = lecon_.chemin().empty() ? en_ascii(lecon_.lecon().titre)
@@ -168,37 +168,44 @@ void SceneManager::continuer() {
             lecon_.remplacer({lecons::LeconOuverte::TITRE_NEUF, {}}, "");
             fenetre_lecon_.ouvrir();
             break;
-        case Suite::Ouvrir: charger_lecon(suite_chemin_); break;
+        case Suite::Ouvrir: installer_lecon(suite_chemin_); break;
     }
     a_redessiner_ = true;
 }
 
-void SceneManager::charger_lecon(const std::string& chemin) {
-    const std::uint32_t ticks = widgets::input().ticks;
+void SceneManager::ouvrir_fichier_lecon(const std::string& chemin) {
+    // Read first: a file that is no lesson is refused before anything is asked.
     try {
-        lecons::Lecon l = ouvrir_lecon(chemin, [this](const std::string& cle) {
+        lecon_lue_ = ouvrir_lecon(chemin, [this](const std::string& cle) {
             return pages_.count(cle) && cle != carte.cle_accueil;
         });
-        // A lesson in a folder the user cannot write (the examples) is saved
-        // elsewhere: "Enregistrer" asks where.
-        const std::string dossier = fs::path(chemin).has_parent_path() ? fs::path(chemin).parent_path().string() : ".";
-        const bool modifiable = ::access(dossier.c_str(), W_OK) == 0;
-        const std::string titre = l.titre;
-        const int n = int(l.vues.size());
-        lecon_.remplacer(std::move(l), modifiable ? fs::absolute(chemin).string() : "");
-        fenetre_lecon_.fermer();
-        if (n > 0) montrer_vue(0);
-        if (!annonce_.visible(ticks) || n == 0)
-            annonce_.montrer("Leçon ouverte : « " + titre + " », " + (n == 1 ? "1 vue" : std::to_string(n) + " vues") +
-                                 (n > 1 ? " (Pg suiv. : vue suivante)" : ""),
-                             ticks);
     } catch (const std::exception& e) {
-        annonce_.montrer(std::string("Leçon non ouverte : ") + e.what(), ticks, DUREE_ERREUR);
+        annonce_.montrer(std::string("Leçon non ouverte : ") + e.what(), widgets::input().ticks, DUREE_ERREUR);
+        a_redessiner_ = true;
+        return;
     }
+    avant_de_changer(Suite::Ouvrir, chemin);
 }
 
-void SceneManager::ouvrir_fichier_lecon(const std::string& chemin) {
-    avant_de_changer(Suite::Ouvrir, chemin);
+void SceneManager::installer_lecon(const std::string& chemin) {
+    // A lesson in a folder the user cannot write (the examples) is saved
+    // elsewhere: "Enregistrer" asks where.
+    const fs::path p(chemin);
+    const std::string dossier = p.has_parent_path() ? p.parent_path().string() : ".";
+    const bool modifiable = ::access(dossier.c_str(), W_OK) == 0;
+    std::error_code ec;
+    const std::string absolu = fs::absolute(p, ec).string();
+    const std::string titre = lecon_lue_.titre;
+    const int n = int(lecon_lue_.vues.size());
+    lecon_.remplacer(std::move(lecon_lue_), modifiable ? absolu : "");
+    lecon_lue_ = {};
+    fenetre_lecon_.fermer();
+    const std::uint32_t ticks = widgets::input().ticks;
+    annonce_.montrer("Leçon ouverte : « " + titre + " », " + (n == 1 ? "1 vue" : std::to_string(n) + " vues") +
+                         (n > 1 ? " (Pg suiv. : vue suivante)" : ""),
+                     ticks);
+    // What the first view could not set, if anything, is told over that.
+    if (n > 0) montrer_vue(0);
 }
 
 bool SceneManager::enregistrer_lecon_ici() {
@@ -246,8 +253,7 @@ bool SceneManager::enregistrer_lecon_sous(const std::string& nom_tape) {
         return refuser(std::string("Leçon non enregistrée : ") + e.what());
     }
     lecon_.enregistree(chemin);
-    fenetre_lecon_.ouvrir();
-    if (suite_ != Suite::Rien) fenetre_lecon_.fermer();
+    fenetre_lecon_.fermer();
     annonce_.montrer("Leçon enregistrée : " + chemin, ticks);
     return true;
 }

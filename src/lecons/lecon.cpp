@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lecons/lecon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -80,7 +81,15 @@ Lecon lire(const std::string& contenu, const std::string& fichier,
         v.legende = texte(t, "legende", fichier, false);
         if (const toml::node* r = t.get("reglages")) {
             if (!r->is_table()) erreur(fichier, ligne_de(*r), "les réglages s'écrivent [vue.reglages]");
-            for (const auto& [cle, valeur] : *r->as_table()) {
+            // In the file's order, which toml++'s table does not keep.
+            std::vector<std::pair<std::pair<int, int>, const toml::key*>> ordre;
+            for (const auto& [cle, valeur] : *r->as_table())
+                ordre.push_back({{int(cle.source().begin.line), int(cle.source().begin.column)}, &cle});
+            std::stable_sort(ordre.begin(), ordre.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [place, pcle] : ordre) {
+                const toml::key& cle = *pcle;
+                const toml::node& valeur = *r->as_table()->get(cle.str());
                 const std::string nom(cle.str());
                 if (const auto* x = valeur.as_floating_point()) {
                     if (!std::isfinite(x->get())) erreur(fichier, ligne_de(valeur), "« " + nom + " » n'est pas un nombre fini");
