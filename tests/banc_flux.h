@@ -5,7 +5,11 @@
 // finite, thicknesses within their caps, loads on the beam after the next
 // update, shown sliders within their bounds, and no text on screen reading
 // "nan", "inf" or "-0". Shared by the random-stream test and the fuzzer.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <set>
@@ -29,6 +33,11 @@ namespace test {
 class BancFlux {
 public:
     explicit BancFlux(int largeur_bureau) {
+        // Lessons saved by the stream go to a folder of its own.
+        documents_ = std::filesystem::temp_directory_path() / ("poutrix-flux-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(documents_);
+        std::filesystem::create_directories(documents_);
+        setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
         core::init_settings(largeur_bureau, POUTRIX_SOURCE_DIR);
         auto& in = widgets::input();
         in.mouse_x = in.mouse_y = -1;
@@ -38,10 +47,16 @@ public:
         fenetre_ = {surface_.width(), surface_.height()};
         m_ = std::make_unique<app::SceneManager>(surface_);
         enregistrer_catalogue(*m_);
+        m_->dossier_exemples = std::string(POUTRIX_SOURCE_DIR) + "/lecons";
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         gfx::set_text_observer([this](const std::string& t, int, int, const gfx::Font&) { textes_.push_back(t); });
     }
-    ~BancFlux() { gfx::set_text_observer(nullptr); }
+    ~BancFlux() {
+        gfx::set_text_observer(nullptr);
+        unsetenv("XDG_DOCUMENTS_DIR");
+        std::error_code ec;
+        std::filesystem::remove_all(documents_, ec);
+    }
     BancFlux(const BancFlux&) = delete;
     BancFlux& operator=(const BancFlux&) = delete;
 
@@ -67,7 +82,7 @@ public:
                 break;
             }
         const app::Taille t = m_->presentation() ? app::taille_image(ecran_.w, ecran_.h, true)
-                                                 : app::taille_image(fenetre_.w, fenetre_.h);
+                                                 : app::taille_image(fenetre_.w, fenetre_.h, false, m_->avec_bande());
         m_->redimensionner(t.w, t.h);
         textes_.clear();
         m_->frame();
@@ -133,11 +148,19 @@ private:
             verifie(r.x >= 0 && r.y >= 0 && r.right() <= surface_.width() && r.bottom() <= surface_.height(),
                     "the overlay leaves the picture");
         }
-        // The labels stay inside the picture, each clear of the others.
+        // The lesson's band at the picture's foot, its window inside the picture.
+        const int haut = surface_.height() - m_->bande();
+        verifie(m_->bande() >= 0 && haut > surface_.height() / 2, "the lesson's band takes the picture");
+        if (m_->fenetre_lecon().ouverte) {
+            const gfx::Rect r = m_->fenetre_lecon().zones().fenetre;
+            verifie(r.x >= 0 && r.y >= 0 && r.right() <= surface_.width() && r.bottom() <= surface_.height(),
+                    "the lesson window leaves the picture");
+        }
+        // The labels stay inside the picture, above the band, each clear of the others.
         const std::vector<scenes::Etiquette> etiquettes = m_->current->etiquettes();
         for (std::size_t i = 0; i < etiquettes.size(); ++i) {
             const gfx::Rect& b = etiquettes[i].boite;
-            verifie(b.x >= 0 && b.y >= 0 && b.right() <= surface_.width() && b.bottom() <= surface_.height(),
+            verifie(b.x >= 0 && b.y >= 0 && b.right() <= surface_.width() && b.bottom() <= haut,
                     "label \"" + etiquettes[i].texte + "\" outside the picture");
             for (std::size_t j = i + 1; j < etiquettes.size(); ++j) {
                 const gfx::Rect& c = etiquettes[j].boite;
@@ -220,6 +243,7 @@ private:
         return out_.str();
     }
 
+    std::filesystem::path documents_;
     gfx::Image surface_;
     std::unique_ptr<app::SceneManager> m_;
     scenes::Section* section_;

@@ -4,8 +4,9 @@
 // produce them: presses and releases of any button anywhere (outside the
 // window too), drags, motion, the wheel, keys with and without Ctrl, Shift
 // or Alt (the keyboard's focus, its controls and the shortcuts), typed
-// text of any characters, window events (new sizes among them), and clicks
-// on the menu's tiles.
+// text of any characters, window events (new sizes among them), files
+// dropped on the window (lessons, good and bad), and clicks on the menu's
+// tiles.
 // The random-stream test feeds it seeded random bytes, the fuzzer its inputs.
 #include <SDL_events.h>
 
@@ -66,7 +67,8 @@ private:
                     SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_a,    SDLK_5,     SDLK_LCTRL,
                     SDLK_TAB,    SDLK_LEFT,     SDLK_RIGHT,  SDLK_UP,        SDLK_DOWN, SDLK_PAGEUP, SDLK_PAGEDOWN,
                     SDLK_HOME,   SDLK_END,      SDLK_SPACE,  SDLK_F1,        SDLK_0,    SDLK_1,     SDLK_4,
-                    SDLK_KP_3,   SDLK_b,        SDLK_PERIOD, SDLK_F5};
+                    SDLK_KP_3,   SDLK_b,        SDLK_PERIOD, SDLK_F5,        SDLK_INSERT, SDLK_l,    SDLK_o,
+                    SDLK_s};
                 constexpr int n = sizeof(touches) / sizeof(touches[0]);
                 static const Uint16 mods[] = {KMOD_NONE, KMOD_LCTRL, KMOD_LSHIFT, KMOD_LALT, KMOD_RCTRL | KMOD_LSHIFT};
                 e.type = octet() % 4 ? SDL_KEYDOWN : SDL_KEYUP;
@@ -99,6 +101,17 @@ private:
                     e.window.event = SDL_WINDOWEVENT_RESIZED;
                     e.window.data1 = 320 + entier(1400);
                     e.window.data2 = 200 + entier(900);
+                } else if (octet() % 16 == 0) {
+                    // A file dropped: an example lesson, a file that is no
+                    // lesson, one that is not there.
+                    static char exemple[] = POUTRIX_SOURCE_DIR "/lecons/fleche-et-longueur.poutrix";
+                    static char autre[] = POUTRIX_SOURCE_DIR "/lecons/encastre-ou-articule.poutrix";
+                    static char mauvais[] = POUTRIX_SOURCE_DIR "/Logo_illustrations/poutrix_16.png";
+                    static char absent[] = "/nulle/part.poutrix";
+                    static char* fichiers[] = {exemple, autre, mauvais, absent};
+                    e = SDL_Event{};
+                    e.type = SDL_DROPFILE;
+                    e.drop.file = fichiers[octet() % 4];
                 } else {
                     e.window.event = fenetre[octet() % 5];
                     e.window.data1 = entier(5000);

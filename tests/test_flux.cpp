@@ -43,8 +43,16 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
     EXPECT_GE(evenements, POUTRIX_EVENEMENTS);
     // Every scene, in the window and in a presentation (the home page is in none).
     EXPECT_EQ(banc.scenes_vues().size(), 2 * scenes::catalogue().size() - 1) << "the stream visits every scene";
+    EXPECT_TRUE(banc.manager().lecon().active()) << "the stream added views or opened a lesson";
     bool quitte = false;
     banc.lot({test::quit()}, 0, quitte);
+    if (!quitte) {
+        // A lesson with changes: the question comes first, and "Ne pas enregistrer" quits.
+        const app::FenetreLecon& f = banc.manager().fenetre_lecon();
+        ASSERT_EQ(f.mode, app::FenetreLecon::Mode::Confirmer);
+        const gfx::Rect r = f.zones().boutons.at(1);
+        banc.lot({test::press(r.centerx(), r.centery())}, 0, quitte);
+    }
     EXPECT_TRUE(quitte) << "quit at the end is heard";
     core::init_settings(1920, POUTRIX_SOURCE_DIR);
 }
