@@ -38,6 +38,17 @@ public:
         std::filesystem::remove_all(documents_);
         std::filesystem::create_directories(documents_);
         setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
+        // The example lessons, copied: a stream may save over the lesson it
+        // opened. Dropped too: a picture, which is no lesson, and a file that
+        // is not there.
+        const std::filesystem::path exemples = documents_ / "exemples";
+        std::filesystem::create_directories(exemples);
+        for (const auto& f : std::filesystem::directory_iterator(std::string(POUTRIX_SOURCE_DIR) + "/lecons")) {
+            std::filesystem::copy_file(f.path(), exemples / f.path().filename());
+            depots_.push_back((exemples / f.path().filename()).string());
+        }
+        depots_.push_back(std::string(POUTRIX_SOURCE_DIR) + "/Logo_illustrations/poutrix_16.png");
+        depots_.push_back((documents_ / "absent.poutrix").string());
         core::init_settings(largeur_bureau, POUTRIX_SOURCE_DIR);
         auto& in = widgets::input();
         in.mouse_x = in.mouse_y = -1;
@@ -47,7 +58,7 @@ public:
         fenetre_ = {surface_.width(), surface_.height()};
         m_ = std::make_unique<app::SceneManager>(surface_);
         enregistrer_catalogue(*m_);
-        m_->dossier_exemples = std::string(POUTRIX_SOURCE_DIR) + "/lecons";
+        m_->dossier_exemples = exemples.string();
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         gfx::set_text_observer([this](const std::string& t, int, int, const gfx::Font&) { textes_.push_back(t); });
     }
@@ -67,6 +78,8 @@ public:
     // The keys of the scenes that have been current at the end of a frame,
     // "présentation <key>" in a presentation.
     const std::set<std::string>& scenes_vues() const { return vues_; }
+    // The files a stream's drops bring.
+    const std::vector<std::string>& depots() const { return depots_; }
 
     // One batch and its frame. Returns what broke, or "" when all holds;
     // `quitte` tells whether the manager asked to quit.
@@ -93,7 +106,7 @@ public:
     // A whole input as one session, batch after batch: what broke first, or
     // "" when every frame kept the invariants and nothing asked to quit.
     std::string session(const std::uint8_t* data, std::size_t n) {
-        Decodeur d(data, n, largeur(), hauteur());
+        Decodeur d(data, n, largeur(), hauteur(), depots_);
         while (!d.fini()) {
             std::uint32_t delai = 0;
             const std::vector<SDL_Event> evenements = d.lot(delai);
@@ -244,6 +257,7 @@ private:
     }
 
     std::filesystem::path documents_;
+    std::vector<std::string> depots_;
     gfx::Image surface_;
     std::unique_ptr<app::SceneManager> m_;
     scenes::Section* section_;

@@ -19,8 +19,10 @@ namespace test {
 
 class Decodeur {
 public:
-    Decodeur(const std::uint8_t* data, std::size_t n, int largeur, int hauteur)
-        : d_(data), n_(n), w_(largeur), h_(hauteur) {}
+    // `depots`: the files a drop may bring (a copy of each: the program may
+    // save over a lesson it opened).
+    Decodeur(const std::uint8_t* data, std::size_t n, int largeur, int hauteur, std::vector<std::string> depots = {})
+        : d_(data), n_(n), w_(largeur), h_(hauteur), depots_(std::move(depots)) {}
 
     bool fini() const { return i_ >= n_; }
     // The next batch of 1 to 16 events, and the milliseconds that pass before it.
@@ -101,17 +103,11 @@ private:
                     e.window.event = SDL_WINDOWEVENT_RESIZED;
                     e.window.data1 = 320 + entier(1400);
                     e.window.data2 = 200 + entier(900);
-                } else if (octet() % 16 == 0) {
-                    // A file dropped: an example lesson, a file that is no
-                    // lesson, one that is not there.
-                    static char exemple[] = POUTRIX_SOURCE_DIR "/lecons/fleche-et-longueur.poutrix";
-                    static char autre[] = POUTRIX_SOURCE_DIR "/lecons/encastre-ou-articule.poutrix";
-                    static char mauvais[] = POUTRIX_SOURCE_DIR "/Logo_illustrations/poutrix_16.png";
-                    static char absent[] = "/nulle/part.poutrix";
-                    static char* fichiers[] = {exemple, autre, mauvais, absent};
+                } else if (octet() % 16 == 0 && !depots_.empty()) {
+                    // A file dropped: one of the given.
                     e = SDL_Event{};
                     e.type = SDL_DROPFILE;
-                    e.drop.file = fichiers[octet() % 4];
+                    e.drop.file = depots_[octet() % depots_.size()].data();
                 } else {
                     e.window.event = fenetre[octet() % 5];
                     e.window.data1 = entier(5000);
@@ -133,6 +129,7 @@ private:
     const std::uint8_t* d_;
     std::size_t n_, i_ = 0;
     int w_, h_;
+    std::vector<std::string> depots_;
 };
 
 }  // namespace test

@@ -25,7 +25,7 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
     std::mt19937 rng(20261215);
     std::vector<std::uint8_t> octets(std::size_t(POUTRIX_EVENEMENTS) * 6);
     for (auto& o : octets) o = std::uint8_t(rng());
-    test::Decodeur d(octets.data(), octets.size(), banc.largeur(), banc.hauteur());
+    test::Decodeur d(octets.data(), octets.size(), banc.largeur(), banc.hauteur(), banc.depots());
     long evenements = 0, images = 0;
     while (evenements < POUTRIX_EVENEMENTS && !d.fini()) {
         std::uint32_t delai = 0;

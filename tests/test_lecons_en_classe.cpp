@@ -197,7 +197,9 @@ TEST_F(LeconsEnClasse, TheWindowsRowsMoveRemoveAndRecaptionTheViews) {
 
 TEST_F(LeconsEnClasse, ChangesAreOfferedToBeSavedBeforeQuittingOrOpeningAnother) {
     app::SceneManager& m = *mp;
-    const std::string exemple = std::string(POUTRIX_SOURCE_DIR) + "/lecons/fleche-et-longueur.poutrix";
+    // A copy: the program may save over a lesson it opened.
+    const fs::path exemple = documents_ / "fleche-et-longueur.poutrix";
+    fs::copy_file(std::string(POUTRIX_SOURCE_DIR) + "/lecons/fleche-et-longueur.poutrix", exemple);
     m.go_to(scenes::entree(scenes::IdScene::BiRot).cle);
     ASSERT_TRUE(envoyer({touche(SDLK_INSERT)}));
     using Mode = app::FenetreLecon::Mode;
@@ -219,7 +221,7 @@ TEST_F(LeconsEnClasse, ChangesAreOfferedToBeSavedBeforeQuittingOrOpeningAnother)
     // A file dropped asks too; "Enregistrer" asks a name, saves, then opens the file.
     SDL_Event depose{};
     depose.type = SDL_DROPFILE;
-    std::string chemin = exemple;
+    std::string chemin = exemple.string();
     depose.drop.file = chemin.data();
     ASSERT_TRUE(envoyer({depose}));
     ASSERT_EQ(m.fenetre_lecon().mode, Mode::Confirmer);
