@@ -53,7 +53,9 @@ FenetreLecon::Zones FenetreLecon::zones() const {
     Zones z;
     // Within the picture whatever its unit, as the help panel.
     const double v = z.v = std::min({s.unit_pixel, s.FENETRE_LARGEUR / 960.0, s.FENETRE_HAUTEUR / 700.0});
-    const int w = int(900 * v), h = int(640 * v);
+    // A question needs less room than a list.
+    const bool question = mode == Mode::Confirmer || mode == Mode::EnregistrerSous;
+    const int w = int(900 * v), h = int((question ? 300 : 640) * v);
     z.fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
     const int cote = int(30 * v);
     z.fermer = gfx::Rect(z.fenetre.right() - cote - int(10 * v), z.fenetre.y + int(10 * v), cote, cote);
@@ -258,9 +260,9 @@ void FenetreLecon::draw(gfx::Image& surface) const {
     if (mode == Mode::Confirmer) {
         const std::string t = "« " + lecon_.lecon().titre + " » a des changements non enregistrés.";
         gfx::draw_text_centre_x(surface, texte, gfx::raccourcir(texte, t, z.fenetre.w - int(48 * v)), z.fenetre.centerx(),
-                                z.fenetre.y + int(230 * v), encre);
+                                z.fenetre.y + int(90 * v), encre);
         gfx::draw_text_centre_x(surface, texte, "Les enregistrer avant de continuer ?", z.fenetre.centerx(),
-                                z.fenetre.y + int(270 * v), encre);
+                                z.fenetre.y + int(130 * v), encre);
         return;
     }
     if (mode == Mode::EnregistrerSous) {

@@ -17,11 +17,14 @@ std::size_t caracteres(const std::string& t) {
 void ChampTexte::ouvrir(const std::string& texte) {
     texte_ = texte;
     ouvert_ = true;
+    choisi_ = !texte.empty();
 }
 
 ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
     if (!ouvert_) return Issue::Aucune;
     if (e.type == SDL_TEXTINPUT) {
+        if (choisi_) texte_.clear();
+        choisi_ = false;
         // SDL hands whole UTF-8 characters; control characters are not text.
         for (const char* p = e.text.text; *p;) {
             const unsigned char c = static_cast<unsigned char>(*p);
@@ -44,11 +47,19 @@ ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
             ouvert_ = false;
             return Issue::Annulee;
         case SDLK_BACKSPACE:
+            if (choisi_) texte_.clear();
+            choisi_ = false;
             while (!texte_.empty()) {
                 const unsigned char c = static_cast<unsigned char>(texte_.back());
                 texte_.pop_back();
                 if ((c & 0xC0) != 0x80) break;
             }
+            return Issue::Aucune;
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_HOME:
+        case SDLK_END:
+            choisi_ = false;
             return Issue::Aucune;
         default:
             return Issue::Aucune;
@@ -69,6 +80,9 @@ void ChampTexte::draw(gfx::Image& surface, const gfx::Rect& r, const gfx::Font& 
         montre.erase(0, i);
     }
     const int y = r.y + (r.h - gfx::text_size(f, "Ag").y) / 2;
+    if (choisi_)
+        gfx::fill_rect(surface, gfx::Rect(r.x + int(6 * u), y, gfx::text_size(f, montre).x + int(4 * u), gfx::text_size(f, "Ag").y),
+                       core::palette::BOUTON_ACTIF);
     gfx::draw_text(surface, f, montre, r.x + int(8 * u), y, core::palette::TEXTE);
     if (caret) gfx::draw_text(surface, f, "|", r.x + int(8 * u) + gfx::text_size(f, montre).x, y, core::palette::TEXTE);
 }

@@ -4,7 +4,11 @@
 //
 //   state  | typed text           | Backspace            | Enter      | Escape
 //   closed | (nothing: the owner opens it)
+//   chosen | replaces the whole text | clears it          | -> closed, validated | -> closed, cancelled
 //   open   | appended, to the cap | last character goes  | -> closed, validated | -> closed, cancelled
+//
+// It opens "chosen" (its text highlighted, as a desktop's fields do): the
+// first typing replaces the text proposed. An arrow key keeps it instead.
 #include <SDL_events.h>
 
 #include <cstddef>
@@ -33,7 +37,7 @@ public:
 private:
     std::size_t max_;
     std::string texte_;
-    bool ouvert_ = false;
+    bool ouvert_ = false, choisi_ = false;
 };
 
 // The number of characters of a UTF-8 text.
