@@ -16,7 +16,7 @@ export SOURCE_DATE_EPOCH
 CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
   $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DPOUTRIX_TESTS=OFF -DPOUTRIX_BENCH=OFF)
 
-.PHONY: deps deps-test program build sanitize package run test bench fuzz illustrations clean
+.PHONY: deps deps-test program build sanitize package run test bench fuzz fuzz-lecon illustrations clean
 
 deps:
 	@scripts/install-deps
@@ -64,6 +64,16 @@ fuzz:
 	@mkdir -p fuzz/corpus fuzz/artifacts
 	@ASAN_OPTIONS=detect_leaks=0 build-fuzz/fuzz/poutrix_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -max_len=1024 -len_control=0 -detect_leaks=0 -artifact_prefix=fuzz/artifacts/ fuzz/corpus fuzz/seeds fuzz/regressions
+
+# The lesson reader on its own: any bytes as a lesson file, seeded with
+# hand-written and example lessons.
+fuzz-lecon:
+	@scripts/install-deps fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS) --target poutrix_fuzz_lecon
+	@mkdir -p fuzz/corpus_lecon fuzz/artifacts
+	@build-fuzz/fuzz/poutrix_fuzz_lecon -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -artifact_prefix=fuzz/artifacts/ fuzz/corpus_lecon fuzz/lecons lecons fuzz/regressions_lecon
 
 bench: build
 	@$(BUILD)/bench/poutrix_bench

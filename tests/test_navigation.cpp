@@ -177,7 +177,22 @@ protected:
 TEST_F(Accueil, LayoutAtUnitOne) {
     EXPECT_EQ(page->rect_zone, gfx::Rect(345, 10, 1181, 844));
     EXPECT_EQ(page->rect_bouton_info, gfx::Rect(1480, 808, 36, 36));
-    EXPECT_EQ(page->fenetre_info.rect_fenetre, gfx::Rect(518, 272, 500, 320));
+    const widgets::FenetreInfo& f = page->fenetre_info;
+    EXPECT_EQ(f.rect_fenetre, gfx::Rect(468, 257, 600, 350));
+    // Its text ends above its buttons, which stand apart inside it.
+    int bas = 0;
+    gfx::set_text_observer([&](const std::string& t, int, int y, const gfx::Font& font) {
+        if (t != "X" && t != f.TEXTE_AIDE && t != f.TEXTE_LECONS && t != "Sourcelia du projet" && t != "À propos")
+            bas = std::max(bas, y + gfx::line_height(font));
+    });
+    gfx::Image image(1536, 864);
+    page->fenetre_info.ouvrir();
+    f.draw(image);
+    gfx::set_text_observer(nullptr);
+    EXPECT_LE(bas, f.rect_aide.y);
+    EXPECT_LT(f.rect_aide.right(), f.rect_lecons.x);
+    EXPECT_LT(f.rect_lecons.right(), f.rect_lien.x);
+    EXPECT_LT(f.rect_lien.right(), f.rect_fenetre.right());
 }
 
 TEST_F(Accueil, InformationWindowIsModalAndClosesOnItsButtonOrTheVeil) {

@@ -36,7 +36,7 @@ click 100 805   # "Menu", under "Présentation"
 [ "$(pixel 300 320)" = "226,226,226" ] || fail "\"Menu\" did not come back: $(pixel 300 320)"
 click 1498 826  # "?"
 [ "$(pixel 400 250)" = "105,105,105" ] || fail "the information window did not open: $(pixel 400 250)"
-click 993 297   # its close button
+click 1043 282  # its close button
 [ "$(pixel 400 250)" = "255,255,255" ] || fail "the information window did not close: $(pixel 400 250)"
 
 # The keyboard alone, the pointer resting on the window: Alt+2 goes to the

@@ -159,6 +159,7 @@ public:
     const lecons::LeconOuverte& lecon() const { return lecon_; }
     const FenetreLecon& fenetre_lecon() const { return fenetre_lecon_; }
     void ouvrir_fenetre_lecon() override;
+    void ouvrir_liste_lecons() override;
     // Adds the view on show at the lesson's end (none from the home page).
     void ajouter_vue();
     // Shows the lesson's view i: its scene, its values set; what could not

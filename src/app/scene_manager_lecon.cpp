@@ -30,6 +30,12 @@ void SceneManager::ouvrir_fenetre_lecon() {
     a_redessiner_ = true;
 }
 
+void SceneManager::ouvrir_liste_lecons() {
+    if (current) quitter(*current);
+    fenetre_lecon_.montrer_fichiers(lecons_trouvees(dossier_exemples));
+    a_redessiner_ = true;
+}
+
 void SceneManager::ajouter_vue() {
     const std::uint32_t ticks = widgets::input().ticks;
     if (!current || cle_courante == carte.cle_accueil || !pages_.count(cle_courante)) {
@@ -87,11 +93,10 @@ bool SceneManager::touche_lecon(const SDL_Event& e) {
     }
     if (ctrl && (k == SDLK_l || k == SDLK_o)) {
         if (e.key.repeat) return true;
-        if (current) quitter(*current);
         if (k == SDLK_l)
-            fenetre_lecon_.ouvrir();
+            ouvrir_fenetre_lecon();
         else
-            fenetre_lecon_.montrer_fichiers(lecons_trouvees(dossier_exemples));
+            ouvrir_liste_lecons();
         return true;
     }
     if (ctrl && maj && k == SDLK_s) {
@@ -122,7 +127,7 @@ void SceneManager::executer(const FenetreLecon::Geste& g) {
             break;
         case Type::Ajouter: ajouter_vue(); break;
         case Type::Nouvelle: avant_de_changer(Suite::Nouvelle); break;
-        case Type::Ouvrir: fenetre_lecon_.montrer_fichiers(lecons_trouvees(dossier_exemples)); break;
+        case Type::Ouvrir: ouvrir_liste_lecons(); break;
         case Type::OuvrirFichier: ouvrir_fichier_lecon(g.texte); break;
         case Type::Enregistrer: enregistrer_lecon_ici(); break;
         case Type::EnregistrerSous: {

@@ -11,13 +11,15 @@ namespace widgets {
 FenetreInfo::FenetreInfo() : url_lien(core::url_lien) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;
-    const int w = int(500 * up), h = int(320 * up);
+    const int w = int(600 * up), h = int(350 * up);
     rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
     const int side = int(30 * up);
     rect_fermer = gfx::Rect(rect_fenetre.right() - side - int(10 * up), rect_fenetre.y + int(10 * up), side, side);
-    const int lw = int(200 * up), lh = int(50 * up);
-    rect_lien = gfx::Rect::of(rect_fenetre.right() - 3 * s.MARGE - lw, rect_fenetre.bottom() - lh - 2 * s.MARGE, lw, lh);
-    rect_aide = gfx::Rect::of(rect_fenetre.x + 3 * s.MARGE, rect_lien.y, lw, lh);
+    // Three buttons under the text: the keys, the example lessons, the project's page.
+    const int lw = int(170 * up), lh = int(50 * up), ecart = (w - 3 * lw) / 4;
+    rect_aide = gfx::Rect::of(rect_fenetre.x + ecart, rect_fenetre.bottom() - lh - 2 * s.MARGE, lw, lh);
+    rect_lecons = gfx::Rect(rect_aide.right() + ecart, rect_aide.y, lw, lh);
+    rect_lien = gfx::Rect(rect_lecons.right() + ecart, rect_aide.y, lw, lh);
     _font_titre = gfx::Font{int(22 * up), true};
     _font_texte = gfx::Font{int(15 * up), false};
     _font_fermer = gfx::Font{int(18 * up), true};
@@ -30,8 +32,6 @@ FenetreInfo::FenetreInfo() : url_lien(core::url_lien) {
         "   " + url_lien,
         "",
         "Version : 1.0",
-        "",
-        "",
         "Réalisé en C++ avec SDL2",
     };
     ouvrir_url = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
@@ -50,6 +50,9 @@ void FenetreInfo::handle_event(const SDL_Event& e) {
     } else if (rect_aide.contains(x, y)) {
         fermer();
         if (ouvrir_aide) ouvrir_aide();
+    } else if (rect_lecons.contains(x, y)) {
+        fermer();
+        if (ouvrir_lecons) ouvrir_lecons();
     } else if (!rect_fenetre.contains(x, y)) {
         fermer();
     }
@@ -77,6 +80,9 @@ void FenetreInfo::draw(gfx::Image& surface) const {
     const bool sur_aide = rect_aide.contains(input().mouse_x, input().mouse_y);
     gfx::draw_panel(surface, rect_aide, sur_aide ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON, COULEUR_BOUTON_BORDURE, r3, 2);
     gfx::draw_text_centre(surface, _font_texte, TEXTE_AIDE, rect_aide, COULEUR_TEXTE);
+    const bool sur_lecons = rect_lecons.contains(input().mouse_x, input().mouse_y);
+    gfx::draw_panel(surface, rect_lecons, sur_lecons ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON, COULEUR_BOUTON_BORDURE, r3, 2);
+    gfx::draw_text_centre(surface, _font_texte, TEXTE_LECONS, rect_lecons, COULEUR_TEXTE);
 
     gfx::fill_rounded_rect(surface, rect_fermer, COULEUR_FERMER, int(6 * up));
     gfx::draw_text_centre(surface, _font_fermer, "X", rect_fermer, core::palette::BLANC);

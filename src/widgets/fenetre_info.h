@@ -2,9 +2,9 @@
 #pragma once
 // The modal "À propos" window of the home page.
 //
-//   state   | left press on X | on link button     | on help button       | on the veil | elsewhere
+//   state   | left press on X | on link button     | on help / lessons button          | on the veil | elsewhere
 //   closed  | (the page does not forward events while closed)
-//   open    | -> closed       | opens url, stays   | -> closed, help opens| -> closed   | nothing
+//   open    | -> closed       | opens url, stays   | -> closed, help / lessons list opens | -> closed | nothing
 //
 // Escape closes it too (the page's keyboard).
 #include <SDL_events.h>
@@ -40,7 +40,8 @@ public:
 
     bool ouverte = false;
     static constexpr const char* TEXTE_AIDE = "Clavier et souris (F1)";
-    gfx::Rect rect_fenetre, rect_fermer, rect_lien, rect_aide;
+    static constexpr const char* TEXTE_LECONS = "Leçons (Ctrl+O)";
+    gfx::Rect rect_fenetre, rect_fermer, rect_lien, rect_aide, rect_lecons;
     gfx::Font _font_titre, _font_texte, _font_fermer;
     std::string url_lien;
     std::vector<std::string> lignes_texte;
@@ -49,6 +50,8 @@ public:
     std::function<void(const std::string&)> ouvrir_url;
     // Shows the help panel (the page gives it the manager's).
     std::function<void()> ouvrir_aide;
+    // Lists the lessons to open, the examples among them.
+    std::function<void()> ouvrir_lecons;
 };
 
 }  // namespace widgets

@@ -15,6 +15,8 @@ public:
     virtual void presenter() {}
     // Shows the lesson window (see SceneManager).
     virtual void ouvrir_fenetre_lecon() {}
+    // Shows the lessons to open, the examples among them.
+    virtual void ouvrir_liste_lecons() {}
 };
 
 }  // namespace widgets

@@ -38,6 +38,7 @@ PageAccueil::PageAccueil(const Contexte& c)
         for (int x = 0; x < image_tuto.width(); ++x) p[x] = gfx::blend_over(blanc, p[x]);
     }
     fenetre_info.ouvrir_aide = [&m = c.manager] { m.ouvrir_aide(); };
+    fenetre_info.ouvrir_lecons = [&m = c.manager] { m.ouvrir_liste_lecons(); };
 }
 
 bool PageAccueil::clavier(const SDL_Event& e) {
@@ -59,6 +60,7 @@ std::vector<widgets::Cible> PageAccueil::_cibles() {
     }
     if (f.ouverte)
         return {{&f.rect_aide, f.rect_aide, nullptr, {}, [&f] { f.handle_event(clic(f.rect_aide)); }},
+                {&f.rect_lecons, f.rect_lecons, nullptr, {}, [&f] { f.handle_event(clic(f.rect_lecons)); }},
                 {&f.rect_lien, f.rect_lien, nullptr, {}, [&f] { f.handle_event(clic(f.rect_lien)); }},
                 {&f.rect_fermer, f.rect_fermer, nullptr, {}, [&f] { f.fermer(); }}};
     std::vector<widgets::Cible> c = menu.cibles();
