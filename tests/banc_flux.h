@@ -7,6 +7,7 @@
 // "nan", "inf" or "-0". Shared by the random-stream test and the fuzzer.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -60,7 +61,7 @@ public:
         enregistrer_catalogue(*m_);
         m_->dossier_exemples = exemples.string();
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
-        gfx::set_text_observer([this](const std::string& t, int, int, const gfx::Font&) { textes_.push_back(t); });
+        gfx::set_text_observer([this](const std::string& t, int x, int y, const gfx::Font&) { textes_.push_back({t, x, y}); });
     }
     ~BancFlux() {
         gfx::set_text_observer(nullptr);
@@ -250,8 +251,16 @@ private:
                 verifie(std::abs(mechanics::section::sigma(p, *y0)) <= 1e-9 * (1 + std::abs(r.totale.haut) + std::abs(r.totale.bas)),
                         "section: σ is not 0 on the neutral axis");
         }
-        for (const std::string& t : textes_)
-            verifie(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && !moins_zero(t),
+        // The numbers the program writes, not the texts a user typed: the
+        // lesson's title, its captions, a file's name, shown in the band, the
+        // lesson window and the notes.
+        std::vector<gfx::Rect> saisis{gfx::Rect(0, haut, surface_.width(), m_->bande())};
+        if (m_->fenetre_lecon().ouverte) saisis.push_back(m_->fenetre_lecon().zones().fenetre);
+        if (m_->annonce().visible(widgets::input().ticks))
+            saisis.push_back(m_->annonce().rect(surface_.width(), surface_.height()));
+        for (const auto& [t, x, y] : textes_)
+            if (std::none_of(saisis.begin(), saisis.end(), [&](const gfx::Rect& r) { return r.contains(x, y); }))
+                verifie(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && !moins_zero(t),
                     "text on screen: \"" + t + "\"");
         return out_.str();
     }
@@ -261,7 +270,11 @@ private:
     gfx::Image surface_;
     std::unique_ptr<app::SceneManager> m_;
     scenes::Section* section_;
-    std::vector<std::string> textes_;
+    struct Texte {
+        std::string texte;
+        int x, y;
+    };
+    std::vector<Texte> textes_;
     std::set<std::string> vues_;
     long images_ = 0;
 };

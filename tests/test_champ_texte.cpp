@@ -20,6 +20,7 @@ TEST(ChampTexte, TypingReplacesTheProposedTextThenAddsToItUpToItsCap) {
         {"lecon", {key(SDLK_BACKSPACE), text("é")}, "é"},                        // cleared
         {"", {text("flèche"), key(SDLK_BACKSPACE), key(SDLK_BACKSPACE)}, "flèc"},  // whole characters go
         {"", {text("a\tb\x7f" "c")}, "abc"},                                       // no control characters
+        {"", {text("\xff" "a\xc3" "b\xed\xa0\x80" "c")}, "abc"},                    // nor stray bytes
         {"", {text("漢字"), text("€")}, "漢字€"},
         {"", {text("0123456789"), text("ABC")}, "0123456789"},                   // the cap, in characters
     };

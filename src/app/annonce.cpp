@@ -17,18 +17,31 @@ void Annonce::montrer(const std::string& texte, std::uint32_t ticks, std::uint32
     duree_ = duree;
 }
 
-void Annonce::draw(gfx::Image& surface, std::uint32_t ticks) const {
-    if (!visible(ticks)) return;
+namespace {
+struct Mise {
+    gfx::Font font;
+    std::string texte;
+    gfx::Rect rect;
+};
+Mise mise(const std::string& brut, int largeur, int hauteur) {
     const double u = core::u();
     const gfx::Font font{int(16 * u), false};
     const int marge = int(14 * u);
-    const std::string texte = gfx::raccourcir(font, texte_, surface.width() - 4 * marge);
+    const std::string texte = gfx::raccourcir(font, brut, largeur - 4 * marge);
     const gfx::Point t = gfx::text_size(font, texte);
-    const int w = std::min(surface.width() - 2 * marge, t.x + 2 * marge);
+    const int w = std::min(largeur - 2 * marge, t.x + 2 * marge);
     const int h = t.y + marge;
-    const gfx::Rect r = gfx::Rect::of((surface.width() - w) / 2, surface.height() - h - int(24 * u), w, h);
-    gfx::fill_rounded_rect(surface, r, core::palette::FOND_ANNONCE, int(8 * u));
-    gfx::draw_text_centre(surface, font, texte, r, core::palette::BLANC);
+    return {font, texte, gfx::Rect::of((largeur - w) / 2, hauteur - h - int(24 * u), w, h)};
+}
+}  // namespace
+
+gfx::Rect Annonce::rect(int largeur, int hauteur) const { return mise(texte_, largeur, hauteur).rect; }
+
+void Annonce::draw(gfx::Image& surface, std::uint32_t ticks) const {
+    if (!visible(ticks)) return;
+    const Mise m = mise(texte_, surface.width(), surface.height());
+    gfx::fill_rounded_rect(surface, m.rect, core::palette::FOND_ANNONCE, int(8 * core::u()));
+    gfx::draw_text_centre(surface, m.font, m.texte, m.rect, core::palette::BLANC);
 }
 
 }  // namespace app

@@ -17,6 +17,8 @@ public:
     void montrer(const std::string& texte, std::uint32_t ticks, std::uint32_t duree = DUREE);
     bool visible(std::uint32_t ticks) const { return !texte_.empty() && ticks - debut_ < duree_; }
     const std::string& texte() const { return texte_; }
+    // Where it stands on a surface of that size.
+    gfx::Rect rect(int largeur, int hauteur) const;
     // Over whatever the scene drew; nothing once its time is over.
     void draw(gfx::Image& surface, std::uint32_t ticks) const;
 

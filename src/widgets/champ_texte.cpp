@@ -7,6 +7,19 @@
 
 namespace widgets {
 
+std::size_t longueur_utf8(const std::string& t, std::size_t i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c < 0x80) return 1;
+    const std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > t.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return 0;
+    // No overlong form, no surrogate, nothing past U+10FFFF.
+    const unsigned char d = static_cast<unsigned char>(t[i + 1]);
+    if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d > 0x9F) || (c == 0xF0 && d < 0x90) || (c == 0xF4 && d > 0x8F)) return 0;
+    return n;
+}
+
 std::size_t caracteres(const std::string& t) {
     std::size_t n = 0;
     for (const char c : t)
@@ -25,15 +38,18 @@ ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
     if (e.type == SDL_TEXTINPUT) {
         if (choisi_) texte_.clear();
         choisi_ = false;
-        // SDL hands whole UTF-8 characters; control characters are not text.
-        for (const char* p = e.text.text; *p;) {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-            std::string lettre;
-            for (std::size_t k = 0; k < n && p[k]; ++k) lettre += p[k];
-            p += lettre.size();
-            if (c < 0x20 || c == 0x7F || caracteres(texte_) >= max_) continue;
-            texte_ += lettre;
+        // Whole, well-formed UTF-8 characters only: a stray byte is dropped,
+        // as are control characters.
+        const std::string t = e.text.text;
+        for (std::size_t i = 0; i < t.size();) {
+            const std::size_t n = longueur_utf8(t, i);
+            if (n == 0) {
+                ++i;
+                continue;
+            }
+            const unsigned char c = static_cast<unsigned char>(t[i]);
+            if (!(c < 0x20 || c == 0x7F) && caracteres(texte_) < max_) texte_ += t.substr(i, n);
+            i += n;
         }
         return Issue::Aucune;
     }

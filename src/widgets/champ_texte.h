@@ -40,6 +40,8 @@ private:
     bool ouvert_ = false, choisi_ = false;
 };
 
+// The bytes of the well-formed UTF-8 character at t[i]; 0 when there is none.
+std::size_t longueur_utf8(const std::string& t, std::size_t i);
 // The number of characters of a UTF-8 text.
 std::size_t caracteres(const std::string& texte);
 
