@@ -158,7 +158,7 @@ private:
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
         // A presentation's overlay stands inside the picture.
         if (m_->incrustation().visible(widgets::input().ticks)) {
-            const gfx::Rect r = m_->incrustation().rect(surface_.width(), surface_.height());
+            const gfx::Rect r = m_->incrustation().rect(surface_.width(), surface_.height() - m_->bande());
             verifie(r.x >= 0 && r.y >= 0 && r.right() <= surface_.width() && r.bottom() <= surface_.height(),
                     "the overlay leaves the picture");
         }
@@ -257,7 +257,7 @@ private:
         std::vector<gfx::Rect> saisis{gfx::Rect(0, haut, surface_.width(), m_->bande())};
         if (m_->fenetre_lecon().ouverte) saisis.push_back(m_->fenetre_lecon().zones().fenetre);
         if (m_->annonce().visible(widgets::input().ticks))
-            saisis.push_back(m_->annonce().rect(surface_.width(), surface_.height()));
+            saisis.push_back(m_->annonce().rect(surface_.width(), haut));
         for (const auto& [t, x, y] : textes_)
             if (std::none_of(saisis.begin(), saisis.end(), [&](const gfx::Rect& r) { return r.contains(x, y); }))
                 verifie(t.find("nan") == std::string::npos && t.find("inf") == std::string::npos && !moins_zero(t),

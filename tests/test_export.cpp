@@ -144,7 +144,7 @@ TEST_F(Export, ALongNoteIsShortenedInItsMiddle) {
     const std::string debut = "Image enregistrée : /home/", fin = "/poutrix-encastree-2026-12-15-090507.png";
     note.montrer(debut + std::string(300, 'x') + fin, 0);
     TextesVus vus;
-    note.draw(surface, 10);
+    note.draw(surface, 10, surface.height());
     ASSERT_EQ(vus.textes.size(), 1u);
     const std::string& vu = vus.textes[0].t;
     EXPECT_EQ(vu.rfind(debut, 0), 0u) << vu;

@@ -37,9 +37,9 @@ Mise mise(const std::string& brut, int largeur, int hauteur) {
 
 gfx::Rect Annonce::rect(int largeur, int hauteur) const { return mise(texte_, largeur, hauteur).rect; }
 
-void Annonce::draw(gfx::Image& surface, std::uint32_t ticks) const {
+void Annonce::draw(gfx::Image& surface, std::uint32_t ticks, int hauteur) const {
     if (!visible(ticks)) return;
-    const Mise m = mise(texte_, surface.width(), surface.height());
+    const Mise m = mise(texte_, surface.width(), hauteur);
     gfx::fill_rounded_rect(surface, m.rect, core::palette::FOND_ANNONCE, int(8 * core::u()));
     gfx::draw_text_centre(surface, m.font, m.texte, m.rect, core::palette::BLANC);
 }

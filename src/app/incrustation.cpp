@@ -30,9 +30,9 @@ gfx::Rect Incrustation::rect(int largeur, int hauteur) const {
     return gfx::Rect::of((largeur - w) / 2, hauteur - h - int(24 * u), w, h);
 }
 
-void Incrustation::draw(gfx::Image& surface, std::uint32_t ticks) const {
+void Incrustation::draw(gfx::Image& surface, std::uint32_t ticks, int hauteur) const {
     if (!visible(ticks)) return;
-    const gfx::Rect r = rect(surface.width(), surface.height());
+    const gfx::Rect r = rect(surface.width(), hauteur);
     if (r.w <= 0 || r.h <= 0) return;
     // Drawn apart, then laid over the frame with its opacity: whole, then fading.
     gfx::Image calque(r.w, r.h, 0);

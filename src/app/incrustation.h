@@ -21,8 +21,9 @@ public:
     const std::optional<scenes::Reglage>& reglage() const { return reglage_; }
     // Where it stands on a surface of that size, whole.
     gfx::Rect rect(int largeur, int hauteur) const;
-    // Over whatever the scene drew; nothing once its time is over.
-    void draw(gfx::Image& surface, std::uint32_t ticks) const;
+    // Over whatever the scene drew, its foot above `hauteur` (the surface's
+    // height, or the top of the lesson's band); nothing once its time is over.
+    void draw(gfx::Image& surface, std::uint32_t ticks, int hauteur) const;
 
 private:
     std::optional<scenes::Reglage> reglage_;

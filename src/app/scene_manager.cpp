@@ -352,8 +352,8 @@ gfx::Image SceneManager::frame_entiere() const {
     if (anneau_dessine_) widgets::draw_anneau(image, *anneau_dessine_);
     aide_->draw(image);
     fenetre_lecon_.draw(image);
-    incrustation_.draw(image, widgets::input().ticks);
-    annonce_.draw(image, widgets::input().ticks);
+    incrustation_.draw(image, widgets::input().ticks, hauteur_ - bande_);
+    annonce_.draw(image, widgets::input().ticks, hauteur_ - bande_);
     return image;
 }
 
@@ -408,9 +408,9 @@ void SceneManager::frame() {
     aide_dessinee_ = aide_->ouverte;
     fenetre_lecon_dessinee_ = fenetre_lecon_.ouverte;
     const std::uint32_t ticks = widgets::input().ticks;
-    incrustation_.draw(surface, ticks);
+    incrustation_.draw(surface, ticks, hauteur_ - bande_);
     incrustation_dessinee_ = incrustation_.visible(ticks);
-    annonce_.draw(surface, ticks);
+    annonce_.draw(surface, ticks, hauteur_ - bande_);
     annonce_dessinee_ = annonce_.visible(ticks);
     if (annonce_dessinee_ || incrustation_dessinee_) zones_dessinees_.reset();
     // A note over the frame mixes it: the next one is drawn whole.
