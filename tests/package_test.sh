@@ -5,7 +5,8 @@
 # twice it has the same bytes; its icons have their sizes and the
 # scalable one draws like the largest picture. Unpacked into a temporary
 # folder and started from another working directory under Xvfb, the program
-# finds its pictures in share/poutrix: caption, no missing-picture line, and
+# finds its pictures in share/poutrix (and the MIME type and example lessons
+# are installed): caption, no missing-picture line, and
 # the tutorial picture on the home page, the window's icon, and the window's
 # class that the desktop entry names.
 set -u
@@ -19,6 +20,19 @@ dpkg-deb -x "$deb" "$work/racine" || fail "dpkg-deb -x"
 desktop=$(ls "$work"/racine/usr/share/applications/*.desktop)
 said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate: $said"
 [ -z "$said" ] || fail "desktop-file-validate: $said"
+# A lesson file's type: registered, matched by its extension, opened by the program.
+mime="$work/racine/usr/share/mime/packages/poutrix.xml"
+[ -f "$mime" ] || fail "no MIME type for the lessons"
+mkdir -p "$work/mime/packages" && cp "$mime" "$work/mime/packages/"
+XDG_DATA_DIRS="$work" update-mime-database "$work/mime" >"$work/mime.out" 2>&1 || fail "update-mime-database: $(cat "$work/mime.out")"
+[ -s "$work/mime.out" ] && fail "update-mime-database: $(cat "$work/mime.out")"
+grep -q "application/x-poutrix-lecon:\*\.poutrix" "$work/mime/globs2" || fail "*.poutrix is not a lesson's type"
+grep -qx "MimeType=application/x-poutrix-lecon;" "$desktop" || fail "the desktop entry does not open lessons"
+grep -q "^Exec=poutrix %f$" "$desktop" || fail "the desktop entry does not pass the file"
+[ -f "$work/racine/usr/share/icons/hicolor/scalable/mimetypes/application-x-poutrix-lecon.svg" ] || fail "no lesson icon"
+for l in fleche-et-longueur forme-de-la-section encastre-ou-articule; do
+  [ -f "$work/racine/usr/share/poutrix/lecons/$l.poutrix" ] || fail "example lesson $l not installed"
+done
 metainfo=$(ls "$work"/racine/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net --pedantic "$metainfo" >"$work/as" 2>&1 || fail "appstreamcli: $(cat "$work/as")"
 grep -v -e "Validation was successful" -e "root privileges" "$work/as" && fail "appstreamcli remarks"
