@@ -34,11 +34,12 @@ namespace test {
 class BancFlux {
 public:
     explicit BancFlux(int largeur_bureau) {
-        // Lessons saved by the stream go to a folder of its own.
+        // Lessons and pictures saved by the stream go to a folder of its own.
         documents_ = std::filesystem::temp_directory_path() / ("poutrix-flux-" + std::to_string(::getpid()));
         std::filesystem::remove_all(documents_);
         std::filesystem::create_directories(documents_);
         setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
+        setenv("XDG_PICTURES_DIR", documents_.c_str(), 1);
         // The example lessons, copied: a stream may save over the lesson it
         // opened. Dropped too: a picture, which is no lesson, and a file that
         // is not there.
@@ -66,6 +67,7 @@ public:
     ~BancFlux() {
         gfx::set_text_observer(nullptr);
         unsetenv("XDG_DOCUMENTS_DIR");
+        unsetenv("XDG_PICTURES_DIR");
         std::error_code ec;
         std::filesystem::remove_all(documents_, ec);
     }

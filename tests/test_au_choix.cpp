@@ -179,3 +179,29 @@ TEST_F(AuChoix, AClampStandsAtAnEnd) {
 }
 
 }  // namespace
+
+// The compared beam's reactions beside the beam's own, under a crowded
+// three-support beam, on the small windows of old laptops: over the beam
+// when the room under it is taken, never over another label.
+TEST(AuChoixEtiquettes, TheComparedReactionsFindRoomOnSmallWindows) {
+    for (int w = 640; w <= 1120; w += 20) {
+        core::changer_taille(w, w * 9 / 16, false);
+        gfx::vider_polices();
+        Journal nav;
+        std::unique_ptr<scenes::Scene> s = scenes::construire(scenes::entree(scenes::IdScene::AuChoix), nav);
+        s->appliquer({{"Appui A — type", std::string("encastrement")}, {"Appui B — type", std::string("appui simple")},
+                      {"Appui C", true}, {"Appui C — type", std::string("rotule")}, {"Longueur", 2000.0},
+                      {"Effort 1 — Position", 1000.0}, {"Effort 1 — Intensité", 5000.0}, {"Effort reparti", true},
+                      {"Appui B — Position", 2000.0}, {"Appui C — Position", 500.0}, {"Comparaison rotules", true}});
+        s->update();
+        const std::vector<scenes::Etiquette> e = s->etiquettes();
+        for (std::size_t i = 0; i < e.size(); ++i)
+            for (std::size_t j = i + 1; j < e.size(); ++j) {
+                const gfx::Rect &b = e[i].boite, &c = e[j].boite;
+                EXPECT_FALSE(b.x < c.right() && c.x < b.right() && b.y < c.bottom() && c.y < b.bottom())
+                    << w << " px: \"" << e[i].texte << "\" meets \"" << e[j].texte << "\"";
+            }
+    }
+    core::changer_taille(1536, 864, false);
+    gfx::vider_polices();
+}

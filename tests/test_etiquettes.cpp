@@ -232,6 +232,7 @@ TEST_F(EtiquettesAuChoix, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
         TypeAppui b;
         double xb;
         double xc;  // < 0: C off
+        TypeAppui c = TypeAppui::AppuiSimple;
     };
     const auto regler = [](Appuis ap, Charges c) {
         return [=](scenes::ScenePoutre& s) {
@@ -242,7 +243,10 @@ TEST_F(EtiquettesAuChoix, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
             r[1]->choisir(ap.b);
             r[1]->position->valeur = ap.xb;
             r[2]->actif = ap.xc >= 0;
-            if (ap.xc >= 0) r[2]->position->valeur = ap.xc;
+            if (ap.xc >= 0) {
+                r[2]->choisir(ap.c);
+                r[2]->position->valeur = ap.xc;
+            }
         };
     };
     const Appuis etayee{TypeAppui::Encastrement, 0, TypeAppui::AppuiSimple, 1000, -1};
@@ -257,6 +261,9 @@ TEST_F(EtiquettesAuChoix, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
            {"overhangs both sides", regler(porte_a_faux, {1000, 0, 3000, 1000, 3000, 2500})},
            {"clamped both ends and a roller", regler(encastree, {1000, 700, 4000, -1, 0, 2500, true})},
            {"a roller on the clamp", regler(confondus, {1000, 1000, 2000})},
+           {"clamp, pin in the span, roller, spread load, comparison",
+            regler({TypeAppui::Encastrement, 0, TypeAppui::AppuiSimple, 2000, 500, TypeAppui::Rotule},
+                   {2000, 1000, 5000, -1, 0, 2500, true})},
            {"two rollers at one place", regler({TypeAppui::AppuiSimple, 300, TypeAppui::AppuiSimple, 300, -1},
                                               {1000, 500, 2000})},
            {"longest beam, propped", regler(etayee, {5000, 2500, 5000, 4000, 5000, 5000, true})},

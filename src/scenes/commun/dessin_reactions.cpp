@@ -88,7 +88,14 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
         const bool pareille = std::any_of(appuis.begin(), appuis.end(), [&](const Appui& b) {
             return b.x == a.x && newtons(b.R) == newtons(a.R) && (b.R >= 0) == (a.R >= 0);
         });
-        if (!pareille) placer("R_" + a.lettre + " = " + newtons(a.R), a, y_force, teinte_autre, true);
+        if (pareille) continue;
+        // Under the beam as its own; where the supports' labels crowd that,
+        // over the beam.
+        const std::string texte = "R_" + a.lettre + " = " + newtons(a.R);
+        const double dessus = axe_y - 6 * u - gfx::text_size(f, texte).y;
+        if (!pose.poser_libre(texte, coins_pres(texte, a, y_force, true), teinte_autre) &&
+            !pose.poser_libre(texte, coins_pres(texte, a, dessus, false), teinte_autre))
+            placer(texte, a, y_force, teinte_autre, true);
     }
     if (maximum) {
         const gfx::PointF p = maximum->point;
