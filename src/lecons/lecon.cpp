@@ -57,7 +57,10 @@ Lecon lire(const std::string& contenu, const std::string& fichier,
     try {
         racine = toml::parse(contenu, fichier);
     } catch (const toml::parse_error& e) {
-        erreur(fichier, int(e.source().begin.line), "texte mal formé (" + std::string(e.description()) + ")");
+        // toml++ explains in English: the place says enough to a French reader.
+        erreur(fichier, int(e.source().begin.line),
+               "texte mal formé à la colonne " + std::to_string(e.source().begin.column) +
+                   " (guillemet, crochet ou signe = manquant ?)");
     }
     const toml::node* format = racine.get("format");
     if (!format) erreur(fichier, 0, "il manque « format » : ce n'est pas une leçon de Poutrix");
