@@ -232,9 +232,12 @@ TEST_F(LeconsEnClasse, ChangesAreOfferedToBeSavedBeforeQuittingOrOpeningAnother)
     EXPECT_EQ(m.lecon().lecon().titre, "Flèche et longueur");
     EXPECT_EQ(m.lecon().courante(), 0);
 
-    // Changed, then Ctrl+Q: "Ne pas enregistrer" quits, the file as it was.
-    ASSERT_TRUE(envoyer({touche(SDLK_INSERT)}));
+    // Changed, then Ctrl+Q on a blank screen: the question shows, and "Ne
+    // pas enregistrer" quits.
+    ASSERT_TRUE(envoyer({touche(SDLK_INSERT), touche(SDLK_b)}));
+    ASSERT_TRUE(m.ecran_noir());
     EXPECT_TRUE(envoyer({touche(SDLK_q, KMOD_LCTRL)}));
+    EXPECT_FALSE(m.ecran_noir());
     ASSERT_EQ(m.fenetre_lecon().mode, Mode::Confirmer);
     EXPECT_FALSE(cliquer(bouton("Ne pas enregistrer"))) << "the program quits";
 }

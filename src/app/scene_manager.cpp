@@ -229,7 +229,11 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
             if (e.type != SDL_KEYDOWN || e.key.repeat) continue;
             const SDL_Keycode k = e.key.keysym.sym;
             const bool ctrl = e.key.keysym.mod & KMOD_CTRL;
-            if (ctrl && (k == SDLK_q || k == SDLK_w)) return false;
+            if (ctrl && (k == SDLK_q || k == SDLK_w)) {
+                avant_de_changer(Suite::Quitter);
+                if (quitter_) return false;
+                continue;
+            }
             if (!ctrl && (k == SDLK_b || k == SDLK_PERIOD || k == SDLK_ESCAPE)) noir_ = false;
             continue;
         }

@@ -155,6 +155,8 @@ void SceneManager::avant_de_changer(Suite suite, const std::string& chemin) {
     suite_ = suite;
     suite_chemin_ = chemin;
     if (lecon_.modifiee()) {
+        // The question is seen: a blank screen gives way to it.
+        noir_ = false;
         if (current) quitter(*current);
         fenetre_lecon_.demander_confirmation();
         a_redessiner_ = true;
