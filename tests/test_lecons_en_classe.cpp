@@ -193,6 +193,11 @@ TEST_F(LeconsEnClasse, TheWindowsRowsMoveRemoveAndRecaptionTheViews) {
     EXPECT_EQ(app::textes_bandeau(m.lecon()).repere, "Nouvelle leçon — 2 / 2");
     ASSERT_TRUE(envoyer({touche(SDLK_PAGEUP)}));
     EXPECT_EQ(app::textes_bandeau(m.lecon()).legende, "Trois mètres : « ça plie »");
+    // A slider focused, the remote's PgDn still goes to the next view.
+    while (!poutre().focus.id || poutre().focus.id != &poutre().slider_longueur()) ASSERT_TRUE(envoyer({touche(SDLK_TAB)}));
+    ASSERT_TRUE(envoyer({touche(SDLK_PAGEDOWN)}));
+    EXPECT_EQ(m.lecon().courante(), 1);
+    EXPECT_EQ(poutre().slider_longueur().valeur, 1000);
 }
 
 TEST_F(LeconsEnClasse, ChangesAreOfferedToBeSavedBeforeQuittingOrOpeningAnother) {

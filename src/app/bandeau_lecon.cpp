@@ -27,17 +27,16 @@ void dessiner_bandeau(gfx::Image& surface, const gfx::Rect& r, const TextesBande
     gfx::fill_rect(surface, r, core::palette::FOND_MENU);
     gfx::fill_rect(surface, gfx::Rect(r.x, r.y, r.w, std::max(1, r.h / 20)), core::palette::GRIS_ETEINT);
     const int marge = std::max(4, r.h / 3);
-    const gfx::Font petit{std::max(8, int(r.h * 0.36)), false};
-    // The place first: short, it is never cut; the caption has the rest.
-    const std::string repere = gfx::raccourcir(petit, textes.repere, r.w / 2 - marge);
+    // Sizes that stay from view to view, legible in a small window too.
+    const gfx::Font petit{std::max(10, int(r.h * 0.36)), false}, f{std::max(11, int(r.h * 0.52)), true};
+    // The place first, within two fifths of the band (a long title is cut
+    // in its middle, the view's number kept); the caption has the rest and
+    // is cut at its end.
+    const std::string repere = gfx::raccourcir(petit, textes.repere, r.w * 2 / 5 - marge);
     const gfx::Point tr = gfx::text_size(petit, repere);
     gfx::draw_text(surface, petit, repere, r.right() - marge - tr.x, r.y + (r.h - tr.y) / 2, core::palette::GRIS_LEGER);
     if (textes.legende.empty()) return;
-    const int place = r.w - tr.x - 3 * marge;
-    // As large as the band allows, smaller for a long caption, cut last.
-    gfx::Font f{std::max(8, int(r.h * 0.52)), true};
-    while (f.size > petit.size && gfx::text_size(f, textes.legende).x > place) --f.size;
-    const std::string legende = gfx::raccourcir(f, textes.legende, place, false);
+    const std::string legende = gfx::raccourcir(f, textes.legende, r.w - tr.x - 3 * marge, false);
     const gfx::Point tl = gfx::text_size(f, legende);
     gfx::draw_text(surface, f, legende, r.x + marge, r.y + (r.h - tl.y) / 2, core::palette::TEXTE);
 }

@@ -2,12 +2,15 @@
 #include "app/fenetre_lecon.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/config.h"
 #include "gfx/raster.h"
 #include "widgets/input_state.h"
 
 namespace app {
+
+namespace fs = std::filesystem;
 
 using Type = FenetreLecon::Geste::Type;
 
@@ -39,9 +42,10 @@ void FenetreLecon::demander_nom(const std::string& propose, const std::string& d
     champ_.ouvrir(propose);
 }
 
-void FenetreLecon::demander_confirmation() {
+void FenetreLecon::demander_confirmation(const std::string& suite) {
     ouvrir();
     mode = Mode::Confirmer;
+    suite_ = suite;
 }
 
 int FenetreLecon::nombre_lignes() const {
@@ -261,7 +265,7 @@ void FenetreLecon::draw(gfx::Image& surface) const {
         const std::string t = "« " + lecon_.lecon().titre + " » a des changements non enregistrés.";
         gfx::draw_text_centre_x(surface, texte, gfx::raccourcir(texte, t, z.fenetre.w - int(48 * v)), z.fenetre.centerx(),
                                 z.fenetre.y + int(90 * v), encre);
-        gfx::draw_text_centre_x(surface, texte, "Les enregistrer avant de continuer ?", z.fenetre.centerx(),
+        gfx::draw_text_centre_x(surface, texte, "Les enregistrer avant de " + suite_ + " ?", z.fenetre.centerx(),
                                 z.fenetre.y + int(130 * v), encre);
         return;
     }
@@ -306,11 +310,14 @@ void FenetreLecon::draw(gfx::Image& surface) const {
         else if (l.montrer.contains(in.mouse_x, in.mouse_y))
             gfx::fill_rounded_rect(surface, fond, core::palette::GRIS_BOUTON, int(6 * v));
         if (mode == Mode::Ouvrir) {
+            // Its title, and where it is: two lessons of one title stay apart.
             const FichierLecon& f = fichiers_[std::size_t(i)];
-            const int wd = gfx::text_size(petit, f.dossier).x;
-            gfx::draw_text(surface, gras, gfx::raccourcir(gras, f.nom, z.liste.w - wd - int(40 * v)), fond.x + int(10 * v),
-                           au_milieu(gras, fond), encre);
-            gfx::draw_text(surface, petit, f.dossier, fond.right() - wd - int(10 * v), au_milieu(petit, fond), discret);
+            const std::string ou = gfx::raccourcir(
+                petit, f.dossier + " · " + fs::path(f.chemin).filename().string(), fond.w * 9 / 20);
+            const int wd = gfx::text_size(petit, ou).x;
+            gfx::draw_text(surface, gras, gfx::raccourcir(gras, f.nom, fond.w - wd - int(40 * v), false),
+                           fond.x + int(10 * v), au_milieu(gras, fond), encre);
+            gfx::draw_text(surface, petit, ou, fond.right() - wd - int(10 * v), au_milieu(petit, fond), discret);
             continue;
         }
         const lecons::Vue& vue = lecon_.vue(i);

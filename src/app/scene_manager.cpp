@@ -160,6 +160,8 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
         return true;
     }
     if (!saisie_ouverte() && touche_lecon(e)) return true;
+    // A lesson's views take the remote's PgDn and PgUp before a focused slider.
+    if (!saisie_ouverte() && !presentation_ && !(mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT)) && vue_voisine(e)) return true;
     if (presentation_ && touche_presentation(e)) return true;
     if (saisie_ouverte()) return false;
     // F5 (or Shift+F5, as a remote may send) starts and ends the presentation.

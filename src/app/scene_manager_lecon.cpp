@@ -158,7 +158,9 @@ void SceneManager::avant_de_changer(Suite suite, const std::string& chemin) {
         // The question is seen: a blank screen gives way to it.
         noir_ = false;
         if (current) quitter(*current);
-        fenetre_lecon_.demander_confirmation();
+        fenetre_lecon_.demander_confirmation(suite == Suite::Quitter   ? "quitter"
+                                             : suite == Suite::Ouvrir  ? "ouvrir une autre leçon"
+                                                                       : "commencer une nouvelle leçon");
         a_redessiner_ = true;
         return;
     }
@@ -208,7 +210,8 @@ void SceneManager::installer_lecon(const std::string& chemin) {
     lecon_lue_ = {};
     fenetre_lecon_.fermer();
     const std::uint32_t ticks = widgets::input().ticks;
-    annonce_.montrer("Leçon ouverte : « " + titre + " », " + (n == 1 ? "1 vue" : std::to_string(n) + " vues") +
+    annonce_.montrer("Leçon ouverte : « " + titre + " », " +
+                         (n == 0 ? "aucune vue" : n == 1 ? "1 vue" : std::to_string(n) + " vues") +
                          (n > 1 ? " (Pg suiv. : vue suivante)" : ""),
                      ticks);
     // What the first view could not set, if anything, is told over that.

@@ -85,7 +85,8 @@ ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
 void ChampTexte::draw(gfx::Image& surface, const gfx::Rect& r, const gfx::Font& f) const {
     const double u = core::u();
     gfx::fill_rect(surface, r, core::palette::BLANC);
-    gfx::stroke_rounded_rect(surface, r, core::palette::BORDURE_ACTIVE, int(3 * u), std::max(1, int(2 * u)));
+    gfx::stroke_rounded_rect(surface, r, plein() ? core::palette::FERMER : core::palette::BORDURE_ACTIVE, int(3 * u),
+                             std::max(1, int(2 * u)));
     const bool caret = input().ticks % 800 < 400;
     const int place = r.w - int(16 * u);
     // The end of a long text, where the typing goes.

@@ -19,6 +19,8 @@
 
 namespace widgets {
 
+std::size_t caracteres(const std::string& texte);
+
 class ChampTexte {
 public:
     enum class Issue { Aucune, Validee, Annulee };
@@ -29,6 +31,8 @@ public:
     void fermer() { ouvert_ = false; }
     bool ouvert() const { return ouvert_; }
     const std::string& texte() const { return texte_; }
+    // Whether it holds as many characters as it takes: its border then turns red.
+    bool plein() const { return caracteres(texte_) >= max_; }
     // What a key or typed text did; the field closes on Enter and Escape.
     Issue handle_event(const SDL_Event& e);
     // The field in r: its text (the end of it when too long) and a blinking caret.
