@@ -296,3 +296,34 @@ TEST_F(LeconsEnClasse, TheExampleLessonsOpenWholeAndSaveByteForByte) {
         }
     }
 }
+
+TEST_F(LeconsEnClasse, TheBandHoldsItsTextsFromTheSmallestWindowToA4KScreen) {
+    app::SceneManager& m = *mp;
+    m.go_to(scenes::entree(scenes::IdScene::Console).cle);
+    ASSERT_TRUE(envoyer({touche(SDLK_INSERT)}));
+    ASSERT_TRUE(envoyer({touche(SDLK_l, KMOD_LCTRL)}));
+    const app::FenetreLecon::Zones z = m.fenetre_lecon().zones();
+    cliquer(m.fenetre_lecon().ligne(z, 0).legende);
+    taper("Doubler L multiplie la flèche par 8, qu'on lise au fond de la salle");
+    envoyer({touche(SDLK_ESCAPE)});
+    for (const app::Taille ecran : {app::Taille{330, 200}, app::Taille{820, 600}, app::Taille{3840, 2160}}) {
+        const app::Taille t = app::taille_image(ecran.w, ecran.h, false, true);
+        m.redimensionner(t.w, t.h);
+        ASSERT_GE(m.bande(), 18) << t.w;
+        std::vector<std::pair<int, int>> textes;  // top and bottom of the band's texts
+        gfx::set_text_observer([&](const std::string& texte, int, int y, const gfx::Font& f) {
+            if (texte.rfind("Doubler", 0) == 0 || texte.rfind("Nouvelle", 0) == 0)
+                textes.push_back({y, y + gfx::line_height(f)});
+        });
+        widgets::input().ticks += 7000;
+        const gfx::Image tout = m.frame_entiere();
+        gfx::set_text_observer(nullptr);
+        int dans_la_bande = 0;
+        for (const auto& [haut, bas] : textes) {
+            ++dans_la_bande;
+            EXPECT_GE(haut, t.h - m.bande()) << t.w << " px: a text of the band strays over the picture";
+            EXPECT_LE(bas, t.h) << t.w;
+        }
+        EXPECT_EQ(dans_la_bande, 2) << t.w << " px: the caption and the lesson's place";
+    }
+}

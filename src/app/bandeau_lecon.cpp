@@ -9,6 +9,7 @@
 
 namespace app {
 
+
 TextesBandeau textes_bandeau(const lecons::LeconOuverte& lecon) {
     TextesBandeau t;
     const std::string& titre = lecon.lecon().titre;
@@ -22,8 +23,8 @@ TextesBandeau textes_bandeau(const lecons::LeconOuverte& lecon) {
     return t;
 }
 
-void dessiner_bandeau(gfx::Image& surface, const gfx::Rect& r, const TextesBandeau& textes) {
-    if (r.h <= 0) return;
+namespace {
+void dessiner_dans(gfx::Image& surface, const gfx::Rect& r, const TextesBandeau& textes) {
     gfx::fill_rect(surface, r, core::palette::FOND_MENU);
     gfx::fill_rect(surface, gfx::Rect(r.x, r.y, r.w, std::max(1, r.h / 20)), core::palette::GRIS_ETEINT);
     const int marge = std::max(4, r.h / 3);
@@ -39,6 +40,15 @@ void dessiner_bandeau(gfx::Image& surface, const gfx::Rect& r, const TextesBande
     const std::string legende = gfx::raccourcir(f, textes.legende, r.w - tr.x - 3 * marge, false);
     const gfx::Point tl = gfx::text_size(f, legende);
     gfx::draw_text(surface, f, legende, r.x + marge, r.y + (r.h - tl.y) / 2, core::palette::TEXTE);
+}
+}  // namespace
+
+void dessiner_bandeau(gfx::Image& surface, const gfx::Rect& r, const TextesBandeau& textes) {
+    if (r.h <= 0) return;
+    // Nothing of it strays over the picture, whose frame is drawn in parts.
+    surface.set_clip(r);
+    dessiner_dans(surface, r, textes);
+    surface.reset_clip();
 }
 
 }  // namespace app

@@ -72,8 +72,9 @@ Settings reglages_presentation(int w, int h) {
     return s;
 }
 
-int bande_fenetre(int w) { return int(std::lround(w * 40.0 / 1536.0)); }
-int bande_presentation(int h) { return int(std::lround(h * 0.06)); }
+// Never lower than its smallest texts (11 px) need, in the smallest window.
+int bande_fenetre(int w) { return std::max(18, int(std::lround(w * 40.0 / 1536.0))); }
+int bande_presentation(int h) { return std::max(18, int(std::lround(h * 0.06))); }
 
 void changer_taille(int w, int h, bool presentation, int bande) {
     const std::string dossier = g_settings.base_dir;
