@@ -131,11 +131,11 @@ private:
             if (!std::isfinite(x)) return false;
         return true;
     }
-    // "-0" written as a number: a minus, a zero, and no more digits or point.
+    // "-0" written as a number: a minus, a zero, and no more digits or decimal separator.
     static bool moins_zero(const std::string& t) {
         for (std::size_t i = t.find("-0"); i != std::string::npos; i = t.find("-0", i + 1)) {
             const char suite = i + 2 < t.size() ? t[i + 2] : ' ';
-            if (suite != '.' && !(suite >= '0' && suite <= '9')) return true;
+            if (suite != '.' && suite != ',' && !(suite >= '0' && suite <= '9')) return true;
         }
         return false;
     }

@@ -50,7 +50,7 @@ TEST_F(AuChoix, StartsAsAProppedCantileverUnderTheLoadsOfBiRotulee) {
     // 2000 N at mid-span: 5P/16 on the roller, 3PL/16 at the clamp.
     EXPECT_NEAR(reaction(1).R, 5 * 2000 / 16.0, 1e-9);
     EXPECT_NEAR(reaction(0).M, 3 * 2000 * 1000 / 16.0, 1e-6) << "counterclockwise, holding the sag";
-    for (const char* t : {"hyperstatique de degré 1", "R_B = 625 N", "M_A = 375 N.m", "F1 = 2000 N"})
+    for (const char* t : {"hyperstatique de degré 1", "R_B = 625 N", "M_A = 375 N.m", "F1 = 2000 N"})
         EXPECT_NE(texte(t), nullptr) << t;
 }
 
@@ -81,7 +81,7 @@ TEST_F(AuChoix, ReadsAsTheTextbooks) {
     EXPECT_NEAR(reaction(1).R, P * L / 750, 1e-6);
     EXPECT_NEAR(reaction(0).R, P - P * L / 750, 1e-6);
     EXPECT_NE(texte("isostatique"), nullptr);
-    EXPECT_EQ(scene._valeurs(1000)[1].texte, "Ty = -2000 / 0 N") << "both sides of the load on the free end";
+    EXPECT_EQ(scene._valeurs(1000)[1].texte, "Ty = -2000 / 0 N") << "both sides of the load on the free end";
 
     // Two equal spans of l under q: 5ql/4 on the middle support, ql²/8 over it.
     poser(0, TypeAppui::Rotule, 0);
@@ -103,7 +103,7 @@ TEST_F(AuChoix, TheComparisonMakesEverySupportAPin) {
     for (const mechanics::Appui& a : scene.params.poutre_comparee.appuis) EXPECT_EQ(a.type, TypeAppui::Rotule);
     // Pinned-pinned against propped: PL/4 against 5PL/32 under the load.
     EXPECT_NEAR(std::abs(scene.resultats.comparaison->Mfz_max), 2000 * 1000 / 4.0, 1e-6);
-    EXPECT_NE(texte("Rotules : Flèche : " + ScenePoutre::texte_fleche(scene.resultats.comparaison->fleche) + " mm"),
+    EXPECT_NE(texte("Rotules : Flèche : " + ScenePoutre::texte_fleche(scene.resultats.comparaison->fleche) + gfx::unite("mm")),
               nullptr);
     // The loads' detail switches the comparison off, and the other way round.
     click(scene.disposition.rect_detail);
@@ -191,7 +191,7 @@ TEST(AuChoixEtiquettes, TheComparedReactionsFindRoomOnSmallWindows) {
         std::unique_ptr<scenes::Scene> s = scenes::construire(scenes::entree(scenes::IdScene::AuChoix), nav);
         s->appliquer({{"Appui A — type", std::string("encastrement")}, {"Appui B — type", std::string("appui simple")},
                       {"Appui C", true}, {"Appui C — type", std::string("rotule")}, {"Longueur", 2000.0},
-                      {"Effort 1 — Position", 1000.0}, {"Effort 1 — Intensité", 5000.0}, {"Effort reparti", true},
+                      {"Effort 1 — Position", 1000.0}, {"Effort 1 — Intensité", 5000.0}, {"Effort réparti", true},
                       {"Appui B — Position", 2000.0}, {"Appui C — Position", 500.0}, {"Comparaison rotules", true}});
         s->update();
         const std::vector<scenes::Etiquette> e = s->etiquettes();

@@ -3,6 +3,8 @@
 // driven as a user would: events in, texts and pixels out.
 #include <gtest/gtest.h>
 
+#include "gfx/number_format.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,7 @@ protected:
     std::vector<std::string> moments() const {
         std::vector<std::string> v;
         for (const Texte& x : textes)
-            if (x.t.size() > 4 && x.t.compare(x.t.size() - 4, 4, " N.m") == 0 && x.t.rfind("M_", 0) != 0)
+            if (x.t.size() > 6 && x.t.compare(x.t.size() - 6, 6, gfx::unite("N.m")) == 0 && x.t.rfind("M_", 0) != 0)
                 v.push_back(x.t);
         std::sort(v.begin(), v.end());
         return v;
@@ -35,27 +37,27 @@ TEST_F(BiEncScene, FirstFrameShowsThisFramesValues) {
     EXPECT_EQ(scene.disposition.encart_fleche_compa.rect, gfx::Rect(830, 65, 150, 35));
     EXPECT_EQ(scene.disposition.rect_igz_pos, gfx::Rect(1289, 693, 216, 122));
     frame();
-    for (const char* t : {"Sigma max: 0.8997 MPa", "Flèche : 0.00179 mm", " 2.7787·10⁷ mm⁴", "2000 N", "-1000 N",
+    for (const char* t : {"σ max : 0,8997 MPa", "Flèche : 0,00179 mm", " 2,7787 × 10⁷ mm⁴", "2000 N", "-1000 N",
                           "Comparaison bi-rotulé"})
         EXPECT_NE(texte(t), nullptr) << t;
-    EXPECT_GT(texte("-1000 N")->x, milieu(scene.disposition.torseurs.graphe_1)) << "on the right";
-    EXPECT_LT(texte("250 N.m")->x, milieu(scene.disposition.torseurs.graphe_2)) << "on the left";
-    EXPECT_GT(texte("-250 N.m")->x, milieu(scene.disposition.torseurs.graphe_2)) << "on the right";
-    EXPECT_EQ(texte("Sigma max: 1.799 MPa"), nullptr) << "no comparison yet";
+    EXPECT_GT(texte("-1000 N")->x, milieu(scene.disposition.torseurs.graphe_1)) << "on the right";
+    EXPECT_LT(texte("250 N.m")->x, milieu(scene.disposition.torseurs.graphe_2)) << "on the left";
+    EXPECT_GT(texte("-250 N.m")->x, milieu(scene.disposition.torseurs.graphe_2)) << "on the right";
+    EXPECT_EQ(texte("σ max : 1,799 MPa"), nullptr) << "no comparison yet";
 }
 
 TEST_F(BiEncScene, ComparisonAddsNamedBoxesInItsColourOnTheFrameItIsSwitchedOn) {
     click(scene.disposition.rect_option);
     frame();
     ASSERT_TRUE(scene.option_actif);
-    EXPECT_NE(texte("Sigma max: 0.8997 MPa"), nullptr);
-    const Texte* sigma = texte("Bi-Rotulée : Sigma max: 1.799 MPa");
+    EXPECT_NE(texte("σ max : 0,8997 MPa"), nullptr);
+    const Texte* sigma = texte("Bi-Rotulée : σ max : 1,799 MPa");
     ASSERT_NE(sigma, nullptr);
     EXPECT_EQ(sigma->y - scene.disposition.encart_contrainte_compa.rect.y,
-              texte("Sigma max: 0.8997 MPa")->y - scene.disposition.encart_contrainte.rect.y);
+              texte("σ max : 0,8997 MPa")->y - scene.disposition.encart_contrainte.rect.y);
     // Three significant digits, as the case's own box and the legend's ratio.
-    EXPECT_NE(texte("Bi-Rotulée : Flèche : 0.00714 mm"), nullptr);
-    EXPECT_NE(texte("Flèche : 0.00179 mm"), nullptr);
+    EXPECT_NE(texte("Bi-Rotulée : Flèche : 0,00714 mm"), nullptr);
+    EXPECT_NE(texte("Flèche : 0,00179 mm"), nullptr);
     EXPECT_NE(texte("σ × 2   flèche × 4"), nullptr) << "the textbook's ratios, the boxes' to their precision";
     EXPECT_DOUBLE_EQ(scene.resultats.comparaison->Mfz_max, 500'000);
     EXPECT_NEAR(scene.resultats.comparaison->fleche, 0.00714057, 1e-8);
@@ -91,12 +93,12 @@ TEST_F(BiEncScene, TheCommonShearScaleGrowsWithTheComparison) {
     scene.charges[1].intensite->valeur = 3500;
     scene.charges[2].intensite->valeur = 4000;
     frame();
-    EXPECT_NE(texte("6256 N"), nullptr) << "the graduation: the clamped beam's extreme";
-    EXPECT_NE(texte("-6256 N"), nullptr);
+    EXPECT_NE(texte("6256 N"), nullptr) << "the graduation: the clamped beam's extreme";
+    EXPECT_NE(texte("-6256 N"), nullptr);
     click(scene.disposition.rect_option);
     frame();
-    EXPECT_NE(texte("6575 N"), nullptr) << "the graduation: the comparison's extreme";
-    ASSERT_NE(texte("-6256 N"), nullptr) << "the clamped beam's line stays at its own extreme";
+    EXPECT_NE(texte("6575 N"), nullptr) << "the graduation: the comparison's extreme";
+    ASSERT_NE(texte("-6256 N"), nullptr) << "the clamped beam's line stays at its own extreme";
 }
 
 TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
@@ -107,10 +109,10 @@ TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
         std::vector<std::string> textes;  // graduation and line labels, sorted
     };
     const std::vector<Cas> cas{
-        {"start: the sagging peak and the clamps", 1000, 500, 2000, false, {"-250 N.m", "250 N.m", "500 N.m"}},
-        {"beyond the floor the peak is the graduation", 5000, 2500, 5000, false, {"-3125 N.m", "3125 N.m"}},
-        {"no load: one line on the axis", 1000, 500, 0, false, {"0 N.m", "500 N.m"}},
-        {"the comparison's peak below the floor", 1000, 500, 1000, true, {"-125 N.m", "125 N.m", "250 N.m", "500 N.m"}},
+        {"start: the sagging peak and the clamps", 1000, 500, 2000, false, {"-250 N.m", "250 N.m", "500 N.m"}},
+        {"beyond the floor the peak is the graduation", 5000, 2500, 5000, false, {"-3125 N.m", "3125 N.m"}},
+        {"no load: one line on the axis", 1000, 500, 0, false, {"0 N.m", "500 N.m"}},
+        {"the comparison's peak below the floor", 1000, 500, 1000, true, {"-125 N.m", "125 N.m", "250 N.m", "500 N.m"}},
     };
     for (const Cas& c : cas) {
         scene.slider_longueur().valeur = c.L;
@@ -128,7 +130,7 @@ TEST_F(BiEncScene, TheMomentDiagramDrawsItsLinesByTheirRules) {
 TEST_F(BiEncScene, ReactionsThatReadZeroHaveNoArrow) {
     scene.charges[0].position->valeur = 0;
     frame();
-    for (const char* t : {"R_A = 2000 N", "M_A = 0 N.m", "R_B = 0 N", "M_B = 0 N.m"}) EXPECT_NE(texte(t), nullptr) << t;
+    for (const char* t : {"R_A = 2000 N", "M_A = 0 N.m", "R_B = 0 N", "M_B = 0 N.m"}) EXPECT_NE(texte(t), nullptr) << t;
     EXPECT_EQ(scene.resultats.dessin_reactions.fleches.size(), 1u);
     EXPECT_TRUE(scene.resultats.dessin_reactions.arcs.empty());
 }

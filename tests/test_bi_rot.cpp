@@ -39,14 +39,14 @@ TEST_F(BiRotScene, LayoutAt1536) {
 
 TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
     frame();
-    for (const char* t : {"Sigma max: 1.799 MPa", "Flèche : 0.00714 mm", " 2.7787·10⁷ mm⁴", "Igz", "4000 N", "-1000 N",
-                          "1500 N.m", "500 N.m", "Effort 1", "Effort 2", "Effort reparti", "Détail des efforts",
+    for (const char* t : {"σ max : 1,799 MPa", "Flèche : 0,00714 mm", " 2,7787 × 10⁷ mm⁴", "Igz", "4000 N", "-1000 N",
+                          "1500 N.m", "500 N.m", "Effort 1", "Effort 2", "Effort réparti", "Détail des efforts",
                           "Paramètres poutre", "Valeurs en mm", "Diagramme des efforts intérieurs"})
         EXPECT_NE(texte(t), nullptr) << t;
     // Labels of the extremes: the negative shear on the right, the moment on the left.
     const int milieu = scene.disposition.torseurs.graphe_1.centerx();
-    EXPECT_GT(texte("-1000 N")->x, milieu);
-    EXPECT_LT(texte("500 N.m")->x, milieu);
+    EXPECT_GT(texte("-1000 N")->x, milieu);
+    EXPECT_LT(texte("500 N.m")->x, milieu);
     EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 500'000);
     EXPECT_NEAR(scene.resultats.fleche, 0.0071406, 1e-7);
 }
@@ -134,7 +134,7 @@ TEST_F(BiRotScene, TogglesAnswerOnTheirTitlesAndShowACheckMark) {
         bool* actif;
     };
     for (const Cas c : {Cas{"Effort 2", d.lignes[1].titre, d.lignes[1].interrupteur, &scene.charges[1].actif},
-                        Cas{"Effort reparti", d.lignes[2].titre, d.lignes[2].interrupteur, &scene.charges[2].actif},
+                        Cas{"Effort réparti", d.lignes[2].titre, d.lignes[2].interrupteur, &scene.charges[2].actif},
                         Cas{"Détail des efforts", d.titre_option, d.rect_option, &scene.option_actif}}) {
         const gfx::Point t = gfx::text_size(scene._font_titre, c.titre);
         const auto blancs = [&] {
@@ -197,9 +197,9 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     scene.charges[0].intensite->valeur = 5000;
     scene.charges[0].position->valeur = 100;
     frame();
-    EXPECT_NE(texte("4500 N"), nullptr) << "the graduation";
-    ASSERT_NE(texte("-4500 N"), nullptr);
-    EXPECT_GT(texte("-4500 N")->x, scene.disposition.torseurs.graphe_1.centerx()) << "on the right";
+    EXPECT_NE(texte("4500 N"), nullptr) << "the graduation";
+    ASSERT_NE(texte("-4500 N"), nullptr);
+    EXPECT_GT(texte("-4500 N")->x, scene.disposition.torseurs.graphe_1.centerx()) << "on the right";
 
     // 5000 N at mid-span of a 5000 mm beam: 6250 N.m, read on the graduation alone.
     scene.slider_longueur().valeur = 5000;
@@ -207,7 +207,7 @@ TEST_F(BiRotScene, DiagramExtremesAboveTheirFloors) {
     scene.charges[0].position->valeur = 2500;
     frame();
     EXPECT_DOUBLE_EQ(scene.resultats.Mfz_max, 6'250'000);
-    EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
+    EXPECT_EQ(combien("6250 N.m"), 1) << "no dashed line with its own label";
 }
 
 // The largest moment and the deepest deflection stand where they are, not at
@@ -219,7 +219,7 @@ TEST_F(BiRotScene, ExtremesStandAtTheirExactAbscissae) {
         double a;
         const char* moment;
     };
-    for (const Cas c : {Cas{1300, "x = 1300 mm"}, Cas{1, "x = 1 mm"}}) {
+    for (const Cas c : {Cas{1300, "x = 1300 mm"}, Cas{1, "x = 1 mm"}}) {
         scene.charges[0].position->valeur = c.a;
         frame();
         ASSERT_TRUE(scene.resultats.mfz.maximum) << c.a;
@@ -243,11 +243,11 @@ TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
     for (double a2 : {0.0, 1000.0}) {
         scene.charges[1].position->valeur = a2;
         frame();
-        EXPECT_NE(texte("-3335 N"), nullptr) << "a2 = " << a2 << ": load 1's left reaction";
-        EXPECT_NE(texte("4000 N"), nullptr) << "a2 = " << a2 << ": the scale stays on its floor";
-        EXPECT_EQ(texte("-8335 N"), nullptr);
-        EXPECT_EQ(texte("6665 N"), nullptr);
-        EXPECT_EQ(texte("8335 N"), nullptr);
+        EXPECT_NE(texte("-3335 N"), nullptr) << "a2 = " << a2 << ": load 1's left reaction";
+        EXPECT_NE(texte("4000 N"), nullptr) << "a2 = " << a2 << ": the scale stays on its floor";
+        EXPECT_EQ(texte("-8335 N"), nullptr);
+        EXPECT_EQ(texte("6665 N"), nullptr);
+        EXPECT_EQ(texte("8335 N"), nullptr);
     }
 }
 
@@ -255,21 +255,21 @@ TEST_F(BiRotScene, ALoadOnASupportAddsNoShearToTheBeam) {
 TEST_F(BiRotScene, ReactionsShowUntilSwitchedOff) {
     scene.charges[0].position->valeur = 250;  // 2000 N at a quarter of the 1000 mm beam
     frame();
-    EXPECT_NE(texte("R_A = 1500 N"), nullptr);
-    EXPECT_NE(texte("R_B = 500 N"), nullptr);
-    EXPECT_EQ(texte("M_A = 0 N.m"), nullptr) << "a pin holds no moment";
+    EXPECT_NE(texte("R_A = 1500 N"), nullptr);
+    EXPECT_NE(texte("R_B = 500 N"), nullptr);
+    EXPECT_EQ(texte("M_A = 0 N.m"), nullptr) << "a pin holds no moment";
     click(gfx::Rect(scene.disposition.titre_reactions.x + 4, scene.disposition.titre_reactions.y + 4, 1, 1));
     frame();
     EXPECT_FALSE(scene.reactions_actif);
-    EXPECT_EQ(texte("R_A = 1500 N"), nullptr);
+    EXPECT_EQ(texte("R_A = 1500 N"), nullptr);
 }
 
 // A load on support A: B carries nothing and says so, without an arrow.
 TEST_F(BiRotScene, AReactionThatReadsZeroHasNoArrow) {
     scene.charges[0].position->valeur = 0;
     frame();
-    EXPECT_NE(texte("R_A = 2000 N"), nullptr);
-    EXPECT_NE(texte("R_B = 0 N"), nullptr);
+    EXPECT_NE(texte("R_A = 2000 N"), nullptr);
+    EXPECT_NE(texte("R_B = 0 N"), nullptr);
     EXPECT_EQ(scene.resultats.dessin_reactions.fleches.size(), 1u);
 }
 
@@ -283,13 +283,13 @@ TEST_F(BiRotScene, TheReadoutReadsTheModelAtTheAbscissa) {
         const char *ty, *mfz;
         std::string fleche;  // three significant digits; 0 at a support, not the solve's 10⁻¹⁸
     };
-    for (const Cas& k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m", "0"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m", "0.00714"},
-                        Cas{123.4, "Ty = -1000 N", "Mfz = 123 N.m", "0.00259"}, Cas{1000, "Ty = 1000 N", "Mfz = 0 N.m", "0"}}) {
+    for (const Cas& k : {Cas{0, "Ty = -1000 N", "Mfz = 0 N.m", "0"}, Cas{500, "Ty = -1000 / +1000 N", "Mfz = 500 N.m", "0,00714"},
+                        Cas{123.4, "Ty = -1000 N", "Mfz = 123 N.m", "0,00259"}, Cas{1000, "Ty = 1000 N", "Mfz = 0 N.m", "0"}}) {
         const std::vector<scenes::LigneLecture> l = scene._valeurs(k.x);
         ASSERT_GE(l.size(), 4u);
         EXPECT_EQ(l[1].texte, k.ty) << k.x;
         EXPECT_EQ(l[2].texte, k.mfz) << k.x;
-        EXPECT_EQ(l[3].texte, "Flèche = " + k.fleche + " mm") << k.x;
+        EXPECT_EQ(l[3].texte, "Flèche = " + k.fleche + gfx::unite("mm")) << k.x;
     }
     // F·x·(3L² − 4x²)/(48EI) before the central load: the model is the textbook's.
     const double EI = ScenePoutre::E_ACIER * scene.params.Igz, x = 123.4;
@@ -308,7 +308,7 @@ TEST_F(BiRotScene, ThePointerOverAGraphGetsAReadout) {
             const scenes::Lecture& l = *scene.resultats.lecture;
             EXPECT_EQ(l.guides.size(), 3u);
             EXPECT_EQ(l.x, std::round(l.x)) << "computed at the millimetre it writes";
-            EXPECT_EQ(l.lignes[0].texte, "x = " + gfx::fixe(l.x, 0) + " mm");
+            EXPECT_EQ(l.lignes[0].texte, "x = " + gfx::fixe(l.x, 0) + gfx::unite("mm"));
             EXPECT_TRUE(l.boite.x >= G->x && l.boite.y >= G->y && l.boite.right() <= G->right() &&
                         l.boite.bottom() <= G->bottom())
                 << x << ": inside the graph under the pointer";
@@ -334,9 +334,9 @@ TEST_F(BiRotScene, AtASupportTheReadoutGivesWhatTheBeamCarries) {
     scene.charges[1].intensite->valeur = 5000;
     frame();  // 2000 N at 500, 5000 N on B
     const std::vector<scenes::LigneLecture> l = scene._valeurs(1000);
-    EXPECT_EQ(l[1].texte, "Ty = 1000 N");
-    EXPECT_EQ(l[2].texte, "Mfz = 0 N.m");
-    EXPECT_EQ(l[3].texte, "Flèche = 0 mm");
+    EXPECT_EQ(l[1].texte, "Ty = 1000 N");
+    EXPECT_EQ(l[2].texte, "Mfz = 0 N.m");
+    EXPECT_EQ(l[3].texte, "Flèche = 0 mm");
 }
 
 // Detail mode with every load on: the shear diagram's areas stack load 1

@@ -410,7 +410,7 @@ TEST_F(Clavier, TheRingShowsWhereTheKeysGo) {
     EXPECT_EQ(pixels_anneau(r), 0) << "but shows no ring";
     const double v = X.valeur;
     envoyer({touche(SDLK_RIGHT)});
-    EXPECT_EQ(X.valeur, std::round(v + 25)) << "a step of 1 % of 2500 mm";
+    EXPECT_EQ(X.valeur, std::round(v + 25)) << "a step of 1 % of 2500 mm";
     m.frame();
     EXPECT_GT(pixels_anneau(r), 2 * (r.w + r.h)) << "the key shows it";
     // Two pixels thick at least, left of the control's middle.

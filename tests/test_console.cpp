@@ -42,16 +42,16 @@ protected:
 
 TEST_F(ConsoleScene, TextsAtStart) {
     frame();
-    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
-    EXPECT_EQ(texte("Flèche : "), "Flèche : 2.98 mm");
-    EXPECT_EQ(texte("Valeur numérique : "), "Valeur numérique : 4.167·10⁶ mm⁴");
-    EXPECT_EQ(texte("Aire de la section : "), "Aire de la section : 5000 mm²");
-    EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 98.12 kg");
-    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³ et Re = 235 MPa");
-    EXPECT_EQ(texte("E = "), "E = 210.0 GPa");
+    EXPECT_EQ(texte("σ max : "), "σ max : 15 MPa");
+    EXPECT_EQ(texte("Flèche : "), "Flèche : 2,98 mm");
+    EXPECT_EQ(texte("Valeur numérique : "), "Valeur numérique : 4,167 × 10⁶ mm⁴");
+    EXPECT_EQ(texte("Aire de la section : "), "Aire de la section : 5000 mm²");
+    EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 98,13 kg");
+    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³ et Re = 235 MPa");
+    EXPECT_EQ(texte("E = "), "E = 210,0 GPa");
     for (const char* t : {"Moment quadratique", "Formule :", "Section de la poutre", "Paramètres section",
-                          "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
-                          "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
+                          "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
+                          "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
         EXPECT_TRUE(montre(t)) << t;
     EXPECT_EQ(texte("Diamètre"), "") << "only the rectangle's sliders are shown";
     EXPECT_EQ(scene.section.forme(), mechanics::IdForme::RectPlein);
@@ -61,21 +61,21 @@ TEST_F(ConsoleScene, TextsAtStart) {
 TEST_F(ConsoleScene, AluminiumChangesModulusDensityAndMassButNotStress) {
     click(*scene.section.boutons_materiau[1]);
     frame();
-    EXPECT_EQ(texte("E = "), "E = 69.0 GPa");
-    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 2700 kg/m³ et Re = 240 MPa");
-    EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 33.75 kg");
-    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 15 MPa");
-    EXPECT_EQ(texte("Flèche : "), "Flèche : 9.06 mm");
+    EXPECT_EQ(texte("E = "), "E = 69,0 GPa");
+    EXPECT_EQ(texte("avec ρ = "), "avec ρ = 2700 kg/m³ et Re = 240 MPa");
+    EXPECT_EQ(texte("Masse de la poutre : "), "Masse de la poutre : 33,75 kg");
+    EXPECT_EQ(texte("σ max : "), "σ max : 15 MPa");
+    EXPECT_EQ(texte("Flèche : "), "Flèche : 9,06 mm");
 }
 
 TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
     scene.charges[0].intensite->valeur = 0;
     frame();
     frame();
-    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 0 MPa");
-    EXPECT_EQ(texte("Flèche : "), "Flèche : 0 mm");
-    EXPECT_TRUE(montre("0 N")) << "an unloaded beam's shear is 0, not -0";
-    EXPECT_TRUE(montre("0 N.m"));
+    EXPECT_EQ(texte("σ max : "), "σ max : 0 MPa");
+    EXPECT_EQ(texte("Flèche : "), "Flèche : 0 mm");
+    EXPECT_TRUE(montre("0 N")) << "an unloaded beam's shear is 0, not -0";
+    EXPECT_TRUE(montre("0 N.m"));
 
     // A small tube with the load on the clamp: still no stress.
     scene.charges[0].intensite->valeur = 500;
@@ -84,7 +84,7 @@ TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
     scene.section.slider("diametre").valeur = 10;
     scene.section.slider("epaisseur_cercle").valeur = 1;
     frame();
-    EXPECT_EQ(texte("Sigma max: "), "Sigma max: 0 MPa");
+    EXPECT_EQ(texte("σ max : "), "σ max : 0 MPa");
 }
 
 TEST_F(ConsoleScene, ThicknessCapFollowsTheSectionOnTheSameFrame) {
@@ -309,9 +309,9 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     scene.charges[0].intensite->valeur = 1000;
     frame();
     frame();
-    const std::string sigma = texte("Sigma max: "), fleche = texte("Flèche : ");
-    EXPECT_EQ(sigma, "Sigma max: 50930 MPa > Re");
-    EXPECT_EQ(fleche, "Flèche : 7070000 mm");  // F·L³/(3EI), 7 km: the model is linear
+    const std::string sigma = texte("σ max : "), fleche = texte("Flèche : ");
+    EXPECT_EQ(sigma, "σ max : 50 930 MPa > Re");
+    EXPECT_EQ(fleche, "Flèche : 7 070 000 mm");  // F·L³/(3EI), 7 km: the model is linear
 
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
     gfx::Image img(surface.width(), surface.height());
@@ -327,9 +327,9 @@ TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     EXPECT_LE(rf.right(), G.right());
 
     // At start both boxes keep their own sizes.
-    EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_contrainte, "Sigma max: 15 MPa"),
+    EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_contrainte, "σ max : 15 MPa"),
               scene.disposition.encart_contrainte.rect);
-    EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_fleche, "Flèche : 2.98 mm"),
+    EXPECT_EQ(scene._draw_encart(img, scene.disposition.encart_fleche, "Flèche : 2,98 mm"),
               scene.disposition.encart_fleche.rect);
 }
 
@@ -338,19 +338,19 @@ TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
     scene.charges[0].position->valeur = 2000;
     scene.charges[0].intensite->valeur = 400;
     frame();
-    EXPECT_TRUE(montre("R_A = 400 N"));
-    EXPECT_TRUE(montre("M_A = 800 N.m"));
+    EXPECT_TRUE(montre("R_A = 400 N"));
+    EXPECT_TRUE(montre("M_A = 800 N.m"));
     const gfx::Rect& r = scene.disposition.rect_toggle_reactions;
     widgets::input().ticks += 1000;
     scene.handle_event(press(r.centerx(), r.centery()));
     scene.handle_event(release(r.centerx(), r.centery()));
     frame();
-    EXPECT_FALSE(montre("R_A = 400 N"));
+    EXPECT_FALSE(montre("R_A = 400 N"));
     // The load on the clamp: a force, and a moment of 0 without its arc.
     scene.reactions_actif = true;
     scene.charges[0].position->valeur = 0;
     frame();
-    EXPECT_TRUE(montre("M_A = 0 N.m"));
+    EXPECT_TRUE(montre("M_A = 0 N.m"));
     EXPECT_EQ(scene.resultats.dessin_reactions.fleches.size(), 1u);
     EXPECT_TRUE(scene.resultats.dessin_reactions.arcs.empty());
 }
@@ -359,10 +359,10 @@ TEST_F(ConsoleScene, TheClampsReactionsAreTheLoadAndItsMoment) {
 // carries, and nothing beyond it; at the clamp, what the beam carries.
 TEST_F(ConsoleScene, TheReadoutAtTheEndsOfTheCantilever) {
     frame();  // 500 N at the free end of 2500 mm
-    EXPECT_EQ(scene._valeurs(2500)[1].texte, "Ty = -500 / 0 N");
-    EXPECT_EQ(scene._valeurs(2500)[2].texte, "Mfz = 0 N.m");
-    EXPECT_EQ(scene._valeurs(0)[1].texte, "Ty = -500 N");
-    EXPECT_EQ(scene._valeurs(0)[2].texte, "Mfz = -1250 N.m");
+    EXPECT_EQ(scene._valeurs(2500)[1].texte, "Ty = -500 / 0 N");
+    EXPECT_EQ(scene._valeurs(2500)[2].texte, "Mfz = 0 N.m");
+    EXPECT_EQ(scene._valeurs(0)[1].texte, "Ty = -500 N");
+    EXPECT_EQ(scene._valeurs(0)[2].texte, "Mfz = -1250 N.m");
 }
 
 // The graph says where the theory it draws stops holding: a deflection
@@ -377,7 +377,7 @@ TEST_F(ConsoleScene, ValidityNotesSayWhereTheTheoryStopsHolding) {
     };
     for (const Cas c : {Cas{"start", 2500, 1000, 100, false, false}, Cas{"L = 10 h exactly", 1000, 1000, 100, false, false},
                         Cas{"L under 10 h", 900, 1000, 100, false, true},
-                        Cas{"5 m, 5000 N, 10 mm high", 5000, 5000, 10, true, false}}) {
+                        Cas{"5 m, 5000 N, 10 mm high", 5000, 5000, 10, true, false}}) {
         scene.slider_longueur().valeur = c.L;
         scene.charges[0].position->val_max = c.L;
         scene.charges[0].position->valeur = c.L;
@@ -408,7 +408,7 @@ TEST_F(ConsoleScene, StressBeyondTheElasticLimitTurnsItsBoxRed) {
         frame();
         const double Re = scene.params.materiau.Re;
         ASSERT_EQ(scene.resultats.sigma > Re, c.au_dela) << scene.resultats.sigma << " against " << Re;
-        EXPECT_EQ(texte("Sigma max: ").find("> Re") != std::string::npos, c.au_dela);
+        EXPECT_EQ(texte("σ max : ").find("> Re") != std::string::npos, c.au_dela);
         EXPECT_EQ(fond() == gfx::pack(scenes::ScenePoutre::C_FOND_ALERTE), c.au_dela) << c.materiau;
     }
 }
@@ -490,9 +490,10 @@ namespace {
 // The enlargement of the elastic line, written for a class: three
 // significant digits, the thousands apart.
 TEST(Amplification, ThreeSignificantDigitsAndThousandsApart) {
-    for (const auto& [facteur, texte] : {std::pair{0.5, "déformée × 0.5"}, std::pair{12.34, "déformée × 12.3"},
-                                         std::pair{999.4, "déformée × 999"}, std::pair{1249.0, "déformée × 1 250"},
-                                         std::pair{1234567.0, "déformée × 1 230 000"}})
+    for (const auto& [facteur, texte] : {std::pair{0.5, "déformée × 0,5"}, std::pair{12.34, "déformée × 12,3"},
+                                         std::pair{999.4, "déformée × 999"}, std::pair{1249.0, "déformée × 1250"},
+                                         std::pair{12345.0, "déformée × 12\u202F300"},
+                                         std::pair{1234567.0, "déformée × 1\u202F230\u202F000"}})
         EXPECT_EQ(scenes::SceneCasCharge::texte_amplification(facteur), texte) << facteur;
 }
 

@@ -68,7 +68,7 @@ TEST_F(Slider, DoubleClickResetsAndCtrlDoubleClickPresets) {
     c.handle_event(press(100, rail_y()));
     at(20200, true);
     c.handle_event(press(100, rail_y()));
-    EXPECT_DOUBLE_EQ(c.valeur, 1600) << "0.8 of val_max";
+    EXPECT_DOUBLE_EQ(c.valeur, 1600) << "0,8 of val_max";
 
     Curseur sans{{"Hauteur", 10, 200}, {50, 200}, 400};
     at(30000);
@@ -105,8 +105,8 @@ TEST_F(Slider, EntryRulesForMinusPointAndComma) {
     type("5-");
     EXPECT_EQ(c.texte_saisie(), "5");
     open_erased();
-    type("1.2,3");
-    EXPECT_EQ(c.texte_saisie(), "1.23");
+    type("1,2,3");
+    EXPECT_EQ(c.texte_saisie(), "1,23");
     open_erased();
     type("7a²b");
     c.handle_event(text("\xD9\xA3"));  // Arabic-Indic three: not a digit here
@@ -118,7 +118,7 @@ TEST_F(Slider, ValidationReadsCommaClampsAndRefusesNonNumbers) {
     d.handle_event(press(60, int(d._rail_y()), SDL_BUTTON_RIGHT));
     while (!d.texte_saisie().empty()) d.handle_event(key(SDLK_BACKSPACE));
     for (const char* ch : {"1", "2", ",", "5"}) d.handle_event(text(ch));
-    EXPECT_EQ(d.texte_saisie(), "12.5");
+    EXPECT_EQ(d.texte_saisie(), "12,5");
     d.handle_event(key(SDLK_RETURN));
     EXPECT_FALSE(d.saisie_ouverte());
     EXPECT_DOUBLE_EQ(d.valeur, 12.5);

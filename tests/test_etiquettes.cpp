@@ -92,7 +92,7 @@ void graduations(const scenes::ScenePoutre& s, const std::string& etat) {
             const double trait = R.vers_ecran(R.vers_pixel(x, 0)).x;
             const Etiquette* e = nullptr;
             for (const Etiquette& l : *etiquettes[k])
-                if (l.texte == nombre || l.texte == nombre + " mm") e = &l;
+                if (l.texte == nombre || l.texte == nombre + gfx::unite("mm")) e = &l;
             ASSERT_NE(e, nullptr) << etat << ": " << nombre << " in diagram " << k;
             EXPECT_TRUE(e->boite.x <= trait + 5 * u && e->boite.right() >= trait - 5 * u)
                 << etat << ": \"" << e->texte << "\" at " << e->boite.x << ".." << e->boite.right() << ", its tick at "
@@ -174,19 +174,19 @@ void charger(S& s, const Charges& c) {
 // The crowded states of the audit, and the extremes, for both beams.
 const std::vector<std::pair<std::string, Charges>> CHARGES = {
     {"default", {1000, 500, 2000}},
-    {"3900 N under the 4000 N graduation", {1000, 975, 4000}},
-    {"1470 N.m under 1500 N.m", {1200, 600, 4900}},
+    {"3900 N under the 4000 N graduation", {1000, 975, 4000}},
+    {"1470 N.m under 1500 N.m", {1200, 600, 4900}},
     {"load 2 on the left support", {1000, 333, 5000, 0, 5000}},
     {"load 2 on the right support", {1000, 333, 5000, 1000, 5000}},
     {"loads at both supports", {1000, 0, 5000, 1000, 5000, 5000}},
     {"loads at one place", {1000, 500, 5000, 500, 5000, 5000}},
     {"every intensity at 0", {1000, 500, 0, 250, 0, 0, true}},
-    {"2000 N at 300, 1500 N at 950, option", {1000, 300, 2000, 950, 1500, -1, true}},
-    {"load 1 at 400 N, option", {1000, 500, 400, -1, 0, -1, true}},
+    {"2000 N at 300, 1500 N at 950, option", {1000, 300, 2000, 950, 1500, -1, true}},
+    {"load 1 at 400 N, option", {1000, 500, 400, -1, 0, -1, true}},
     {"L = 100, small loads", {100, 30, 50, 70, 100, 80}},
     {"L = 100, small loads, option", {100, 20, 30, 90, 60, 40, true}},
     {"L = 300, option", {300, 100, 1500, 250, 800, 600, true}},
-    {"all loads at 5000 N, option", {5000, 1000, 5000, 4000, 5000, 5000, true}},
+    {"all loads at 5000 N, option", {5000, 1000, 5000, 4000, 5000, 5000, true}},
     {"longest beam, one load near the end", {5000, 4990, 5000, -1, 0, -1, true}},
 };
 
@@ -294,7 +294,7 @@ TEST_F(EtiquettesSection, NoLabelMeetsAnotherOrAStrokeAndEachReads) {
     };
     etats({{"default", regler(5000, 1000, 2500, 2000, 2500, 400, 200)},
            {"tallest section, no stress beyond the force", regler(5000, 3000, 2500, 2000, 2500, 500, 100)},
-           {"tall section, 0 MPa", regler(1000, 1000, 500, 5000, 0, 475, 500)},
+           {"tall section, 0 MPa", regler(1000, 1000, 500, 5000, 0, 475, 500)},
            {"largest forces, smallest section", regler(5000, 0, 5000, 5000, 10000, 100, 100)},
            {"largest forces, largest section", regler(5000, 0, 5000, 5000, 10000, 500, 500)},
            {"every force at 0", regler(1000, 500, 500, 0, 0, 300, 300)},

@@ -18,7 +18,7 @@ using namespace mechanics;
 namespace {
 
 constexpr TypeAppui SIMPLE = TypeAppui::AppuiSimple, ROTULE = TypeAppui::Rotule, ENCASTRE = TypeAppui::Encastrement;
-constexpr double EI = 2.1e5 * 2e7;  // steel, I = 2·10⁷ mm⁴
+constexpr double EI = 2.1e5 * 2e7;  // steel, I = 2·10⁷ mm⁴
 
 struct Cas {
     const char* nom;

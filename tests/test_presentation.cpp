@@ -119,7 +119,7 @@ TEST_F(Presentation, DownAndUpPickAControlLeftAndRightChangeItAndTheOverlayNames
     EXPECT_EQ(position.valeur, depart) << "picking it changes nothing";
     envoyer({touche(SDLK_RIGHT), touche(SDLK_RIGHT)});
     EXPECT_EQ(position.valeur, depart + 2 * position.pas());
-    EXPECT_EQ(m.incrustation().reglage()->valeur, gfx::fixe(position.valeur_affichee(), 0) + " mm");
+    EXPECT_EQ(m.incrustation().reglage()->valeur, gfx::fixe(position.valeur_affichee(), 0) + gfx::unite("mm"));
     envoyer({touche(SDLK_DOWN)});
     EXPECT_EQ(s.focus.id, s.charges[0].intensite.get());
     envoyer({touche(SDLK_UP)});

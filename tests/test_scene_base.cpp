@@ -127,10 +127,10 @@ TEST(Diagramme, ExtremeLabelsTakeTheFirstFreePlaceOnTheirLines) {
     const auto ligne_y = [&](double v) { return R.vers_ecran(R.vers_pixel(0, v)).y; };
     const auto milieu = rect.x + rect.w / 2;
     for (const auto cote : {Diagramme::Cote::Gauche, Diagramme::Cote::Droite}) {
-        const std::vector<Etiquette> e = etiquettes_diagramme(R, {}, "4000 N", std::nullopt, {{-2000, "-2000 N", cote}});
+        const std::vector<Etiquette> e = etiquettes_diagramme(R, {}, "4000 N", std::nullopt, {{-2000, "-2000 N", cote}});
         ASSERT_EQ(e.size(), 5u) << "the graduation, 0, L/2, L and the extreme";
-        EXPECT_EQ(e[0].texte, "4000 N");
-        EXPECT_EQ(e[3].texte, "1000 mm");
+        EXPECT_EQ(e[0].texte, "4000 N");
+        EXPECT_EQ(e[3].texte, "1000 mm");
         const gfx::Rect& b = e[4].boite;
         EXPECT_LE(b.bottom(), ligne_y(-2000));
         EXPECT_GT(b.bottom(), ligne_y(-2000) - 5) << "just above its line";
@@ -140,8 +140,8 @@ TEST(Diagramme, ExtremeLabelsTakeTheFirstFreePlaceOnTheirLines) {
     // through the left of the plot and the graduation at the top.
     const CourbeTracee c{{{0, 200}, {3900, 3900}}, core::palette::ZONE_BLEUE, core::palette::COURBE};
     const std::vector<Etiquette> e = etiquettes_diagramme(
-        R, {c}, "4000 N", std::nullopt,
-        {{3900, "3900 N", Diagramme::Cote::Gauche}, {3800, "3800 N", Diagramme::Cote::Gauche}});
+        R, {c}, "4000 N", std::nullopt,
+        {{3900, "3900 N", Diagramme::Cote::Gauche}, {3800, "3800 N", Diagramme::Cote::Gauche}});
     ASSERT_EQ(e.size(), 6u);
     for (std::size_t i = 0; i < e.size(); ++i)
         for (std::size_t j = i + 1; j < e.size(); ++j) {

@@ -69,15 +69,15 @@ protected:
 
 TEST_F(SectionScene, TextsAtStart) {
     frame();
-    for (const char* t : {"σf = 0.9 MPa", "σN = 0.0312 MPa", "τ moyenne = 0.025 MPa", "Longueur poutre", "Position x", "Position", "Intensité",
-                          "Hauteur", "Largeur", "2500 mm", "100 mm", "2000 N", "2500 N", "400 mm", "200 mm",
+    for (const char* t : {"σf = 0,9 MPa", "σN = 0,0313 MPa", "τ moyenne = 0,025 MPa", "Longueur poutre", "Position x", "Position", "Intensité",
+                          "Hauteur", "Largeur", "2500 mm", "100 mm", "2000 N", "2500 N", "400 mm", "200 mm",
                           "Paramètres", "généraux", "Effort", "tranchant", "Effort normal", "sections",
                           "Contrainte dans la section", "Vue de côté", "Vue de face", "Contrainte normale",
                           "Contrainte de cisaillement",
                           // The beam's loads and abscissae, the internal forces, the toggles, the scales.
-                          "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
-                          "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
-                          "Cisaillement parabolique", "échelle :", "0.2 MPa", "0.01 MPa",
+                          "T = 2000 N", "N = 2500 N", "x = 100 mm", "L1 = 2500 mm", "Efforts intérieurs en x = 100 mm",
+                          "Ty = -2000 N", "Mfz = -4800 N.m", "Affichage", "Contrainte totale",
+                          "Cisaillement parabolique", "échelle :", "0,2 MPa", "0,01 MPa",
                           "× 10 par rapport à la vue de côté"})
         EXPECT_NE(texte(t), nullptr) << t;
 }
@@ -87,15 +87,15 @@ TEST_F(SectionScene, TextsAtStart) {
 // stress too small for decimals is written with its power of ten, never in
 // C's "e-05".
 TEST_F(SectionScene, TypedValuesAndSmallStressesReadAsAClassWritesThem) {
-    taper_valeur(scene, *scene.slider_position_x, "1234.5");
+    taper_valeur(scene, *scene.slider_position_x, "1234,5");
     scene.slider_et_int->valeur = 1;
     scene.slider_en_int->valeur = 1;
     scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 500;
     frame();
-    EXPECT_EQ(scene.params.position_x, 1234) << "the model computes from what the slider writes";
-    for (const char* t : {"1234 mm", "x = 1234 mm", "Efforts intérieurs en x = 1234 mm"}) EXPECT_NE(texte(t), nullptr) << t;
-    EXPECT_NE(texte("σN = 4·10⁻⁶ MPa"), nullptr) << "N/S = 1 N over 500 × 500 mm²";
-    EXPECT_NE(texte("S = B·H = 250000 mm²    Igz = B·H³/12 = 5.208·10⁹ mm⁴    σ(y) = N/S − Mfz·y/Igz"), nullptr);
+    EXPECT_EQ(scene.params.position_x, 1235) << "the model computes from what the slider writes (a half goes up)";
+    for (const char* t : {"1235 mm", "x = 1235 mm", "Efforts intérieurs en x = 1235 mm"}) EXPECT_NE(texte(t), nullptr) << t;
+    EXPECT_NE(texte("σN = 4 × 10⁻⁶ MPa"), nullptr) << "N/S = 1 N over 500 × 500 mm²";
+    EXPECT_NE(texte("S = B·H = 250 000 mm²    Igz = B·H³/12 = 5,208 × 10⁹ mm⁴    σ(y) = N/S − Mfz·y/Igz"), nullptr);
     for (const Texte& x : textes) EXPECT_EQ(x.t.find("e-0"), std::string::npos) << x.t;
 }
 
@@ -110,8 +110,8 @@ TEST_F(SectionScene, AForceOfZeroHasNoArrow) {
     frame();
     EXPECT_EQ(compte(G, rouge), 0);
     EXPECT_EQ(compte(G, vert), 0);
-    EXPECT_NE(texte("T = 0 N"), nullptr);
-    EXPECT_NE(texte("N = 0 N"), nullptr);
+    EXPECT_NE(texte("T = 0 N"), nullptr);
+    EXPECT_NE(texte("N = 0 N"), nullptr);
 }
 
 // Each view's largest stress fills it. Both views share one MPa-per-pixel
@@ -166,9 +166,9 @@ TEST_F(SectionScene, ShorterBeamBringsBothPositionsBackInItsOwnFrame) {
         EXPECT_EQ(s->valeur, 1000);
     }
     EXPECT_EQ(scene.params.position_x, scene.params.position_et) << "the section at the force";
-    EXPECT_NE(texte("σf = 0 MPa"), nullptr) << "no bending";
-    EXPECT_NE(texte("τ moyenne = 0.025 MPa"), nullptr) << "full shear";
-    EXPECT_NE(texte("Mfz = 0 N.m"), nullptr);
+    EXPECT_NE(texte("σf = 0 MPa"), nullptr) << "no bending";
+    EXPECT_NE(texte("τ moyenne = 0,025 MPa"), nullptr) << "full shear";
+    EXPECT_NE(texte("Mfz = 0 N.m"), nullptr);
 }
 
 TEST_F(SectionScene, CtrlDragOfTheLengthCarriesTheForceNotTheSection) {
@@ -195,7 +195,7 @@ TEST_F(SectionScene, BeyondTheForceNoBendingNorShearPictures) {
     frame();
     EXPECT_EQ(compte(T1, rouge), 0) << "x > L1: no bending";
     EXPECT_EQ(compte(T2, rouge), 0) << "x > L1: no shear";
-    EXPECT_NE(texte("σf = 0 MPa"), nullptr);
+    EXPECT_NE(texte("σf = 0 MPa"), nullptr);
 }
 
 TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
@@ -206,11 +206,11 @@ TEST_F(SectionScene, NoAxialForceLeavesNoGreenWidth) {
     // Right of the section line, within the section's height (the label stands below it).
     const gfx::Rect b = bande_cote();
     const gfx::Rect droite(T1.x + v.m_x / 4 + 1, b.y, T1.w / 2 - 10, b.h);
-    ASSERT_GT(compte(droite, vert), 100) << "the axial stress of 10000 N";
+    ASSERT_GT(compte(droite, vert), 100) << "the axial stress of 10000 N";
     scene.slider_en_int->valeur = 0;
     frame();
     EXPECT_EQ(compte(droite, vert), 0);
-    EXPECT_NE(texte("σN = 0 MPa"), nullptr) << "the green label";
+    EXPECT_NE(texte("σN = 0 MPa"), nullptr) << "the green label";
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ TEST_F(SectionScene, CombinedStressShowsItsExtremesAndItsNeutralAxis) {
     click(scene.disposition.toggle_totale);
     ASSERT_TRUE(scene.totale_actif);
     frame();
-    for (const char* t : {"σmax = 0.931 MPa", "σmin = -0.869 MPa", "axe neutre : y = -6.94 mm"})
+    for (const char* t : {"σmax = 0,931 MPa", "σmin = -0,869 MPa", "axe neutre : y = -6,94 mm"})
         EXPECT_NE(texte(t), nullptr) << t;
     const gfx::Rect b = bande_cote();
     EXPECT_EQ(compte(b, rouge), 0) << "no bending part";
@@ -276,7 +276,7 @@ TEST_F(SectionScene, CombinedStressShowsItsExtremesAndItsNeutralAxis) {
     scene.slider_en_int->valeur = 10000;
     frame();
     EXPECT_NE(texte("section entièrement tendue"), nullptr);
-    EXPECT_NE(texte("σmin = 0.0875 MPa"), nullptr) << "0.125 - 0.0375 MPa";
+    EXPECT_NE(texte("σmin = 0,0875 MPa"), nullptr) << "0,125 - 0,0375 MPa";
     for (const Texte& t : textes) EXPECT_EQ(t.t.rfind("axe neutre", 0), std::string::npos) << t.t;
 
     // T up and N pushing: compressed throughout. Each arrow on the beam
@@ -286,8 +286,8 @@ TEST_F(SectionScene, CombinedStressShowsItsExtremesAndItsNeutralAxis) {
     scene.slider_et_int->valeur = -2000;
     scene.slider_en_int->valeur = -10000;
     frame();
-    for (const char* t : {"section entièrement comprimée", "σmin = -0.2 MPa", "σmax = -0.05 MPa", "T = 2000 N",
-                          "N = 10000 N", "Ty = 2000 N", "N = -10000 N", "τ moyenne = 0.025 MPa"})
+    for (const char* t : {"section entièrement comprimée", "σmin = -0,2 MPa", "σmax = -0,05 MPa", "T = 2000 N",
+                          "N = 10 000 N", "Ty = 2000 N", "N = -10 000 N", "τ moyenne = 0,025 MPa"})
         EXPECT_NE(texte(t), nullptr) << t;
 
     click(titre(scene, scene.disposition.titre_totale, Section::TITRE_TOTALE));
@@ -318,8 +318,8 @@ TEST_F(SectionScene, ParabolicShearPeaksAtOneAndAHalfTimesTheMean) {
 
     click(scene.disposition.toggle_parabolique);
     frame();
-    EXPECT_NE(texte("τmax = 0.0375 MPa"), nullptr);
-    EXPECT_NE(texte("τ moyenne = 0.025 MPa"), nullptr);
+    EXPECT_NE(texte("τmax = 0,0375 MPa"), nullptr);
+    EXPECT_NE(texte("τ moyenne = 0,025 MPa"), nullptr);
     EXPECT_NEAR(bout(v.m_y), 1.5 * moyenne, 3);
     EXPECT_LT(bout(v.m_y - v.h_s / 2 + 8), moyenne / 4) << "next to nothing at the top fibre";
     EXPECT_LT(bout(v.m_y + v.h_s / 2 - 8), moyenne / 4) << "and at the bottom one";
@@ -338,9 +338,9 @@ TEST(EchelleVue, ABarOfOneTwoOrFiveTimesAPowerOfTen) {
 TEST_F(SectionScene, EachViewNamesWhatItsFullArrowStandsFor) {
     charge_maximale();
     frame();
-    EXPECT_NE(texte("50 MPa"), nullptr) << "150 MPa fill the side view";
-    EXPECT_NE(texte("0.2 MPa"), nullptr) << "0.75 MPa fill the front view";
-    EXPECT_EQ(texte("1 MPa"), nullptr);
+    EXPECT_NE(texte("50 MPa"), nullptr) << "150 MPa fill the side view";
+    EXPECT_NE(texte("0,2 MPa"), nullptr) << "0,75 MPa fill the front view";
+    EXPECT_EQ(texte("1 MPa"), nullptr);
 }
 
 // A section at the clamp is drawn in front of it, not behind it.

@@ -39,7 +39,7 @@ std::vector<ChargeDecrite> charges_deux_appuis() {
          "Effort 1", "F1"},
         {T::Ponctuelle, "Effort 2", true, curseur("Position", 250, 0.25, "mm"), curseur("Intensité", 1500, {}, "N"),
          palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE, palette::ZONE_VERTE, "+ Effort 2", "Effort 2", "F2"},
-        {T::Uniforme, "Effort reparti", true, {}, curseur("Résultante", 2500, {}, "N"), palette::CHARGE_REPARTIE, 3,
+        {T::Uniforme, "Effort réparti", true, {}, curseur("Résultante", 2500, {}, "N"), palette::CHARGE_REPARTIE, 3,
          palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE, "+ Effort réparti", "Réparti", "Q"},
     };
 }

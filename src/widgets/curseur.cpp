@@ -69,7 +69,7 @@ gfx::Rect Curseur::_rect_dessin() const {
     const gfx::Point titre = gfx::text_size(_font_label, nom);
     gfx::Rect r(px, py, std::max(titre.x, 1), std::max(titre.y, 1));
     // The value, right-aligned on the rail's end.
-    const gfx::Point v = gfx::text_size(_font_value, gfx::fixe(valeur, 0) + " " + unite);
+    const gfx::Point v = gfx::text_size(_font_value, gfx::fixe(valeur, 0) + gfx::unite(unite));
     r = gfx::englobant(r, gfx::Rect(int(pos.x + largeur - v.x), py, v.x, v.y));
     // The handle's disc round the rail's ends, one pixel of rim beyond.
     const int rayon = int(std::ceil(RAYON_POIGNEE)) + 2, yr = int(_rail_y());
@@ -79,7 +79,7 @@ gfx::Rect Curseur::_rect_dessin() const {
         const gfx::Rect p = _popup_rect();
         r = gfx::englobant(r, gfx::Rect(p.x - 1, p.y - 1, p.w + 2, p.h + 2));
         // The hint under the rail, right-aligned on the entry.
-        std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + " " + unite;
+        std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + gfx::unite(unite);
         const gfx::Point h = gfx::text_size(_font_hint, hint);
         r = gfx::englobant(r, gfx::Rect(p.right() - h.x, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()), h.x, h.y));
     }
@@ -163,20 +163,12 @@ void Curseur::fermer_saisie() {
 }
 
 void Curseur::_valider_saisie() {
-    std::string t = _saisie_texte;
-    const auto b = t.find_first_not_of(" \t"), e = t.find_last_not_of(" \t");
-    t = b == std::string::npos ? "" : t.substr(b, e - b + 1);
-    std::replace(t.begin(), t.end(), ',', '.');
-    // Only what the entry itself can hold reads as a number: an optional
-    // minus, digits, at most one point, and at least one digit.
-    const bool has_digit = t.find_first_of("0123456789") != std::string::npos;
-    const bool shape_ok = !t.empty() && t.find_first_not_of("-.0123456789") == std::string::npos &&
-                          t.find('-', 1) == std::string::npos && std::count(t.begin(), t.end(), '.') <= 1;
-    if (!has_digit || !shape_ok) {
+    // "2,5" or "2.5", as typed or as the entry was opened with.
+    double v = 0;
+    if (!gfx::lire_nombre(_saisie_texte, v)) {
         _saisie_invalide = true;
         return;
     }
-    const double v = std::strtod(t.c_str(), nullptr);
     valeur = std::max(val_min, std::min(val_max, v));
     fermer_saisie();
 }
@@ -192,7 +184,9 @@ void Curseur::_saisir(const char* texte) {
         if (ch == '-') {
             if (_saisie_texte.empty()) _saisie_texte += '-';
         } else if (ch == '.' || ch == ',') {
-            if (_saisie_texte.find_first_of(".,") == std::string::npos) _saisie_texte += '.';
+            // The decimal separator of the typography in force, whichever was typed.
+            if (_saisie_texte.find_first_of(".,") == std::string::npos)
+                _saisie_texte += gfx::typographie() == gfx::Typographie::Francaise ? ',' : '.';
         } else if (ch >= '0' && ch <= '9') {
             _saisie_texte += ch;
         }
@@ -305,7 +299,7 @@ void Curseur::draw(gfx::Image& surface) const {
     if (saisie_ouverte() && !in.pour_image) {
         _draw_popup(surface);
     } else {
-        const std::string v = gfx::fixe(valeur, 0) + " " + unite;
+        const std::string v = gfx::fixe(valeur, 0) + gfx::unite(unite);
         const int w = gfx::text_size(_font_value, v).x;
         gfx::draw_text(surface, _font_value, v, int(pos.x + largeur - w), int(pos.y), c_texte);
     }
@@ -323,7 +317,7 @@ void Curseur::_draw_popup(gfx::Image& surface) const {
     const int th = gfx::text_size(_font_popup, t).y;
     gfx::draw_text(surface, _font_popup, t, int(r.x + PADDING_POPUP), r.y + (r.h - th) / 2, COULEUR_POPUP_TEXTE);
 
-    std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + " " + unite;
+    std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + gfx::unite(unite);
     while (!hint.empty() && hint.back() == ' ') hint.pop_back();
     const int hw = gfx::text_size(_font_hint, hint).x;
     gfx::draw_text(surface, _font_hint, hint, r.right() - hw, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()),

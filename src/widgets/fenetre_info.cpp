@@ -25,8 +25,8 @@ FenetreInfo::FenetreInfo() : url_lien(core::url_lien) {
     _font_fermer = gfx::Font{int(18 * up), true};
     lignes_texte = {
         "Poutrix",
-        "Application de visualisation de cas de chargement en Résistance",
-        " des Matériaux.",
+        "Application de visualisation de cas de chargement en",
+        "résistance des matériaux.",
         "",
         "Développé par : l'équipe Poutrix",
         "   " + url_lien,

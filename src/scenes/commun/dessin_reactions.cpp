@@ -10,8 +10,8 @@
 namespace scenes {
 
 namespace {
-std::string newtons(double v) { return gfx::fixe(std::abs(v), 0) + " N"; }
-std::string newtons_metres(double v) { return gfx::fixe(std::abs(v) / 1000, 0) + " N.m"; }
+std::string newtons(double v) { return gfx::fixe(std::abs(v), 0) + gfx::unite("N"); }
+std::string newtons_metres(double v) { return gfx::fixe(std::abs(v) / 1000, 0) + gfx::unite("N.m"); }
 }  // namespace
 
 DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::vector<Appui>& appuis,
@@ -34,12 +34,12 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
     // A reaction that reads 0 has its value but no arrow: an unloaded
     // support does not push. The way of the others is their exact sign.
     for (const Appui& a : appuis) {
-        if (newtons(a.R) != "0 N") {
+        if (newtons(a.R) != newtons(0)) {
             const bool monte = a.R >= 0;
             d.fleches.push_back({{a.x, monte ? bas : haut}, {a.x, monte ? haut : bas}, teinte});
             pose.eviter(gfx::Rect::of(a.x - 8 * u, haut - 2 * u, 16 * u, 44 * u));
         }
-        if (a.M && newtons_metres(*a.M) != "0 N.m") {
+        if (a.M && newtons_metres(*a.M) != newtons_metres(0)) {
             // Round the clamp on its outer side, from below to above the beam;
             // on the span's side when the graph's edge is too near.
             const bool gauche = a.x < G.x + G.w / 2.0;

@@ -111,7 +111,7 @@ void _draw_graduation_y(gfx::Image& surf, int plot_x, int y_grad, const std::str
                         double grad_taille, Couleur couleur) {
     gfx::draw_line(surf, {plot_x - hr_u(grad_taille), y_grad}, {plot_x + hr_u(grad_taille), y_grad}, couleur, hr_u(2));
     const gfx::Font f{hr_u(16), false};
-    const std::string label = valeur + " " + unite;
+    const std::string label = valeur + gfx::unite(unite);
     const int h = gfx::text_size(f, label).y;
     gfx::draw_text(surf, f, label, plot_x + hr_u(10), y_grad - h / 2 - hr_u(2), couleur);
 }
@@ -215,7 +215,7 @@ std::vector<Point> RepereDiagramme::points(const Courbe& c) const {
     return pts;
 }
 
-std::string texte_abscisse(double x) { return "x = " + gfx::fixe(x, 0) + " mm"; }
+std::string texte_abscisse(double x) { return "x = " + gfx::fixe(x, 0) + gfx::unite("mm"); }
 
 namespace {
 // A ring round the point, the curve still seen through it.
@@ -310,7 +310,7 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
         return coins;
     };
     for (const double x : {0.0, L / 2, L}) {
-        const std::string nombre = gfx::fixe(x, 0), texte = nombre + (x == L ? " mm" : "");
+        const std::string nombre = gfx::fixe(x, 0), texte = nombre + (x == L ? gfx::unite("mm") : "");
         const Couleur gris = core::palette::GRIS_LEGER;
         if (pose.poser_libre(texte, coins_graduation(x, texte), gris)) continue;
         if (x == L && pose.poser_libre(nombre, coins_graduation(x, nombre), gris)) continue;

@@ -68,7 +68,7 @@ std::optional<Reglage> SceneBase::reglage_focalise() {
 widgets::Cible SceneBase::cible(widgets::Curseur& s, std::vector<widgets::LienProportionnel*> liens) {
     widgets::Cible c{&s, s._rect_focus(), &s, std::move(liens), {}};
     c.nom = s.nom;
-    c.etat = [&s] { return gfx::fixe(s.valeur_affichee(), 0) + (s.unite.empty() ? "" : " " + s.unite); };
+    c.etat = [&s] { return gfx::fixe(s.valeur_affichee(), 0) + gfx::unite(s.unite); };
     return c;
 }
 

@@ -242,8 +242,8 @@ SceneCasCharge::TextesResultats SceneCasCharge::textes_resultats(double sigma, d
     const bool alerte = std::abs(sigma) > Re;
     court = court && !nom.empty();
     // Every deflection the program writes has three significant digits.
-    return {avant + (court ? "" : "Sigma max: ") + texte_sigma(sigma) + " MPa" + (alerte ? " > Re" : ""),
-            avant + (court ? "" : "Flèche : ") + texte_fleche(fleche) + " mm", alerte};
+    return {avant + (court ? "" : "σ max : ") + texte_sigma(sigma) + gfx::unite("MPa") + (alerte ? " > Re" : ""),
+            avant + (court ? "" : "Flèche : ") + texte_fleche(fleche) + gfx::unite("mm"), alerte};
 }
 
 gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
@@ -284,17 +284,9 @@ std::string SceneCasCharge::texte_fleche(double v) { return gfx::significatifs(v
 std::string SceneCasCharge::texte_sigma(double sigma) { return gfx::significatifs(gfx::arrondi(sigma, 4), 4); }
 
 std::string SceneCasCharge::texte_amplification(double facteur) {
-    // Three significant digits; from 1000 up, whole, its thousands apart.
+    // Three significant digits, written as every number is (12 300, 1600, 17,3).
     if (!(facteur > 0) || !std::isfinite(facteur)) return "déformée × 1";
-    if (facteur < 1000) return "déformée × " + gfx::generale(facteur, 3);
-    const double p = std::pow(10.0, std::floor(std::log10(facteur)) - 2);
-    const std::string chiffres = gfx::fixe(std::round(facteur / p) * p, 0);
-    std::string groupes;
-    for (std::size_t i = 0; i < chiffres.size(); ++i) {
-        if (i > 0 && (chiffres.size() - i) % 3 == 0) groupes += ' ';
-        groupes += chiffres[i];
-    }
-    return "déformée × " + groupes;
+    return "déformée × " + gfx::significatifs(facteur, 3);
 }
 
 Etiquette SceneCasCharge::_etiquette_amplification(const gfx::Rect& G, double facteur) const {

@@ -53,15 +53,15 @@ SectionControls::SectionControls(Variante v) : variante(v) {
     const std::vector<DimensionSlider> dimensions =
         console ? std::vector<DimensionSlider>{{"hauteur", "Hauteur", 10, 200, 100},
                                           {"largeur", "Largeur", 10, 200, 50},
-                                          {"epaisseur", "Epaisseur", 1, 25, 10},
+                                          {"epaisseur", "Épaisseur", 1, 25, 10},
                                           {"diametre", "Diamètre", 10, 200, 50},
-                                          {"epaisseur_cercle", "Epaisseur", 1, 25, 10}}
+                                          {"epaisseur_cercle", "Épaisseur", 1, 25, 10}}
                 : std::vector<DimensionSlider>{{"longueur", "Longueur", 100, 5000, 1000},
                                           {"hauteur", "Hauteur", 10, 500, 200},
                                           {"largeur", "Largeur", 10, 500, 100},
-                                          {"epaisseur", "Epaisseur", 1, 50, 10},
+                                          {"epaisseur", "Épaisseur", 1, 50, 10},
                                           {"diametre", "Diamètre", 10, 200, 75},
-                                          {"epaisseur_cercle", "Epaisseur", 1, 37, 10}};
+                                          {"epaisseur_cercle", "Épaisseur", 1, 37, 10}};
     for (const DimensionSlider& s : dimensions)
         _tous_sliders_section[s.cle] =
             std::make_unique<widgets::Curseur>(widgets::DescriptionCurseur{s.label, s.min, s.max, s.init}, gfx::PointF{0, 0}, Ls);

@@ -215,7 +215,7 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r, cons
     for (const FlecheTracee& fl : r.fleches) {
         const ChargeDecrite& cd = description_.charges[fl.charge];
         const std::string texte =
-            std::string(cd.symbole) + " = " + gfx::fixe(charges[fl.charge].intensite->valeur_affichee(), 0) + " N";
+            std::string(cd.symbole) + " = " + gfx::fixe(charges[fl.charge].intensite->valeur_affichee(), 0) + gfx::unite("N");
         const gfx::Point t = gfx::text_size(f, texte);
         const double x = G.x + fl.x / double(SCALE_AA);
         const double queue = zone_fleche_bas(x, axe, fl.fleche).y;
@@ -240,7 +240,7 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r, cons
         if (!charges[i].actif || charges[i].position) continue;
         const ChargeDecrite& cd = description_.charges[i];
         const std::string texte =
-            std::string(cd.symbole) + " = " + gfx::fixe(charges[i].intensite->valeur_affichee(), 0) + " N";
+            std::string(cd.symbole) + " = " + gfx::fixe(charges[i].intensite->valeur_affichee(), 0) + gfx::unite("N");
         const gfx::Point t = gfx::text_size(f, texte);
         const double haut = axe - std::max(bande_repartie(r.parts_intensite[i], disposition.echelle_charges).hauteur / double(SCALE_AA), 4 * u);
         // Over the band, or on it, nearest its top first.

@@ -27,7 +27,7 @@ mechanics::Extreme extreme(const mechanics::Extremes& e) {
 // The shear diagram's extreme: a negative one always gets its line, on the
 // right; a positive one only below the floor, on the left.
 void ligne_extreme_ty(ScenePoutre::TraceDiagramme& t, double y_ext, double plancher, double retrait) {
-    const std::string label = gfx::fixe(y_ext, 0) + " N";
+    const std::string label = gfx::fixe(y_ext, 0) + gfx::unite("N");
     if (std::abs(y_ext) < plancher && y_ext >= 0)
         t.lignes.push_back({y_ext, label, Diagramme::Cote::Gauche});
     else if (y_ext < 0)
@@ -36,7 +36,7 @@ void ligne_extreme_ty(ScenePoutre::TraceDiagramme& t, double y_ext, double planc
 
 // A moment's line, its label in N.m.
 LigneExtreme ligne_moment(double valeur, Diagramme::Cote cote, double retrait = 17) {
-    return {valeur, gfx::fixe(valeur / 1000, 0) + " N.m", cote, retrait};
+    return {valeur, gfx::fixe(valeur / 1000, 0) + gfx::unite("N.m"), cote, retrait};
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ void ScenePoutre::_placer(TraceDiagramme& t, const gfx::Rect& rect, Diagramme::Z
                           const char* unite, gfx::Point lettre_x) const {
     // A line whose label reads as the graduation is the top of the scale.
     const std::string graduation =
-        description_.diagrammes.graduations ? gfx::fixe(t.echelle / diviseur, 0) + " " + unite : "";
+        description_.diagrammes.graduations ? gfx::fixe(t.echelle / diviseur, 0) + gfx::unite(unite) : "";
     if (!graduation.empty()) std::erase_if(t.lignes, [&](const LigneExtreme& l) { return l.label == graduation; });
     const RepereDiagramme R(rect, zero, t.echelle, params.L);
     t.etiquettes = etiquettes_diagramme(R, t.courbes, graduation, lettre_x, t.lignes, t.maximum);
@@ -205,8 +205,8 @@ void ScenePoutre::_placer_diagrammes(Resultats& r) const {
 std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {
     const double L = params.L;
     const auto deux = [](double gauche, double droite) {
-        if (std::abs(gauche - droite) < 0.5) return "Ty = " + gfx::fixe(gauche, 0) + " N";
-        return "Ty = " + gfx::fixe(gauche, 0) + " / " + (droite > 0 ? "+" : "") + gfx::fixe(droite, 0) + " N";
+        if (std::abs(gauche - droite) < 0.5) return "Ty = " + gfx::fixe(gauche, 0) + gfx::unite("N");
+        return "Ty = " + gfx::fixe(gauche, 0) + " / " + (droite > 0 ? "+" : "") + gfx::fixe(droite, 0) + gfx::unite("N");
     };
     if (x > 0 && x < L) return deux(s.Ty(x, Cote::Gauche), s.Ty(x, Cote::Droite));
     // At an end, the cut just inside the beam: a support's reaction is no
@@ -219,7 +219,7 @@ std::string ScenePoutre::_texte_ty(const SolutionPoutre& s, double x) const {
     });
     const double dedans = x <= 0 ? s.Ty(0, Cote::Droite) : s.Ty(L, Cote::Gauche);
     if (libre && charge) return x <= 0 ? deux(0, dedans) : deux(dedans, 0);
-    return "Ty = " + gfx::fixe(dedans, 0) + " N";
+    return "Ty = " + gfx::fixe(dedans, 0) + gfx::unite("N");
 }
 
 std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
@@ -234,10 +234,10 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
     };
     // At the right end, the moment just inside it.
     const Cote dedans = x >= params.L ? Cote::Gauche : Cote::Droite;
-    std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + " mm"},
+    std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + gfx::unite("mm")},
                                 {_texte_ty(s, x)},
-                                {"Mfz = " + gfx::fixe(s.Mfz(x, dedans) / 1000, 0) + " N.m"},
-                                {"Flèche = " + fleche(s) + " mm"}};
+                                {"Mfz = " + gfx::fixe(s.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m")},
+                                {"Flèche = " + fleche(s) + gfx::unite("mm")}};
     if (_detail() && r.parts.size() == charges.size()) {
         // Each load's share.
         for (std::size_t i = 0; i < charges.size(); ++i) {
@@ -246,14 +246,14 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
             const ChargeDecrite& cd = description_.charges[i];
             // Its shear as the total's: both sides at a load.
             l.push_back({std::string(cd.nom_lecture) + " : " + _texte_ty(p, x).substr(std::string("Ty = ").size()) + ", " +
-                             gfx::fixe(p.Mfz(x, dedans) / 1000, 0) + " N.m, " + fleche(p) + " mm",
+                             gfx::fixe(p.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m") + ", " + fleche(p) + gfx::unite("mm"),
                          cd.couleur});
         }
     }
     if (_compare()) {
         const SolutionPoutre& c = r.solution_comparee;
         l.push_back({std::string(description_.comparaison->nom_lecture) + " : " + _texte_ty(c, x), C_COURBE_COMPA});
-        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x, dedans) / 1000, 0) + " N.m, flèche = " + fleche(c) + " mm", C_COURBE_COMPA});
+        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m") + ", flèche = " + fleche(c) + gfx::unite("mm"), C_COURBE_COMPA});
     }
     return l;
 }

@@ -19,7 +19,7 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     const double Re = params.materiau.Re;
     if (_mecanisme()) {
         // Nothing computed: no value, not a 0.
-        _draw_encart(surface, disposition.encart_contrainte, "Sigma max: —");
+        _draw_encart(surface, disposition.encart_contrainte, "σ max : —");
         _draw_encart(surface, disposition.encart_fleche, "Flèche : —");
     } else {
         _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
@@ -64,7 +64,7 @@ gfx::Rect ScenePoutre::_rect_legende() const {
 std::string ScenePoutre::_texte_igz() const {
     std::string t = " ";
     t += gfx::puissance(params.Igz, 5);
-    return t + " mm⁴";
+    return t + gfx::unite("mm⁴");
 }
 
 void ScenePoutre::_draw_choix_appuis(gfx::Image& surface) const {
@@ -133,7 +133,7 @@ void ScenePoutre::_draw_params(gfx::Image& surface) const {
     gfx::draw_text_centre_x(surface, _font_label, "Valeurs en mm", d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
     _draw_texte_centre(surface, "Igz", d.rect_igz_pos, d.haut_igz, _font_encart);
     _draw_texte_centre(surface, _texte_igz(), d.rect_igz_pos, d.haut_valeur_igz, _font_encart);
-    _draw_texte_centre(surface, "Acier S235 : Re = " + gfx::fixe(mechanics::RE_ACIER_S235, 0) + " MPa", d.rect_igz_pos,
+    _draw_texte_centre(surface, "Acier S235 : Re = " + gfx::fixe(mechanics::RE_ACIER_S235, 0) + gfx::unite("MPa"), d.rect_igz_pos,
                        d.haut_materiau, _font_label);
 }
 

@@ -18,7 +18,7 @@ void ScenePoutre::_draw_panneaux_console(gfx::Image& surface) const {
     _draw_texte_centre(surface, "Paramètres section", P, d.haut_titre_params, _font_titre);
     section.draw_sliders(surface);
     _draw_texte_centre(surface, "Valeurs en mm", P, d.haut_valeurs_mm, _font_label, C_TEXTE_LEGER);
-    const std::string module = "E = " + gfx::fixe(params.materiau.E / 1000, 1) + " GPa";
+    const std::string module = "E = " + gfx::fixe(params.materiau.E / 1000, 1) + gfx::unite("GPa");
     _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
     section.draw_materiaux(surface);
 }
@@ -33,13 +33,13 @@ void ScenePoutre::_draw_moment_quadratique(gfx::Image& surface) const {
     gfx::blit(surface, img, int(d.formule_x + gfx::text_size(_font_titre, formule).x + d.ecart_image),
               d.formule.y + (gfx::line_height(_font_titre) - img.height()) / 2);
     const std::string lignes[] = {
-        "Valeur numérique : " + gfx::puissance(params.Igz, 4) + " mm⁴",
-        "Aire de la section : " + gfx::puissance(params.A, 4) + " mm²",
-        "Masse de la poutre : " + gfx::puissance(resultats.masse, 4) + " kg",
+        "Valeur numérique : " + gfx::puissance(params.Igz, 4) + gfx::unite("mm⁴"),
+        "Aire de la section : " + gfx::puissance(params.A, 4) + gfx::unite("mm²"),
+        "Masse de la poutre : " + gfx::puissance(resultats.masse, 4) + gfx::unite("kg"),
     };
     for (int i = 0; i < 3; ++i) _draw_texte(surface, lignes[i], {d.x_lignes, d.y_lignes[i]}, _font_titre);
     const mechanics::Materiau& m = params.materiau;
-    _draw_texte(surface, "avec ρ = " + gfx::fixe(m.rho, 0) + " kg/m³ et Re = " + gfx::fixe(m.Re, 0) + " MPa", d.rho,
+    _draw_texte(surface, "avec ρ = " + gfx::fixe(m.rho, 0) + gfx::unite("kg/m³") + " et Re = " + gfx::fixe(m.Re, 0) + gfx::unite("MPa"), d.rho,
                 _font_label, C_TEXTE_LEGER);
 }
 

@@ -286,10 +286,10 @@ void Section::_draw_legendes(gfx::Image& surface) const {
 namespace {
 
 // Whole newtons; a moment in N.m, whole from 100 up, else to three digits.
-std::string newtons(double v) { return gfx::fixe(v, 0) + " N"; }
+std::string newtons(double v) { return gfx::fixe(v, 0) + gfx::unite("N"); }
 std::string newtons_metres(double v_nmm) {
     const double m = v_nmm / 1000;
-    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::puissance(m, 3)) + " N.m";
+    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::puissance(m, 3)) + gfx::unite("N.m");
 }
 
 }  // namespace
@@ -302,7 +302,7 @@ Section::TextesEfforts Section::_textes_efforts() const {
     t.x = int(R.x + 1.5 * M);
     t.haut_titre = int(R.y + M);
     // x as its slider writes it, in whole millimetres.
-    t.titre = "Efforts intérieurs en x = " + gfx::fixe(params.position_x, 0) + " mm";
+    t.titre = "Efforts intérieurs en x = " + gfx::fixe(params.position_x, 0) + gfx::unite("mm");
     // A narrow box says where on a second line.
     if (gfx::text_size(_font_titre, t.titre).x > R.right() - t.x - M) {
         t.suite = t.titre.substr(t.titre.find(" en x") + 1);
@@ -321,8 +321,8 @@ Section::TextesEfforts Section::_textes_efforts() const {
     // The section's figures and the stress's law, as many as the box holds
     // (a small picture keeps its text legible, and so longer).
     const double S = params.h * params.b;
-    for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + " mm²",
-                                       "Igz = B·H³/12 = " + gfx::puissance(ms::igz(params), 4) + " mm⁴",
+    for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + gfx::unite("mm²"),
+                                       "Igz = B·H³/12 = " + gfx::puissance(ms::igz(params), 4) + gfx::unite("mm⁴"),
                                        std::string("σ(y) = N/S − Mfz·y/Igz")}) {
         const std::string plus = t.ligne.empty() ? morceau : t.ligne + "    " + morceau;
         if (gfx::text_size(_font_legende, plus).x > R.right() - t.x - M) break;
@@ -376,7 +376,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
         const double v = valeur_echelle(pleine_mpa, part);
         const int l = std::max(1, int(std::lround(v / pleine_mpa * pleine_hr / SCALE_AA)));
         const int a = avant.empty() ? 0 : gfx::text_size(_font_legende, avant).x + ecart;
-        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::puissance(v, 3) + " MPa").x};
+        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::puissance(v, 3) + gfx::unite("MPa")).x};
     };
     Choix c = choix("échelle :", 0.4);
     if (c.fin > nom) c = choix("échelle :", 0.2);
@@ -406,7 +406,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
     gfx::fill_rect(surface, {x, y - e / 2, c.longueur, e}, C_TEXTE_LEGER);
     gfx::fill_rect(surface, {x, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
     gfx::fill_rect(surface, {x + c.longueur - e, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
-    _draw_texte(surface, gfx::puissance(c.v, 3) + " MPa", {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
+    _draw_texte(surface, gfx::puissance(c.v, 3) + gfx::unite("MPa"), {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

@@ -15,7 +15,7 @@ namespace palette = core::palette;
 
 namespace {
 
-std::string mpa(double v) { return gfx::puissance(v, 3) + " MPa"; }
+std::string mpa(double v) { return gfx::puissance(v, 3) + gfx::unite("MPa"); }
 
 // A view's HR geometry on the frame.
 struct Ecran {
@@ -116,7 +116,7 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
         if (t.axe_neutre) {
             y_axe = e.point(0, v.m_y - *t.axe_neutre / params.h * v.h_s).y;
             pose.eviter({{e.point(v.plot_x, 0).x, y_axe}, {V.right() - 62 * u, y_axe}}, u);
-            axe = "axe neutre : y = " + gfx::generale(gfx::arrondi(*t.axe_neutre, 2), 4) + " mm";
+            axe = "axe neutre : y = " + gfx::generale(gfx::arrondi(*t.axe_neutre, 2), 4) + gfx::unite("mm");
         } else if (t.bas > 0 && t.haut > 0) {
             axe = "section entièrement tendue";
         } else if (t.bas < 0 && t.haut < 0) {

@@ -158,8 +158,8 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
     // its shaft.
     // Each arrow points the way its force acts: its label gives its size,
     // lest a minus sign turn it round a second time.
-    const std::string tT = "T = " + gfx::fixe(std::abs(params.intensite_et), 0) + " N";
-    const std::string tN = "N = " + gfx::fixe(std::abs(params.intensite_en), 0) + " N";
+    const std::string tT = "T = " + gfx::fixe(std::abs(params.intensite_et), 0) + gfx::unite("N");
+    const std::string tN = "N = " + gfx::fixe(std::abs(params.intensite_en), 0) + gfx::unite("N");
     const gfx::Point sT = taille(tT), sN = taille(tN);
     const double xT = X(v.x_T), queueT = T_monte ? zT.bottom() - sT.y : zT.y;
     const double auDela = T_monte ? zT.bottom() + 2 * u : queueT - sT.y - 2 * u;
@@ -184,11 +184,14 @@ std::vector<Etiquette> Section::_etiquettes_poutre() const {
                 {int(n0), int(zN.y - sN.y - u)},
                 {int(cN - sN.x / 2.0), zN.bottom() + int(u)},
                 {int(n0), zN.bottom() + int(u)},
-                {int(n0 - sN.x - 4 * u), int(zN.y - sN.y - u)}},
+                {int(n0 - sN.x - 4 * u), int(zN.y - sN.y - u)},
+                // Left of T's arrow when it stands at the end: over the beam, under it.
+                {int(std::min(n0, double(zT.x)) - sN.x - 4 * u), int(zN.y - sN.y - u)},
+                {int(std::min(n0, double(zT.x)) - sN.x - 4 * u), zN.bottom() + int(u)}},
                palette::CHARGE_2);
     // The abscissae as their sliders write them, in whole millimetres.
-    cote("x = " + gfx::fixe(params.position_x, 0) + " mm", v.x_s, v.y_cote_x, palette::SECTION_ETUDIEE, cote_x);
-    cote("L1 = " + gfx::fixe(params.position_et, 0) + " mm", v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
+    cote("x = " + gfx::fixe(params.position_x, 0) + gfx::unite("mm"), v.x_s, v.y_cote_x, palette::SECTION_ETUDIEE, cote_x);
+    cote("L1 = " + gfx::fixe(params.position_et, 0) + gfx::unite("mm"), v.x_T, v.y_cote_L1, palette::GRIS_REPERE, cote_L1);
 
     return pose.etiquettes;
 }
