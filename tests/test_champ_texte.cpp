@@ -3,6 +3,8 @@
 // Escape leave in it.
 #include <gtest/gtest.h>
 
+#include <SDL_clipboard.h>
+
 #include "support.h"
 #include "widgets/champ_texte.h"
 
@@ -40,4 +42,14 @@ TEST(ChampTexte, TypingReplacesTheProposedTextThenAddsToItUpToItsCap) {
     champ.ouvrir("x");
     EXPECT_EQ(champ.handle_event(key(SDLK_ESCAPE)), ChampTexte::Issue::Annulee);
     EXPECT_EQ(widgets::caracteres("é漢a"), 3u);
+}
+
+TEST(ChampTexte, CtrlVPastesTheClipboardAsTyped) {
+    SDL_Event v = key(SDLK_v);
+    v.key.keysym.mod = KMOD_LCTRL;
+    ASSERT_EQ(SDL_SetClipboardText("Flèche\nsur deux lignes"), 0) << SDL_GetError();
+    ChampTexte champ(20);
+    champ.ouvrir("proposé");
+    champ.handle_event(v);
+    EXPECT_EQ(champ.texte(), "Flèchesur deux ligne") << "the proposal replaced, the line end dropped, the cap kept";
 }

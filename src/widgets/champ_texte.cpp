@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/champ_texte.h"
 
+#include <SDL_clipboard.h>
+#include <SDL_stdinc.h>
+
 #include "core/config.h"
 #include "gfx/raster.h"
 #include "widgets/input_state.h"
@@ -35,12 +38,22 @@ void ChampTexte::ouvrir(const std::string& texte) {
 
 ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
     if (!ouvert_) return Issue::Aucune;
-    if (e.type == SDL_TEXTINPUT) {
+    // Ctrl+V pastes the clipboard's text as if typed (its line ends dropped).
+    const bool coller = e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL);
+    if (e.type == SDL_TEXTINPUT || coller) {
+        std::string t;
+        if (coller) {
+            char* presse_papiers = SDL_GetClipboardText();
+            t = presse_papiers ? presse_papiers : "";
+            SDL_free(presse_papiers);
+            if (t.empty()) return Issue::Aucune;
+        } else {
+            t = e.text.text;
+        }
         if (choisi_) texte_.clear();
         choisi_ = false;
         // Whole, well-formed UTF-8 characters only: a stray byte is dropped,
         // as are control characters.
-        const std::string t = e.text.text;
         for (std::size_t i = 0; i < t.size();) {
             const std::size_t n = longueur_utf8(t, i);
             if (n == 0) {

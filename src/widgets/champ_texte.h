@@ -7,6 +7,7 @@
 //   chosen | replaces the whole text | clears it          | -> closed, validated | -> closed, cancelled
 //   open   | appended, to the cap | last character goes  | -> closed, validated | -> closed, cancelled
 //
+// Ctrl+V types the clipboard's text.
 // It opens "chosen" (its text highlighted, as a desktop's fields do): the
 // first typing replaces the text proposed. An arrow key keeps it instead.
 #include <SDL_events.h>
