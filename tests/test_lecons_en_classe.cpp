@@ -151,7 +151,9 @@ TEST_F(LeconsEnClasse, ViewsAddedSavedOpenedAndSteppedComeBackPixelForPixel) {
     ASSERT_EQ(mp->lecon().nombre(), 6) << mp->annonce().texte();
     EXPECT_EQ(mp->lecon().courante(), 0);
     for (int i = 0; i < 6; ++i) {
-        if (i > 0) ASSERT_TRUE(envoyer({touche(SDLK_PAGEDOWN)}));
+        if (i > 0) {
+            ASSERT_TRUE(envoyer({touche(SDLK_PAGEDOWN)}));
+        }
         ASSERT_EQ(mp->lecon().courante(), i);
         EXPECT_TRUE(scene() == ajoutees[std::size_t(i)]) << "view " << i + 1;
     }

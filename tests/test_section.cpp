@@ -151,7 +151,7 @@ TEST_F(SectionScene, ViewsShareOneScaleWhileBothReadElseSayTheirRatio) {
             const double mantisse = r.rapport_face / std::pow(10.0, std::floor(std::log10(r.rapport_face) + 1e-9));
             EXPECT_TRUE(std::abs(mantisse - 1) < 1e-9 || std::abs(mantisse - 2) < 1e-9 || std::abs(mantisse - 5) < 1e-9)
                 << c.nom << ": × " << r.rapport_face;
-            EXPECT_NE(texte("× " + gfx::puissance(r.rapport_face, 2) + " par rapport à la vue de côté"), nullptr)
+            EXPECT_NE(texte("× " + gfx::generale(r.rapport_face, 2) + " par rapport à la vue de côté"), nullptr)
                 << c.nom;
         }
     }

@@ -147,8 +147,7 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
         return true;
     }
     if (ctrl && !alt && (k == SDLK_q || k == SDLK_w)) {
-        if (!e.key.repeat) avant_de_changer(Suite::Quitter);
-        quitte = quitter_;
+        quitte = !e.key.repeat && quitter_apres_question();
         return true;
     }
     if (fenetre_lecon_.ouverte) {
@@ -199,7 +198,6 @@ bool SceneManager::page_voisine(const SDL_Event& e) {
     const SDL_Keycode k = e.key.keysym.sym;
     if ((k != SDLK_PAGEDOWN && k != SDLK_PAGEUP) || (e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT)))
         return false;
-    if (vue_voisine(e)) return true;
     if (e.key.repeat) return true;
     std::vector<std::string> ordre;
     if (!carte.cle_accueil.empty() && !presentation_) ordre.push_back(carte.cle_accueil);
@@ -216,8 +214,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
     for (const SDL_Event& e : batch) {
         if (quitter_) return false;
         if (e.type == SDL_QUIT) {
-            avant_de_changer(Suite::Quitter);
-            if (quitter_) return false;
+            if (quitter_apres_question()) return false;
             continue;
         }
         widgets::track_event(widgets::input(), e);
@@ -232,8 +229,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
             const SDL_Keycode k = e.key.keysym.sym;
             const bool ctrl = e.key.keysym.mod & KMOD_CTRL;
             if (ctrl && (k == SDLK_q || k == SDLK_w)) {
-                avant_de_changer(Suite::Quitter);
-                if (quitter_) return false;
+                if (quitter_apres_question()) return false;
                 continue;
             }
             if (!ctrl && (k == SDLK_b || k == SDLK_PERIOD || k == SDLK_ESCAPE)) noir_ = false;
@@ -405,7 +401,7 @@ void SceneManager::frame() {
         zones_dessinees_.reset();
     }
     // The band is the manager's: a scene drawn whole may have covered it.
-    dessiner_dessus(surface);
+    if (bandeau) dessiner_bandeau(surface, rect_bande(), *bandeau);
     bandeau_dessine_ = bandeau;
     if (anneau) widgets::draw_anneau(surface, *anneau);
     aide_->draw(surface);

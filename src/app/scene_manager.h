@@ -246,6 +246,12 @@ private:
     void executer(const FenetreLecon::Geste& g);
     // Runs `suite` now, or once the lesson's changes are saved or let go.
     void avant_de_changer(Suite suite, const std::string& chemin = "");
+    // A quit asked for: whether the program may quit now (no changes, or
+    // none kept); else the question shows.
+    bool quitter_apres_question() {
+        avant_de_changer(Suite::Quitter);
+        return quitter_;
+    }
     void continuer();
     // Saves to its file, or asks a name when it has none: whether saved.
     bool enregistrer_lecon_ici();

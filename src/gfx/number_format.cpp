@@ -85,7 +85,8 @@ std::string en_fixe(const Decimal& d, int k) {
     }
     const bool zero = entiers.find_first_not_of('0') == std::string::npos &&
                       decimales.find_first_not_of('0') == std::string::npos;
-    std::string s = (d.negatif && !zero ? "-" : "") + grouper(entiers);
+    std::string s = d.negatif && !zero ? "-" : "";
+    s += grouper(entiers);
     if (k > 0) s += (g_typographie == Typographie::Francaise ? "," : ".") + decimales;
     return s;
 }
@@ -129,23 +130,21 @@ double arrondi_significatif(double v, int n) {
     return valeur(arrondir(d, d.exposant - n + 1));
 }
 
-std::string generale(double v, int n) {
+namespace {
+// v to n significant digits: fixed from 10⁻⁴ up, and below 10ⁿ unless
+// `fixe_au_dessus`; else as a power of ten.
+std::string significatif(double v, int n, bool fixe_au_dessus) {
     Decimal d = decimal(v);
     d = arrondir(d, d.exposant - n + 1);
     if (d.chiffres == "0") return "0";
-    if (d.exposant < -4 || d.exposant >= n) return en_puissance(d);
+    if (d.exposant < -4 || (!fixe_au_dessus && d.exposant >= n)) return en_puissance(d);
     return sans_zeros_finaux(en_fixe(d, std::max(0, n - 1 - d.exposant)));
 }
+}  // namespace
 
-std::string puissance(double v, int n) { return generale(v, n); }
+std::string generale(double v, int n) { return significatif(v, n, false); }
 
-std::string significatifs(double v, int n) {
-    Decimal d = decimal(v);
-    d = arrondir(d, d.exposant - n + 1);
-    if (d.chiffres == "0") return "0";
-    if (d.exposant < -4) return en_puissance(d);
-    return sans_zeros_finaux(en_fixe(d, std::max(0, n - 1 - d.exposant)));
-}
+std::string significatifs(double v, int n) { return significatif(v, n, true); }
 
 std::string avec_unite(const std::string& nombre, const std::string& unite) {
     return unite.empty() ? nombre : nombre + ESPACE_FINE + unite;

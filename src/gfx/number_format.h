@@ -27,8 +27,6 @@ std::string fixe(double v, int k);
 // n significant digits: fixed while the decimal exponent lies in [-4, n),
 // else as a power of ten ("4,167 × 10⁶"); trailing zeros and separator removed.
 std::string generale(double v, int n);
-// The same; kept for the places that ask for a power of ten by name.
-std::string puissance(double v, int n);
 // n significant digits, always in fixed notation while v ≥ 10⁻⁴ in size:
 // significatifs(0.005583, 3) == "0,00558", significatifs(1158.3, 3) == "1160",
 // significatifs(2.5, 3) == "2,5"; smaller, as a power of ten ("3,24 × 10⁻⁵").

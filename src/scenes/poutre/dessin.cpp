@@ -63,7 +63,7 @@ gfx::Rect ScenePoutre::_rect_legende() const {
 
 std::string ScenePoutre::_texte_igz() const {
     std::string t = " ";
-    t += gfx::puissance(params.Igz, 5);
+    t += gfx::generale(params.Igz, 5);
     return t + gfx::unite("mm⁴");
 }
 

@@ -33,9 +33,9 @@ void ScenePoutre::_draw_moment_quadratique(gfx::Image& surface) const {
     gfx::blit(surface, img, int(d.formule_x + gfx::text_size(_font_titre, formule).x + d.ecart_image),
               d.formule.y + (gfx::line_height(_font_titre) - img.height()) / 2);
     const std::string lignes[] = {
-        "Valeur numérique : " + gfx::puissance(params.Igz, 4) + gfx::unite("mm⁴"),
-        "Aire de la section : " + gfx::puissance(params.A, 4) + gfx::unite("mm²"),
-        "Masse de la poutre : " + gfx::puissance(resultats.masse, 4) + gfx::unite("kg"),
+        "Valeur numérique : " + gfx::generale(params.Igz, 4) + gfx::unite("mm⁴"),
+        "Aire de la section : " + gfx::generale(params.A, 4) + gfx::unite("mm²"),
+        "Masse de la poutre : " + gfx::generale(resultats.masse, 4) + gfx::unite("kg"),
     };
     for (int i = 0; i < 3; ++i) _draw_texte(surface, lignes[i], {d.x_lignes, d.y_lignes[i]}, _font_titre);
     const mechanics::Materiau& m = params.materiau;

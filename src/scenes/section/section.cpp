@@ -289,7 +289,7 @@ namespace {
 std::string newtons(double v) { return gfx::fixe(v, 0) + gfx::unite("N"); }
 std::string newtons_metres(double v_nmm) {
     const double m = v_nmm / 1000;
-    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::puissance(m, 3)) + gfx::unite("N.m");
+    return (std::abs(m) >= 100 ? gfx::fixe(m, 0) : gfx::generale(m, 3)) + gfx::unite("N.m");
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ Section::TextesEfforts Section::_textes_efforts() const {
     // (a small picture keeps its text legible, and so longer).
     const double S = params.h * params.b;
     for (const std::string& morceau : {"S = B·H = " + gfx::generale(S, 6) + gfx::unite("mm²"),
-                                       "Igz = B·H³/12 = " + gfx::puissance(ms::igz(params), 4) + gfx::unite("mm⁴"),
+                                       "Igz = B·H³/12 = " + gfx::generale(ms::igz(params), 4) + gfx::unite("mm⁴"),
                                        std::string("σ(y) = N/S − Mfz·y/Igz")}) {
         const std::string plus = t.ligne.empty() ? morceau : t.ligne + "    " + morceau;
         if (gfx::text_size(_font_legende, plus).x > R.right() - t.x - M) break;
@@ -376,7 +376,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
         const double v = valeur_echelle(pleine_mpa, part);
         const int l = std::max(1, int(std::lround(v / pleine_mpa * pleine_hr / SCALE_AA)));
         const int a = avant.empty() ? 0 : gfx::text_size(_font_legende, avant).x + ecart;
-        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::puissance(v, 3) + gfx::unite("MPa")).x};
+        return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::generale(v, 3) + gfx::unite("MPa")).x};
     };
     Choix c = choix("échelle :", 0.4);
     if (c.fin > nom) c = choix("échelle :", 0.2);
@@ -386,7 +386,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
     if (rapport > 1) {
         // Right-aligned in the band, clear of the view's name.
         const int fin_nom = vue.x + vue.w / 2 + gfx::text_size(_font_legende, "Vue de face").x / 2 + int(core::marge());
-        const std::string facteur = "× " + gfx::puissance(rapport, 2);
+        const std::string facteur = "× " + gfx::generale(rapport, 2);
         for (const std::string& t :
              {facteur + " par rapport à la vue " + autre, facteur + " / vue " + autre, facteur}) {
             const int w = gfx::text_size(_font_legende, t).x, x = vue.right() - int(2 * u) - w;
@@ -406,7 +406,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
     gfx::fill_rect(surface, {x, y - e / 2, c.longueur, e}, C_TEXTE_LEGER);
     gfx::fill_rect(surface, {x, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
     gfx::fill_rect(surface, {x + c.longueur - e, y - tic, e, 2 * tic + 1}, C_TEXTE_LEGER);
-    _draw_texte(surface, gfx::puissance(c.v, 3) + gfx::unite("MPa"), {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
+    _draw_texte(surface, gfx::generale(c.v, 3) + gfx::unite("MPa"), {x + c.longueur + ecart, haut}, _font_legende, C_TEXTE_LEGER);
 }
 
 }  // namespace scenes

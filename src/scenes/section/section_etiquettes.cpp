@@ -15,7 +15,7 @@ namespace palette = core::palette;
 
 namespace {
 
-std::string mpa(double v) { return gfx::puissance(v, 3) + gfx::unite("MPa"); }
+std::string mpa(double v) { return gfx::generale(v, 3) + gfx::unite("MPa"); }
 
 // A view's HR geometry on the frame.
 struct Ecran {

@@ -102,7 +102,7 @@ Section::VueFace Section::vue_face() const {
     // Room right of the diagram's tip for the parabola's peak value, level
     // with it, whether the parabola shows or not: the mean keeps its length
     // when the parabola appears beside it.
-    const std::string pic = "τmax = " + gfx::puissance(resultats.tau_max, 3) + gfx::unite("MPa");
+    const std::string pic = "τmax = " + gfx::generale(resultats.tau_max, 3) + gfx::unite("MPa");
     const int valeur = _hr(gfx::text_size(police_etiquette(), pic).x + 12 * core::u());
     v.pleine = std::max(hr_u(40), v.plot_x + v.plot_w - v.x_d - hr_u(12) - valeur);
     // The diagram reads the shear's size; its way is the arrows' inside the section.
