@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's language: French, the language its texts are written in, or
+// the language of a catalogue the desktop asks for (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG), through gettext. Only the messages follow the
+// desktop: numbers are written by gfx/number_format, and C's own number
+// reading keeps its point.
+#include <string>
+
+namespace core {
+
+enum class Langue { Francais, Anglais };
+
+// Binds the catalogues of `dossier` (<dossier>/<language>/LC_MESSAGES/poutrix.mo)
+// and takes the language the desktop asks for, French when there is no
+// catalogue for it. Returns it.
+Langue init_langue(const std::string& dossier);
+Langue langue();
+
+// A text of the program, in the language in force.
+const char* tr(const char* francais);
+
+}  // namespace core
+
+// Marks a text for the catalogue where it is not translated at once (a table).
+#define N_(texte) texte
