@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Poutrix: interactive beams for strength-of-materials classes.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "app/pages.h"
 #include "app/platform.h"
 #include "app/scene_manager.h"
 #include "core/config.h"
+#include "core/langue.h"
+#include "gfx/number_format.h"
 #include "gfx/resource_error.h"
 #include "gfx/text.h"
 
@@ -15,6 +18,13 @@ int main(int argc, char** argv) {
     try {
         app::Platform platform;
         core::init_settings(platform.desktop_width(), platform.program_dir());
+        // The catalogues beside the program (a build), else in share/locale.
+        {
+            std::error_code ec;
+            const std::string base = core::settings().base_dir;
+            const std::string locale = std::filesystem::is_directory(base + "locale", ec) ? base + "locale" : base + "../locale";
+            if (core::init_langue(locale) == core::Langue::Anglais) gfx::choisir_typographie(gfx::Typographie::Anglaise);
+        }
         const int largeur = platform.largeur_initiale(core::settings().FENETRE_LARGEUR);
         if (largeur != core::settings().FENETRE_LARGEUR) core::changer_largeur(largeur);
         const core::Settings& s = core::settings();

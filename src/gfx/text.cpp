@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/text.h"
 
+#include "core/langue.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -214,8 +216,9 @@ const Image& render_text(const Font& f, const std::string& text, Couleur c) {
     return entree(st(), cache_key(tampon, 0, f, text, c), [&] {
         TTF_Font* font = open(f);
         Image img;
+        // The program's texts are French; the language in force is drawn.
         SDL_Surface* surf = text.empty() ? nullptr
-                                         : TTF_RenderUTF8_Blended(font, text.c_str(),
+                                         : TTF_RenderUTF8_Blended(font, core::tr(text.c_str()),
                                                                   SDL_Color{Uint8(c.r), Uint8(c.g), Uint8(c.b), 255});
         if (!surf) {
             // Nothing to draw (an empty text, or one of zero width in a tiny
@@ -251,7 +254,7 @@ Point text_size(const Font& f, const std::string& text) {
     if (it == s.tailles.end()) {
         TTF_Font* font = open(f);
         int w = 0, h = TTF_FontHeight(font);
-        if (!text.empty()) TTF_SizeUTF8(font, text.c_str(), &w, &h);
+        if (!text.empty()) TTF_SizeUTF8(font, core::tr(text.c_str()), &w, &h);
         // A bound of its own, for runs that never end a frame (tests).
         if (s.tailles.size() >= TAILLES_MAX) s.tailles.clear();
         it = s.tailles.emplace(key, State::Taille{{w, h}, s.frame}).first;
