@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/commun/scene_cas_charge.h"
 
+#include "core/langue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -238,12 +240,13 @@ gfx::Rect SceneCasCharge::_boite_encart(const Encart& e, const std::string& text
 
 SceneCasCharge::TextesResultats SceneCasCharge::textes_resultats(double sigma, double fleche, double Re,
                                                                  const std::string& nom, bool court) {
-    const std::string avant = nom.empty() ? "" : nom + " : ";
+    // The fixed parts in the language in force; the whole is no text of the catalogue.
+    const std::string avant = nom.empty() ? "" : core::tr(nom.c_str()) + std::string(core::tr(" : "));
     const bool alerte = std::abs(sigma) > Re;
     court = court && !nom.empty();
     // Every deflection the program writes has three significant digits.
-    return {avant + (court ? "" : "σ max : ") + texte_sigma(sigma) + gfx::unite("MPa") + (alerte ? " > Re" : ""),
-            avant + (court ? "" : "Flèche : ") + texte_fleche(fleche) + gfx::unite("mm"), alerte};
+    return {avant + (court ? "" : core::tr("σ max : ")) + texte_sigma(sigma) + gfx::unite("MPa") + (alerte ? " > Re" : ""),
+            avant + (court ? "" : core::tr("Flèche : ")) + texte_fleche(fleche) + gfx::unite("mm"), alerte};
 }
 
 gfx::Rect SceneCasCharge::_draw_encart(gfx::Image& surface, const Encart& e, const std::string& texte,
@@ -286,7 +289,7 @@ std::string SceneCasCharge::texte_sigma(double sigma) { return gfx::significatif
 std::string SceneCasCharge::texte_amplification(double facteur) {
     // Three significant digits, written as every number is (12 300, 1600, 17,3).
     if (!(facteur > 0) || !std::isfinite(facteur)) return "déformée × 1";
-    return "déformée × " + gfx::significatifs(facteur, 3);
+    return core::tr("déformée × ") + gfx::significatifs(facteur, 3);
 }
 
 Etiquette SceneCasCharge::_etiquette_amplification(const gfx::Rect& G, double facteur) const {
