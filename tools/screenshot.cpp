@@ -8,6 +8,7 @@
 // or every scene's presentation, in the states the README shows, on the
 // screens of a classroom (1024 × 768, 1280 × 800, 1920 × 1080, 3840 × 2160):
 //   screenshot --presentation <folder>
+// In the desktop's language (LANG=en_GB.UTF-8 draws the English texts).
 // For comparing frames before and after a change, and for the documentation.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,6 +22,8 @@
 #include <utility>
 
 #include "core/config.h"
+#include "core/langue.h"
+#include "gfx/number_format.h"
 #include "gfx/png.h"
 #include "gfx/text.h"
 #include "scenes/catalogue.h"
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
     const bool presentation = !docs && !presentations && ecran(argv[2], w, h);
     core::init_settings(docs || presentations || presentation ? 1920 : std::atoi(argv[2]), POUTRIX_SOURCE_DIR);
     if (presentation) core::changer_taille(w, h, true);
+    if (core::init_langue(POUTRIX_BINARY_DIR "/locale") == core::Langue::Anglais)
+        gfx::choisir_typographie(gfx::Typographie::Anglaise);
     gfx::init_text();
     SansNavigation nav;
     int statut = 0;

@@ -50,6 +50,22 @@ Langue init_langue(const std::string& dossier) {
 
 Langue langue() { return g_langue; }
 
-const char* tr(const char* francais) { return dgettext(DOMAINE, francais); }
+const char* tr(const char* francais) {
+    // gettext answers "" with its catalogue's header.
+    return *francais ? dgettext(DOMAINE, francais) : francais;
+}
+
+std::string trf(const char* modele, std::initializer_list<std::string_view> valeurs) {
+    const std::string_view m = tr(modele);
+    std::string out;
+    auto v = valeurs.begin();
+    std::size_t debut = 0;
+    for (std::size_t i = m.find("{}"); i != std::string_view::npos; i = m.find("{}", debut)) {
+        out += m.substr(debut, i - debut);
+        if (v != valeurs.end()) out += *v++;
+        debut = i + 2;
+    }
+    return out += m.substr(debut);
+}
 
 }  // namespace core

@@ -5,7 +5,9 @@
 // LC_MESSAGES, LANG), through gettext. Only the messages follow the
 // desktop: numbers are written by gfx/number_format, and C's own number
 // reading keeps its point.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -17,8 +19,12 @@ enum class Langue { Francais, Anglais };
 Langue init_langue(const std::string& dossier);
 Langue langue();
 
-// A text of the program, in the language in force.
+// A text of the program, in the language in force ("" stays "").
 const char* tr(const char* francais);
+// A sentence with values: the model translated, then each "{}" replaced,
+// in order, by the next value. A whole sentence is one text of the
+// catalogue, so that each language puts the values where it writes them.
+std::string trf(const char* modele, std::initializer_list<std::string_view> valeurs);
 
 }  // namespace core
 
