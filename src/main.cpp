@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Poutrix: interactive beams for strength-of-materials classes.
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "app/pages.h"
@@ -16,15 +15,12 @@
 // poutrix [lesson.poutrix]: the lesson opens at its first view.
 int main(int argc, char** argv) {
     try {
+        // The language first: a start that fails says why in it.
+        const std::string programme = app::Platform::program_dir();
+        if (core::init_langue(core::dossier_catalogues(core::dossier_base(programme))) == core::Langue::Anglais)
+            gfx::choisir_typographie(gfx::Typographie::Anglaise);
         app::Platform platform;
-        core::init_settings(platform.desktop_width(), platform.program_dir());
-        // The catalogues beside the program (a build), else in share/locale.
-        {
-            std::error_code ec;
-            const std::string base = core::settings().base_dir;
-            const std::string locale = std::filesystem::is_directory(base + "locale", ec) ? base + "locale" : base + "../locale";
-            if (core::init_langue(locale) == core::Langue::Anglais) gfx::choisir_typographie(gfx::Typographie::Anglaise);
-        }
+        core::init_settings(platform.desktop_width(), programme);
         const int largeur = platform.largeur_initiale(core::settings().FENETRE_LARGEUR);
         if (largeur != core::settings().FENETRE_LARGEUR) core::changer_largeur(largeur);
         const core::Settings& s = core::settings();

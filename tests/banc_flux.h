@@ -62,7 +62,7 @@ public:
         enregistrer_catalogue(*m_);
         m_->dossier_exemples = exemples.string();
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
-        gfx::set_text_observer([this](const std::string& t, int x, int y, const gfx::Font&) { textes_.push_back({t, x, y}); });
+        gfx::set_text_observer([this](const std::string& t, int x, int y, const gfx::Font&, const gfx::Rect&) { textes_.push_back({t, x, y}); });
     }
     ~BancFlux() {
         gfx::set_text_observer(nullptr);

@@ -79,7 +79,7 @@ struct Texte {
 class TextesVus {
 public:
     TextesVus() {
-        gfx::set_text_observer([this](const std::string& t, int x, int y, const gfx::Font& f) { textes.push_back({t, x, y, f.size}); });
+        gfx::set_text_observer([this](const std::string& t, int x, int y, const gfx::Font& f, const gfx::Rect&) { textes.push_back({t, x, y, f.size}); });
     }
     ~TextesVus() { gfx::set_text_observer(nullptr); }
     const Texte* texte(const std::string& t) const {

@@ -313,7 +313,7 @@ TEST_F(LeconsEnClasse, TheBandHoldsItsTextsFromTheSmallestWindowToA4KScreen) {
         m.redimensionner(t.w, t.h);
         ASSERT_GE(m.bande(), 18) << t.w;
         std::vector<std::pair<int, int>> textes;  // top and bottom of the band's texts
-        gfx::set_text_observer([&](const std::string& texte, int, int y, const gfx::Font& f) {
+        gfx::set_text_observer([&](const std::string& texte, int, int y, const gfx::Font& f, const gfx::Rect&) {
             if (texte.rfind("Doubler", 0) == 0 || texte.rfind("Nouvelle", 0) == 0)
                 textes.push_back({y, y + gfx::line_height(f)});
         });

@@ -181,7 +181,7 @@ TEST_F(Accueil, LayoutAtUnitOne) {
     EXPECT_EQ(f.rect_fenetre, gfx::Rect(468, 257, 600, 350));
     // Its text ends above its buttons, which stand apart inside it.
     int bas = 0;
-    gfx::set_text_observer([&](const std::string& t, int, int y, const gfx::Font& font) {
+    gfx::set_text_observer([&](const std::string& t, int, int y, const gfx::Font& font, const gfx::Rect&) {
         if (t != "X" && t != f.TEXTE_AIDE && t != f.TEXTE_LECONS && t != "Sourcelia du projet" && t != "À propos")
             bas = std::max(bas, y + gfx::line_height(font));
     });

@@ -17,6 +17,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include "canvas.h"
+#include "core/langue.h"
 #include "icone.h"
 #include "gfx/png.h"
 #include "gfx/sdl_bridge.h"
@@ -286,10 +287,10 @@ Image tuto() {
         double valeur, cible;  // handle before and after, as a fraction of the rail
     };
     const Carte cartes[] = {
-        {"Clic ou glisser", "Cliquez sur le rail ou faites glisser", "la poignée pour changer la valeur.", 0.3, 0.7},
-        {"Double clic", "Double-cliquez sur le curseur pour", "revenir à sa valeur initiale.", 0.8, 0.5},
-        {"Ctrl + double clic", "Maintenez Ctrl et double-cliquez pour", "placer la valeur prédéfinie.", 0.2, 0.8},
-        {"Clic droit", "Cliquez droit sur le curseur pour", "saisir une valeur au clavier.", 0.45, 0.45},
+        {N_("Clic ou glisser"), N_("Cliquez sur le rail ou faites glisser"), N_("la poignée pour changer la valeur."), 0.3, 0.7},
+        {N_("Double clic"), N_("Double-cliquez sur le curseur pour"), N_("revenir à sa valeur initiale."), 0.8, 0.5},
+        {N_("Ctrl + double clic"), N_("Maintenez Ctrl et double-cliquez pour"), N_("placer la valeur prédéfinie."), 0.2, 0.8},
+        {N_("Clic droit"), N_("Cliquez droit sur le curseur pour"), N_("saisir une valeur au clavier."), 0.45, 0.45},
     };
     const double cw = 460, ch = 226, gx = 20, gy = 40, x0 = 10, y0 = 64;
     for (int i = 0; i < 4; ++i) {
@@ -322,7 +323,7 @@ Image tuto() {
         c.line(mx + 1, my + 18, mx + 29, my + 18, 2, ENCRE);
     }
     Image img = c.result();
-    const std::string titre = "Utiliser les curseurs";
+    const std::string titre = N_("Utiliser les curseurs");
     text(img, titre, W / 2 - text_w(titre, 28, true) / 2, 8, 28, true);
     for (int i = 0; i < 4; ++i) {
         const int x = int(x0 + (i % 2) * (cw + gx)), y = int(y0 + (i / 2) * (ch + gy));
@@ -352,6 +353,19 @@ int main(int argc, char** argv) {
         init_text();
         const std::pair<const char*, std::function<Image()>> pictures[] = {
             {"tuto.png", tuto},
+            // The same in English, drawn through the English catalogue.
+            {"tuto-en.png",
+             [] {
+                 setenv("LANGUAGE", "en", 1);
+                 setenv("LC_ALL", "C.UTF-8", 1);
+                 core::init_langue(POUTRIX_BINARY_DIR "/locale");
+                 vider_polices();  // the French texts drawn are kept under the same keys
+                 Image img = tuto();
+                 unsetenv("LANGUAGE");
+                 core::init_langue(POUTRIX_BINARY_DIR "/locale");
+                 vider_polices();
+                 return img;
+             }},
             {"section.png", tuile_section},
             {"poutre_console.png", tuile_console},
             {"logo_bi_rot.png", tuile_bi_rot},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/langue.h"
 #include "core/palette.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
@@ -18,7 +19,10 @@ TextesBandeau textes_bandeau(const lecons::LeconOuverte& lecon) {
         t.legende = lecon.vue(*i).legende;
         t.repere = titre + " — " + std::to_string(*i + 1) + " / " + std::to_string(n);
     } else {
-        t.repere = titre + " — " + (n == 0 ? "aucune vue" : n == 1 ? "1 vue" : std::to_string(n) + " vues");
+        const std::string vues = n == 0   ? core::tr("aucune vue")
+                                 : n == 1 ? core::tr("1 vue")
+                                          : core::trf("{} vues", {std::to_string(n)});
+        t.repere = titre + " — " + vues;
     }
     return t;
 }
@@ -29,7 +33,8 @@ void dessiner_dans(gfx::Image& surface, const gfx::Rect& r, const TextesBandeau&
     gfx::fill_rect(surface, gfx::Rect(r.x, r.y, r.w, std::max(1, r.h / 20)), core::palette::GRIS_ETEINT);
     const int marge = std::max(4, r.h / 3);
     // Sizes that stay from view to view, legible in a small window too.
-    const gfx::Font petit{std::max(10, int(r.h * 0.36)), false}, f{std::max(11, int(r.h * 0.52)), true};
+    // The teacher's words, shown as written.
+    const gfx::Font petit{std::max(10, int(r.h * 0.36)), false, true}, f{std::max(11, int(r.h * 0.52)), true, true};
     // The place first, within two fifths of the band (a long title is cut
     // in its middle, the view's number kept); the caption has the rest and
     // is cut at its end.

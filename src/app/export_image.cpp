@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/raison_ecriture.h"
+#include "core/langue.h"
 #include "gfx/png.h"
 
 namespace app {
@@ -118,7 +119,7 @@ std::string nom_export(const std::string& titre_scene, std::time_t t) {
 }
 
 std::string exporter_image(const gfx::Image& frame, const std::string& dossier, const std::string& nom) {
-    if (dossier.empty()) throw std::runtime_error("aucun dossier personnel (HOME n'est pas défini)");
+    if (dossier.empty()) throw std::runtime_error(core::tr("aucun dossier personnel (HOME n'est pas défini)"));
     const std::string provisoire = dossier + "/." + nom + ".tmp";
     try {
         gfx::save_png(frame, provisoire);
@@ -127,7 +128,7 @@ std::string exporter_image(const gfx::Image& frame, const std::string& dossier, 
         throw std::runtime_error(raison_ecriture(e.code().value(), dossier));
     } catch (const std::exception&) {
         std::remove(provisoire.c_str());
-        throw std::runtime_error("image impossible à encoder en PNG");
+        throw std::runtime_error(core::tr("image impossible à encoder en PNG"));
     }
     // The picture takes the first free name: an earlier one is never replaced.
     for (int n = 1; n <= 999; ++n) {
@@ -147,7 +148,7 @@ std::string exporter_image(const gfx::Image& frame, const std::string& dossier, 
         throw std::runtime_error(raison_ecriture(erreur, dossier));
     }
     std::remove(provisoire.c_str());
-    throw std::runtime_error("trop d'images du même nom dans " + dossier);
+    throw std::runtime_error(core::trf("trop d'images du même nom dans {}", {dossier}));
 }
 
 }  // namespace app

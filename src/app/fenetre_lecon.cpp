@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "gfx/raster.h"
 #include "widgets/input_state.h"
 
@@ -42,10 +43,10 @@ void FenetreLecon::demander_nom(const std::string& propose, const std::string& d
     champ_.ouvrir(propose);
 }
 
-void FenetreLecon::demander_confirmation(const std::string& suite) {
+void FenetreLecon::demander_confirmation(const std::string& question) {
     ouvrir();
     mode = Mode::Confirmer;
-    suite_ = suite;
+    question_ = question;
 }
 
 int FenetreLecon::nombre_lignes() const {
@@ -69,11 +70,12 @@ FenetreLecon::Zones FenetreLecon::zones() const {
     z.liste = gfx::Rect(z.fenetre.x + int(24 * v), haut, w - int(48 * v), z.fenetre.bottom() - int(90 * v) - haut);
     switch (mode) {
         case Mode::Liste:
-            z.noms_boutons = {"Ajouter la vue", "Nouvelle", "Ouvrir…", "Enregistrer", "Enregistrer sous…"};
+            z.noms_boutons = {N_("Ajouter la vue"), N_("Nouvelle"), N_("Ouvrir…"), N_("Enregistrer"),
+                              N_("Enregistrer sous…")};
             break;
-        case Mode::Ouvrir: z.noms_boutons = {"Retour"}; break;
-        case Mode::EnregistrerSous: z.noms_boutons = {"Enregistrer", "Annuler"}; break;
-        case Mode::Confirmer: z.noms_boutons = {"Enregistrer", "Ne pas enregistrer", "Annuler"}; break;
+        case Mode::Ouvrir: z.noms_boutons = {N_("Retour")}; break;
+        case Mode::EnregistrerSous: z.noms_boutons = {N_("Enregistrer"), N_("Annuler")}; break;
+        case Mode::Confirmer: z.noms_boutons = {N_("Enregistrer"), N_("Ne pas enregistrer"), N_("Annuler")}; break;
     }
     // The buttons share the foot's width, at most 220 units each, centred.
     const int n = int(z.noms_boutons.size()), ecart = int(12 * v);
@@ -250,10 +252,13 @@ void FenetreLecon::draw(gfx::Image& surface) const {
     const double v = z.v;
     const gfx::Font titre{int(24 * v), true}, texte{int(17 * v), false}, gras{int(17 * v), true},
         petit{int(15 * v), false}, fermer{int(18 * v), true};
+    // What the teacher wrote, and texts already in the language in force, shown as they are.
+    const gfx::Font ecrit{texte.size, false, true}, gras_ecrit{gras.size, true, true}, petit_ecrit{petit.size, false, true};
     const core::Couleur encre = core::palette::TEXTE, discret = core::palette::GRIS_LEGER;
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::palette::VOILE, gfx::Mode::Blend);
     gfx::draw_panel(surface, z.fenetre, core::palette::FOND_FENETRE, core::palette::BORDURE_FENETRE, int(10 * v), 2);
-    static const char* titres[] = {"Leçon", "Ouvrir une leçon", "Enregistrer la leçon sous", "Changements non enregistrés"};
+    static const char* titres[] = {N_("Leçon"), N_("Ouvrir une leçon"), N_("Enregistrer la leçon sous"),
+                                   N_("Changements non enregistrés")};
     gfx::draw_text_centre_x(surface, titre, titres[int(mode)], z.fenetre.centerx(), z.fenetre.y + int(18 * v), encre);
     gfx::fill_rounded_rect(surface, z.fermer, core::palette::FERMER, int(6 * v));
     gfx::draw_text_centre(surface, fermer, "X", z.fermer, core::palette::BLANC);
@@ -262,40 +267,41 @@ void FenetreLecon::draw(gfx::Image& surface) const {
     const auto au_milieu = [&](const gfx::Font& f, const gfx::Rect& r) { return r.y + (r.h - gfx::text_size(f, "Ag").y) / 2; };
 
     if (mode == Mode::Confirmer) {
-        const std::string t = "« " + lecon_.lecon().titre + " » a des changements non enregistrés.";
+        const std::string t = core::trf("« {} » a des changements non enregistrés.", {lecon_.lecon().titre});
         gfx::draw_text_centre_x(surface, texte, gfx::raccourcir(texte, t, z.fenetre.w - int(48 * v)), z.fenetre.centerx(),
                                 z.fenetre.y + int(90 * v), encre);
-        gfx::draw_text_centre_x(surface, texte, "Les enregistrer avant de " + suite_ + " ?", z.fenetre.centerx(),
-                                z.fenetre.y + int(130 * v), encre);
+        gfx::draw_text_centre_x(surface, texte, question_, z.fenetre.centerx(), z.fenetre.y + int(130 * v), encre);
         return;
     }
     if (mode == Mode::EnregistrerSous) {
-        gfx::draw_text(surface, gras, "Nom du fichier", x0, au_milieu(gras, z.titre), encre);
+        gfx::draw_text(surface, gras, N_("Nom du fichier"), x0, au_milieu(gras, z.titre), encre);
         champ_.draw(surface, z.titre, texte);
-        const std::string dans = "Dans : " + dossier_ + " (extension .poutrix)";
+        const std::string dans = core::trf("Dans : {} (extension .poutrix)", {dossier_});
         gfx::draw_text(surface, petit, gfx::raccourcir(petit, dans, z.fenetre.w - int(48 * v)), x0,
                        z.titre.bottom() + int(14 * v), discret);
         return;
     }
     if (mode == Mode::Liste) {
-        gfx::draw_text(surface, gras, "Titre", x0, au_milieu(gras, z.titre), encre);
+        gfx::draw_text(surface, gras, N_("Titre"), x0, au_milieu(gras, z.titre), encre);
         if (edite_ == Edite::Titre && champ_.ouvert()) {
             champ_.draw(surface, z.titre, texte);
         } else {
             gfx::fill_rect(surface, z.titre, core::palette::BLANC);
             gfx::stroke_rounded_rect(surface, z.titre, core::palette::GRIS_CADRE, int(3 * v), 1);
-            gfx::draw_text(surface, texte, gfx::raccourcir(texte, lecon_.lecon().titre, z.titre.w - int(16 * v)),
-                           z.titre.x + int(8 * v), au_milieu(texte, z.titre), encre);
+            gfx::draw_text(surface, ecrit, gfx::raccourcir(ecrit, lecon_.lecon().titre, z.titre.w - int(16 * v)),
+                           z.titre.x + int(8 * v), au_milieu(ecrit, z.titre), encre);
         }
-        std::string fichier = lecon_.chemin().empty() ? "Pas encore enregistrée" : "Fichier : " + lecon_.chemin();
-        if (lecon_.modifiee()) fichier += " — modifiée";
-        gfx::draw_text(surface, petit, gfx::raccourcir(petit, fichier, z.fenetre.w - int(48 * v)), x0,
+        std::string fichier = lecon_.chemin().empty() ? core::tr("Pas encore enregistrée")
+                                                      : core::trf("Fichier : {}", {lecon_.chemin()});
+        if (lecon_.modifiee()) fichier += core::tr(" — modifiée");
+        gfx::draw_text(surface, petit_ecrit, gfx::raccourcir(petit_ecrit, fichier, z.fenetre.w - int(48 * v)), x0,
                        z.titre.bottom() + int(10 * v), discret);
     }
     const int n = nombre_lignes();
     if (n == 0) {
-        const std::string vide = mode == Mode::Ouvrir ? "Aucune leçon trouvée."
-                                                      : "Aucune vue : réglez une scène, puis « Ajouter la vue » (Inser).";
+        const std::string vide = mode == Mode::Ouvrir
+                                     ? N_("Aucune leçon trouvée.")
+                                     : N_("Aucune vue : réglez une scène, puis « Ajouter la vue » (Inser).");
         gfx::draw_text_centre_x(surface, texte, gfx::raccourcir(texte, vide, z.liste.w), z.liste.centerx(),
                                 z.liste.y + int(40 * v), discret);
         return;
@@ -313,11 +319,12 @@ void FenetreLecon::draw(gfx::Image& surface) const {
             // Its title, and where it is: two lessons of one title stay apart.
             const FichierLecon& f = fichiers_[std::size_t(i)];
             const std::string ou = gfx::raccourcir(
-                petit, f.dossier + " · " + fs::path(f.chemin).filename().string(), fond.w * 9 / 20);
-            const int wd = gfx::text_size(petit, ou).x;
-            gfx::draw_text(surface, gras, gfx::raccourcir(gras, f.nom, fond.w - wd - int(40 * v), false),
+                petit_ecrit, core::tr(f.dossier.c_str()) + std::string(" · ") + fs::path(f.chemin).filename().string(),
+                fond.w * 9 / 20);
+            const int wd = gfx::text_size(petit_ecrit, ou).x;
+            gfx::draw_text(surface, gras_ecrit, gfx::raccourcir(gras_ecrit, f.nom, fond.w - wd - int(40 * v), false),
                            fond.x + int(10 * v), au_milieu(gras, fond), encre);
-            gfx::draw_text(surface, petit, ou, fond.right() - wd - int(10 * v), au_milieu(petit, fond), discret);
+            gfx::draw_text(surface, petit_ecrit, ou, fond.right() - wd - int(10 * v), au_milieu(petit, fond), discret);
             continue;
         }
         const lecons::Vue& vue = lecon_.vue(i);
@@ -330,8 +337,9 @@ void FenetreLecon::draw(gfx::Image& surface) const {
             gfx::fill_rect(surface, l.legende, core::palette::BLANC);
             gfx::stroke_rounded_rect(surface, l.legende, core::palette::GRIS_CADRE, int(3 * v), 1);
             const bool sans = vue.legende.empty();
-            gfx::draw_text(surface, texte,
-                           gfx::raccourcir(texte, sans ? "légende (cliquer pour l'écrire)" : vue.legende,
+            const gfx::Font& fl = sans ? texte : ecrit;
+            gfx::draw_text(surface, fl,
+                           gfx::raccourcir(fl, sans ? N_("légende (cliquer pour l'écrire)") : vue.legende,
                                            l.legende.w - int(16 * v), false),
                            l.legende.x + int(8 * v), au_milieu(texte, l.legende), sans ? core::palette::GRIS_INDICE : encre);
         }
@@ -340,9 +348,10 @@ void FenetreLecon::draw(gfx::Image& surface) const {
         pictogramme(surface, l.retirer, 0, v);
     }
     if (n > lignes_visibles(z)) {
-        const std::string t = std::to_string(defilement + 1) + "–" +
-                              std::to_string(std::min(n, defilement + lignes_visibles(z))) + " sur " + std::to_string(n) +
-                              " (molette)";
+        const std::string t =
+            core::trf("{}–{} sur {} (molette)", {std::to_string(defilement + 1),
+                                                 std::to_string(std::min(n, defilement + lignes_visibles(z))),
+                                                 std::to_string(n)});
         gfx::draw_text(surface, petit, t, z.liste.right() - gfx::text_size(petit, t).x,
                        z.liste.bottom() + int(2 * v), discret);
     }

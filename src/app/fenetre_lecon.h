@@ -54,8 +54,9 @@ public:
     void fermer();
     void montrer_fichiers(std::vector<FichierLecon> fichiers);
     void demander_nom(const std::string& propose, const std::string& dossier);
-    // `suite`: what waits for the answer ("quitter", "ouvrir une autre leçon").
-    void demander_confirmation(const std::string& suite);
+    // `question`: the whole question, which says what waits for the answer
+    // ("Les enregistrer avant de quitter ?"), drawn in the language in force.
+    void demander_confirmation(const std::string& question);
     // Whether a text field takes the keys.
     bool saisie_ouverte() const { return champ_.ouvert(); }
 
@@ -87,7 +88,7 @@ private:
     const lecons::LeconOuverte& lecon_;
     std::function<std::string(const std::string&)> titre_scene_;
     std::vector<FichierLecon> fichiers_;
-    std::string dossier_, suite_;
+    std::string dossier_, question_;
     // What the open field edits: the title, a view's caption, the file's name.
     enum class Edite { Rien, Titre, Legende, Nom } edite_ = Edite::Rien;
     int vue_editee_ = -1;

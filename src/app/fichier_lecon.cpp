@@ -14,6 +14,7 @@
 
 #include "app/export_image.h"
 #include "app/raison_ecriture.h"
+#include "core/langue.h"
 
 namespace app {
 
@@ -22,15 +23,19 @@ namespace fs = std::filesystem;
 lecons::Lecon ouvrir_lecon(const std::string& chemin, const std::function<bool(const std::string&)>& scene_connue) {
     const std::string nom = fs::path(chemin).filename().string();
     std::error_code ec;
-    if (!fs::is_regular_file(chemin, ec)) throw lecons::ErreurLecon(nom + " : fichier introuvable", 0);
+    // "lecon.poutrix : <why>", as the lesson's reading says it.
+    const auto refus = [&](const char* pourquoi) {
+        return lecons::ErreurLecon(nom + core::tr(" : ") + core::tr(pourquoi), 0);
+    };
+    if (!fs::is_regular_file(chemin, ec)) throw refus(N_("fichier introuvable"));
     // Its size before its bytes: a huge file is not read into memory.
     if (fs::file_size(chemin, ec) > lecons::TAILLE_MAX || ec)
-        throw lecons::ErreurLecon(nom + " : fichier trop grand pour une leçon (plus de 1 Mo)", 0);
+        throw refus(N_("fichier trop grand pour une leçon (plus de 1 Mo)"));
     std::ifstream f(chemin, std::ios::binary);
     std::ostringstream contenu;
     contenu << f.rdbuf();
-    if (!f && !f.eof()) throw lecons::ErreurLecon(nom + " : fichier illisible", 0);
-    return lecons::lire(contenu.str(), nom, scene_connue);
+    if (!f && !f.eof()) throw refus(N_("fichier illisible"));
+    return lecons::lire(contenu.str(), nom, scene_connue, core::tr);
 }
 
 void enregistrer_lecon(const lecons::Lecon& lecon, const std::string& chemin) {
@@ -94,8 +99,10 @@ std::vector<FichierLecon> lecons_trouvees(const std::string& dossier_exemples) {
         std::sort(l.begin(), l.end(), [](const FichierLecon& a, const FichierLecon& b) { return a.nom < b.nom; });
         tout.insert(tout.end(), l.begin(), l.end());
     };
-    lister(dossier_lecons(), "Mes leçons");
-    lister(dossier_exemples, "Exemples");
+    // Named in French, as the program keeps every text: the lesson window
+    // shows them in the language in force.
+    lister(dossier_lecons(), N_("Mes leçons"));
+    lister(dossier_exemples, N_("Exemples"));
     return tout;
 }
 

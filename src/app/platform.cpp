@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "gfx/memoire.h"
 #include "gfx/text.h"
 #include "widgets/input_state.h"
@@ -25,7 +26,7 @@ Platform::Platform() {
     setenv("SDL_VIDEO_X11_WMCLASS", "poutrix", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "org.poutrix.poutrix", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
-        throw PlatformError(std::string("Poutrix : aucun affichage disponible (") + SDL_GetError() + ").");
+        throw PlatformError(core::trf("Poutrix : aucun affichage disponible ({}).", {SDL_GetError()}));
     // Without a display SDL falls back to drivers that show nothing: the
     // program would run unseen and never end. They serve only when asked for.
     const char* pilote = SDL_GetCurrentVideoDriver();
@@ -34,11 +35,11 @@ Platform::Platform() {
         !(demande && SDL_strcasecmp(demande, pilote) == 0)) {
         const std::string nom = pilote;
         SDL_Quit();
-        throw PlatformError("Poutrix : aucun affichage disponible (seul le pilote « " + nom + " » répond).");
+        throw PlatformError(core::trf("Poutrix : aucun affichage disponible (seul le pilote « {} » répond).", {nom}));
     }
-    if (TTF_Init() != 0) throw PlatformError(std::string("Poutrix : SDL_ttf ne démarre pas (") + TTF_GetError() + ").");
+    if (TTF_Init() != 0) throw PlatformError(core::trf("Poutrix : SDL_ttf ne démarre pas ({}).", {TTF_GetError()}));
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-        throw PlatformError(std::string("Poutrix : SDL_image ne lit pas le PNG (") + IMG_GetError() + ").");
+        throw PlatformError(core::trf("Poutrix : SDL_image ne lit pas le PNG ({}).", {IMG_GetError()}));
 }
 
 Platform::~Platform() {
@@ -53,7 +54,7 @@ Platform::~Platform() {
 int Platform::desktop_width() const {
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
-        throw PlatformError(std::string("Poutrix : aucun écran trouvé (") + SDL_GetError() + ").");
+        throw PlatformError(core::trf("Poutrix : aucun écran trouvé ({}).", {SDL_GetError()}));
     return mode.w;
 }
 
@@ -70,7 +71,7 @@ int Platform::largeur_initiale(int largeur) const {
     return largeur_fenetre(largeur, utile.w, utile.h);
 }
 
-std::string Platform::program_dir() const {
+std::string Platform::program_dir() {
     char* p = SDL_GetBasePath();
     if (!p) return "";
     std::string dir = p;
@@ -93,9 +94,9 @@ void Platform::open_window(int w, int h, const char* title) {
         y = utile.y + std::max(0, (utile.h - h - HAUTEUR_BARRE_TITRE) / 2);
     }
     window_ = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_RESIZABLE);
-    if (!window_) throw PlatformError(std::string("Poutrix : la fenêtre ne s'ouvre pas (") + SDL_GetError() + ").");
+    if (!window_) throw PlatformError(core::trf("Poutrix : la fenêtre ne s'ouvre pas ({}).", {SDL_GetError()}));
     if (!SDL_GetWindowSurface(window_))
-        throw PlatformError(std::string("Poutrix : aucun rendu possible (") + SDL_GetError() + ").");
+        throw PlatformError(core::trf("Poutrix : aucun rendu possible ({}).", {SDL_GetError()}));
     SDL_SetWindowMinimumSize(window_, w / 4, h / 4);
     // The icon the desktop menu shows, on the window too; without it the
     // window simply has the system's.
@@ -381,7 +382,7 @@ void Platform::run(SceneManager& manager, int fps) {
 }
 
 void report_startup_error(const std::string& cause) {
-    const std::string message = "Poutrix ne peut pas démarrer. " + cause;
+    const std::string message = core::trf("Poutrix ne peut pas démarrer. {}", {cause});
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
     // Without a display the box cannot show, and the call returns at once.

@@ -66,7 +66,9 @@ public:
     // The first window's width for a wanted one: no wider than the desktop's
     // usable part, and short enough at 16:9 to fit its height.
     int largeur_initiale(int largeur) const;
-    std::string program_dir() const;
+    // The folder the program is in; SDL answers it before it starts, so that
+    // the language is taken before anything can fail.
+    static std::string program_dir();
     // A resizable window of that size; the picture is drawn at the window's
     // own size (see run).
     void open_window(int w, int h, const char* title);

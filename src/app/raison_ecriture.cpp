@@ -4,25 +4,27 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/langue.h"
+
 namespace app {
 
 std::string raison_ecriture(int erreur, const std::string& dossier) {
     switch (erreur) {
         case EACCES:
-        case EPERM: return "pas le droit d'écrire dans " + dossier;
-        case ENOENT: return "le dossier " + dossier + " n'existe pas";
-        case ENOTDIR: return dossier + " n'est pas un dossier";
-        case ENOSPC: return "le disque est plein (" + dossier + ")";
-        case EDQUOT: return "le quota de disque est atteint (" + dossier + ")";
-        case EROFS: return dossier + " est en lecture seule";
-        case EIO: return "erreur du disque (" + dossier + ")";
-        case ENAMETOOLONG: return "chemin trop long : " + dossier;
-        case ELOOP: return "trop de liens symboliques dans " + dossier;
-        case ENOMEM: return "mémoire insuffisante";
+        case EPERM: return core::trf("pas le droit d'écrire dans {}", {dossier});
+        case ENOENT: return core::trf("le dossier {} n'existe pas", {dossier});
+        case ENOTDIR: return core::trf("{} n'est pas un dossier", {dossier});
+        case ENOSPC: return core::trf("le disque est plein ({})", {dossier});
+        case EDQUOT: return core::trf("le quota de disque est atteint ({})", {dossier});
+        case EROFS: return core::trf("{} est en lecture seule", {dossier});
+        case EIO: return core::trf("erreur du disque ({})", {dossier});
+        case ENAMETOOLONG: return core::trf("chemin trop long : {}", {dossier});
+        case ELOOP: return core::trf("trop de liens symboliques dans {}", {dossier});
+        case ENOMEM: return core::tr("mémoire insuffisante");
         case EMFILE:
-        case ENFILE: return "trop de fichiers ouverts";
-        case 0: return "écriture impossible dans " + dossier;
-        default: return "écriture impossible dans " + dossier + " (" + std::strerror(erreur) + ")";
+        case ENFILE: return core::tr("trop de fichiers ouverts");
+        case 0: return core::trf("écriture impossible dans {}", {dossier});
+        default: return core::trf("écriture impossible dans {} ({})", {dossier, std::strerror(erreur)});
     }
 }
 

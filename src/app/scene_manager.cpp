@@ -7,6 +7,7 @@
 
 #include "app/export_image.h"
 #include "core/config.h"
+#include "core/langue.h"
 #include "gfx/text.h"
 #include "widgets/focus.h"
 #include "widgets/illustration.h"
@@ -336,9 +337,9 @@ void SceneManager::enregistrer_image() {
     dessiner_dessus(image);
     try {
         const std::string chemin = exporter_image(image, dossier_images(), nom_export(pages_.count(cle_courante) ? pages_.at(cle_courante).titre : cle_courante, std::time(nullptr)));
-        annonce_.montrer("Image enregistrée : " + chemin, ticks);
+        annonce_.montrer(core::trf("Image enregistrée : {}", {chemin}), ticks);
     } catch (const std::exception& e) {
-        annonce_.montrer(std::string("Image non enregistrée : ") + e.what(), ticks);
+        annonce_.montrer(core::trf("Image non enregistrée : {}", {e.what()}), ticks);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "app/bandeau_lecon.h"
 #include "app/fenetre_lecon.h"
 #include "app/incrustation.h"
+#include "core/langue.h"
 #include "lecons/lecon_ouverte.h"
 #include "gfx/image.h"
 #include "scenes/commun/scene.h"
@@ -36,7 +37,7 @@ class SceneManager : public widgets::Navigator {
 public:
     explicit SceneManager(gfx::Image& surface)
         : surface(surface), largeur_(surface.width()), hauteur_(surface.height()),
-          aide_(std::make_unique<widgets::FenetreAide>(carte)),
+          aide_(std::make_unique<widgets::FenetreAide>(carte)), lecon_(core::tr(lecons::LeconOuverte::TITRE_NEUF)),
           fenetre_lecon_(lecon_, [this](const std::string& cle) { return titre_page(cle); }) {}
 
     // Builds a scene of one kind at the present layout.

@@ -8,6 +8,7 @@
 #include "app/export_image.h"
 #include "app/fichier_lecon.h"
 #include "app/scene_manager.h"
+#include "core/langue.h"
 #include "widgets/input_state.h"
 
 namespace app {
@@ -39,12 +40,12 @@ void SceneManager::ouvrir_liste_lecons() {
 void SceneManager::ajouter_vue() {
     const std::uint32_t ticks = widgets::input().ticks;
     if (!current || cle_courante == carte.cle_accueil || !pages_.count(cle_courante)) {
-        annonce_.montrer("Choisissez d'abord une scène : l'accueil n'est pas une vue.", ticks);
+        annonce_.montrer(core::tr("Choisissez d'abord une scène : l'accueil n'est pas une vue."), ticks);
         return;
     }
     current->update();
     const int i = lecon_.ajouter({cle_courante, "", current->vue()});
-    annonce_.montrer("Vue " + std::to_string(i + 1) + " ajoutée à « " + lecon_.lecon().titre + " »", ticks);
+    annonce_.montrer(core::trf("Vue {} ajoutée à « {} »", {std::to_string(i + 1), lecon_.lecon().titre}), ticks);
     a_redessiner_ = true;
 }
 
@@ -59,12 +60,15 @@ void SceneManager::montrer_vue(int i) {
     const scenes::Scene::Ecarts ecarts = current->appliquer(vue.reglages);
     current->update();
     lecon_.montree(i);
+    // Each control by the name it is shown under.
     std::string ecart;
-    for (const std::string& nom : ecarts.inconnus) ecart += (ecart.empty() ? "" : ", ") + ("« " + nom + " » ignoré");
+    for (const std::string& nom : ecarts.inconnus)
+        ecart += (ecart.empty() ? "" : ", ") + core::trf("« {} » ignoré", {core::tr(nom.c_str())});
     for (const std::string& nom : ecarts.bornes)
-        ecart += (ecart.empty() ? "" : ", ") + ("« " + nom + " » ramené dans ses bornes");
+        ecart += (ecart.empty() ? "" : ", ") + core::trf("« {} » ramené dans ses bornes", {core::tr(nom.c_str())});
     if (!ecart.empty())
-        annonce_.montrer("Vue " + std::to_string(i + 1) + " : " + ecart, widgets::input().ticks, DUREE_ERREUR);
+        annonce_.montrer(core::trf("Vue {} : {}", {std::to_string(i + 1), ecart}), widgets::input().ticks,
+                         DUREE_ERREUR);
     a_redessiner_ = true;
 }
 
@@ -76,7 +80,7 @@ bool SceneManager::vue_voisine(const SDL_Event& e) {
         if (current) quitter(*current);
         montrer_vue(*j);
     } else {
-        annonce_.montrer(k == SDLK_PAGEDOWN ? "Dernière vue de la leçon" : "Première vue de la leçon",
+        annonce_.montrer(core::tr(k == SDLK_PAGEDOWN ? N_("Dernière vue de la leçon") : N_("Première vue de la leçon")),
                          widgets::input().ticks);
     }
     return true;
@@ -158,9 +162,11 @@ void SceneManager::avant_de_changer(Suite suite, const std::string& chemin) {
         // The question is seen: a blank screen gives way to it.
         noir_ = false;
         if (current) quitter(*current);
-        fenetre_lecon_.demander_confirmation(suite == Suite::Quitter   ? "quitter"
-                                             : suite == Suite::Ouvrir  ? "ouvrir une autre leçon"
-                                                                       : "commencer une nouvelle leçon");
+        // One whole question for each case, each a text of the catalogue.
+        const char* question = suite == Suite::Quitter  ? N_("Les enregistrer avant de quitter ?")
+                               : suite == Suite::Ouvrir ? N_("Les enregistrer avant d'ouvrir une autre leçon ?")
+                                                        : N_("Les enregistrer avant de commencer une nouvelle leçon ?");
+        fenetre_lecon_.demander_confirmation(question);
         a_redessiner_ = true;
         return;
     }
@@ -174,7 +180,7 @@ void SceneManager::continuer() {
         case Suite::Rien: break;
         case Suite::Quitter: quitter_ = true; break;
         case Suite::Nouvelle:
-            lecon_.remplacer({lecons::LeconOuverte::TITRE_NEUF, {}}, "");
+            lecon_.remplacer({core::tr(lecons::LeconOuverte::TITRE_NEUF), {}}, "");
             fenetre_lecon_.ouvrir();
             break;
         case Suite::Ouvrir: installer_lecon(suite_chemin_); break;
@@ -189,7 +195,7 @@ void SceneManager::ouvrir_fichier_lecon(const std::string& chemin) {
             return pages_.count(cle) && cle != carte.cle_accueil;
         });
     } catch (const std::exception& e) {
-        annonce_.montrer(std::string("Leçon non ouverte : ") + e.what(), widgets::input().ticks, DUREE_ERREUR);
+        annonce_.montrer(core::trf("Leçon non ouverte : {}", {e.what()}), widgets::input().ticks, DUREE_ERREUR);
         a_redessiner_ = true;
         return;
     }
@@ -210,9 +216,10 @@ void SceneManager::installer_lecon(const std::string& chemin) {
     lecon_lue_ = {};
     fenetre_lecon_.fermer();
     const std::uint32_t ticks = widgets::input().ticks;
-    annonce_.montrer("Leçon ouverte : « " + titre + " », " +
-                         (n == 0 ? "aucune vue" : n == 1 ? "1 vue" : std::to_string(n) + " vues") +
-                         (n > 1 ? " (Pg suiv. : vue suivante)" : ""),
+    annonce_.montrer(n == 0   ? core::trf("Leçon ouverte : « {} », aucune vue", {titre})
+                     : n == 1 ? core::trf("Leçon ouverte : « {} », 1 vue", {titre})
+                              : core::trf("Leçon ouverte : « {} », {} vues (Pg suiv. : vue suivante)",
+                                          {titre, std::to_string(n)}),
                      ticks);
     // What the first view could not set, if anything, is told over that.
     if (n > 0) montrer_vue(0);
@@ -227,10 +234,10 @@ bool SceneManager::enregistrer_lecon_ici() {
     try {
         enregistrer_lecon(lecon_.lecon(), lecon_.chemin());
         lecon_.enregistree(lecon_.chemin());
-        annonce_.montrer("Leçon enregistrée : " + lecon_.chemin(), ticks);
+        annonce_.montrer(core::trf("Leçon enregistrée : {}", {lecon_.chemin()}), ticks);
         return true;
     } catch (const std::exception& e) {
-        annonce_.montrer(std::string("Leçon non enregistrée : ") + e.what(), ticks, DUREE_ERREUR);
+        annonce_.montrer(core::trf("Leçon non enregistrée : {}", {e.what()}), ticks, DUREE_ERREUR);
         return false;
     }
 }
@@ -247,24 +254,25 @@ bool SceneManager::enregistrer_lecon_sous(const std::string& nom_tape) {
         return false;
     };
     // A name, not a path: no folder, nothing hidden.
-    if (nom.empty()) return refuser("Donnez un nom au fichier.");
+    if (nom.empty()) return refuser(core::tr("Donnez un nom au fichier."));
     if (nom.find('/') != std::string::npos || nom.front() == '.')
-        return refuser("« " + nom + " » : un nom de fichier ne contient pas « / » et ne commence pas par un point.");
+        return refuser(
+            core::trf("« {} » : un nom de fichier ne contient pas « / » et ne commence pas par un point.", {nom}));
     const std::string dossier = dossier_lecons();
-    if (dossier.empty()) return refuser("Leçon non enregistrée : aucun dossier personnel connu.");
+    if (dossier.empty()) return refuser(core::tr("Leçon non enregistrée : aucun dossier personnel connu."));
     std::error_code ec;
     fs::create_directories(dossier, ec);
     const std::string chemin = (fs::path(dossier) / (nom + ".poutrix")).string();
     if (chemin != lecon_.chemin() && fs::exists(chemin, ec))
-        return refuser("« " + nom + ".poutrix » existe déjà : choisissez un autre nom.");
+        return refuser(core::trf("« {}.poutrix » existe déjà : choisissez un autre nom.", {nom}));
     try {
         enregistrer_lecon(lecon_.lecon(), chemin);
     } catch (const std::exception& e) {
-        return refuser(std::string("Leçon non enregistrée : ") + e.what());
+        return refuser(core::trf("Leçon non enregistrée : {}", {e.what()}));
     }
     lecon_.enregistree(chemin);
     fenetre_lecon_.fermer();
-    annonce_.montrer("Leçon enregistrée : " + chemin, ticks);
+    annonce_.montrer(core::trf("Leçon enregistrée : {}", {chemin}), ticks);
     return true;
 }
 

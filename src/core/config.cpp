@@ -33,21 +33,27 @@ Settings reglages(int largeur_fenetre) {
     return s;
 }
 
-void init_settings(int screen_width, const std::string& base_dir) {
-    Settings s = reglages(static_cast<int>(screen_width * Settings{}.RATIO_FENETRE));
-
+std::string dossier_base(const std::string& programme) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // Installed from the package, the program is in <prefix>/bin and its
     // pictures in <prefix>/share/poutrix.
-    const fs::path installe = fs::path(base_dir) / ".." / "share" / "poutrix";
-    if (!base_dir.empty() && fs::is_directory(fs::path(base_dir) / "Logo_illustrations", ec)) {
-        s.base_dir = with_slash(base_dir);
-    } else if (!base_dir.empty() && fs::is_directory(installe / "Logo_illustrations", ec)) {
-        s.base_dir = with_slash(fs::weakly_canonical(installe, ec).string());
-    } else {
-        s.base_dir = with_slash(fs::current_path(ec).string());
-    }
+    const fs::path installe = fs::path(programme) / ".." / "share" / "poutrix";
+    if (!programme.empty() && fs::is_directory(fs::path(programme) / "Logo_illustrations", ec))
+        return with_slash(programme);
+    if (!programme.empty() && fs::is_directory(installe / "Logo_illustrations", ec))
+        return with_slash(fs::weakly_canonical(installe, ec).string());
+    return with_slash(fs::current_path(ec).string());
+}
+
+std::string dossier_catalogues(const std::string& base) {
+    std::error_code ec;
+    return std::filesystem::is_directory(base + "locale", ec) ? base + "locale" : base + "../locale";
+}
+
+void init_settings(int screen_width, const std::string& base_dir) {
+    Settings s = reglages(static_cast<int>(screen_width * Settings{}.RATIO_FENETRE));
+    s.base_dir = dossier_base(base_dir);
     g_settings = s;
 }
 

@@ -48,6 +48,12 @@ Settings reglages(int largeur_fenetre);
 // then ../share/poutrix from it (where the package installs it); when
 // neither holds it, the working directory is used.
 void init_settings(int screen_width, const std::string& base_dir = "");
+// The folder init_settings takes for base_dir, from the program's folder
+// (with a trailing slash): known before anything else, for the language.
+std::string dossier_base(const std::string& programme);
+// The message catalogues' folder: "locale" in the base folder (a build),
+// else ../locale from it (<prefix>/share/locale, where the package puts them).
+std::string dossier_catalogues(const std::string& base);
 
 const Settings& settings();
 

@@ -11,21 +11,22 @@
 #include <system_error>
 #include <vector>
 
+#include "core/langue.h"
 #include "gfx/sdl_bridge.h"
 
 namespace gfx {
 
 Image load_png(const std::string& path) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) throw ResourceError("Image introuvable : " + path);
-    if (std::filesystem::file_size(path, ec) == 0) throw ResourceError("Image vide : " + path);
+    if (!std::filesystem::is_regular_file(path, ec)) throw ResourceError(core::trf("Image introuvable : {}", {path}));
+    if (std::filesystem::file_size(path, ec) == 0) throw ResourceError(core::trf("Image vide : {}", {path}));
     SDL_Surface* s = IMG_Load(path.c_str());
     if (!s) {
         // SDL_image says "Out of memory" when the picture's pixels cannot be
         // allocated: that is the user's machine, not a damaged file.
         const std::string why = IMG_GetError();
-        if (why == "Out of memory") throw ResourceError("Mémoire insuffisante pour l'image : " + path);
-        throw ResourceError("Image illisible : " + path + " (" + why + ")");
+        if (why == "Out of memory") throw ResourceError(core::trf("Mémoire insuffisante pour l'image : {}", {path}));
+        throw ResourceError(core::trf("Image illisible : {} ({})", {path, why}));
     }
     try {
         Image img = image_from_surface(s);
@@ -33,7 +34,7 @@ Image load_png(const std::string& path) {
         return img;
     } catch (const std::bad_alloc&) {
         SDL_FreeSurface(s);
-        throw ResourceError("Mémoire insuffisante pour l'image : " + path);
+        throw ResourceError(core::trf("Mémoire insuffisante pour l'image : {}", {path}));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/supersample.h"
 
+#include "gfx/text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -300,6 +302,8 @@ void draw_hr_bands(Image& dst, const Rect& rect, const std::function<void(Image&
     const int y0 = std::max(0, c.y - rect.y), y1 = std::min(rect.h, c.bottom() - rect.y);
     if (y0 >= y1 || c.right() <= rect.x || c.x >= rect.right()) return;
     HrImage hr(rect.w * K, std::min(LIGNES_BANDE, y1 - y0) * K);
+    // Each band is a part of one picture: its texts' room is the whole.
+    const Salle picture(Rect(0, 0, rect.w * K, rect.h * K));
     bool propre = true;  // a new buffer comes clear
     for (int y = y0; y < y1; y += LIGNES_BANDE) {
         const int h = std::min(LIGNES_BANDE, y1 - y);

@@ -112,7 +112,7 @@ TTF_Font* open(const Font& f) {
     }
     SDL_RWops* rw = o.empty() ? nullptr : SDL_RWFromConstMem(o.data(), int(o.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, key.first) : nullptr;
-    if (!font) throw ResourceError(std::string("Police illisible : ") + s.files[f.bold ? 1 : 0]);
+    if (!font) throw ResourceError(core::trf("Police illisible : {}", {s.files[f.bold ? 1 : 0]}));
     if (f.bold && s.synth_bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     s.fonts[key] = font;
     return font;
@@ -121,10 +121,14 @@ TTF_Font* open(const Font& f) {
 // A text's key in the caches, written into a buffer the caller keeps: a
 // frame looks up hundreds of texts, and a new string each time would be as
 // many allocations. `genre` tells a halo or a turned text from the text.
+// What a text shows: the program's French in the language in force, what
+// the user wrote as written.
+const char* montre(const Font& f, const std::string& text) { return f.tel_quel ? text.c_str() : core::tr(text.c_str()); }
+
 const std::string& cache_key(std::string& k, char genre, const Font& f, const std::string& text, Couleur c) {
     k.clear();
     if (genre) k += genre;
-    k += char(f.bold);
+    k += char(f.bold | f.tel_quel << 1);
     char taille[16];
     const int n = std::snprintf(taille, sizeof taille, "%d:", f.size);
     k.append(taille, std::size_t(std::max(0, n)));
@@ -146,7 +150,8 @@ void init_text() {
     bool regular_is_bold = false, bold_is_bold = false;
     s.files[0] = find_face(false, &regular_is_bold);
     s.files[1] = find_face(true, &bold_is_bold);
-    if (s.files[0].empty()) throw ResourceError("Police introuvable : aucune police sans empattement (fontconfig).");
+    if (s.files[0].empty())
+        throw ResourceError(core::tr("Police introuvable : aucune police sans empattement (fontconfig)."));
     if (s.files[1].empty()) s.files[1] = s.files[0];
     s.synth_bold = !bold_is_bold;
 }
@@ -218,7 +223,7 @@ const Image& render_text(const Font& f, const std::string& text, Couleur c) {
         Image img;
         // The program's texts are French; the language in force is drawn.
         SDL_Surface* surf = text.empty() ? nullptr
-                                         : TTF_RenderUTF8_Blended(font, core::tr(text.c_str()),
+                                         : TTF_RenderUTF8_Blended(font, montre(f, text),
                                                                   SDL_Color{Uint8(c.r), Uint8(c.g), Uint8(c.b), 255});
         if (!surf) {
             // Nothing to draw (an empty text, or one of zero width in a tiny
@@ -254,7 +259,7 @@ Point text_size(const Font& f, const std::string& text) {
     if (it == s.tailles.end()) {
         TTF_Font* font = open(f);
         int w = 0, h = TTF_FontHeight(font);
-        if (!text.empty()) TTF_SizeUTF8(font, core::tr(text.c_str()), &w, &h);
+        if (!text.empty()) TTF_SizeUTF8(font, montre(f, text), &w, &h);
         // A bound of its own, for runs that never end a frame (tests).
         if (s.tailles.size() >= TAILLES_MAX) s.tailles.clear();
         it = s.tailles.emplace(key, State::Taille{{w, h}, s.frame}).first;
@@ -266,6 +271,21 @@ Point text_size(const Font& f, const std::string& text) {
 int line_height(const Font& f) { return TTF_FontLineSkip(open(f)); }
 
 void set_text_observer(TextObserver observer) { st().observer = std::move(observer); }
+
+namespace {
+const Rect* salle_courante = nullptr;
+}  // namespace
+
+Salle::Salle(const Rect& r) : englobante_(salle_courante), r_(r) { salle_courante = &r_; }
+Salle::~Salle() { salle_courante = englobante_; }
+
+namespace {
+// Tells the observer of a text drawn on dst: its room, else the image.
+void observer(const Image& dst, const std::string& text, int x, int y, const Font& f) {
+    const Rect image{0, 0, dst.width(), dst.height()};
+    st().observer(text, x, y, f, salle_courante ? *salle_courante : image);
+}
+}  // namespace
 
 namespace {
 // Whether a text at (x, y), with `marge` pixels round its measured box (a
@@ -281,14 +301,14 @@ bool hors_du_clip(const Image& dst, const Font& f, const std::string& text, int 
 
 void draw_text(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c) {
     if (text.empty()) return;
-    if (st().observer) st().observer(text, x, y, f);
+    if (st().observer) observer(dst, text, x, y, f);
     if (hors_du_clip(dst, f, text, x, y, 0)) return;
     blit(dst, render_text(f, text, c), x, y);
 }
 
 void draw_text_vertical(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c) {
     if (text.empty()) return;
-    if (st().observer) st().observer(text, x, y, f);
+    if (st().observer) observer(dst, text, x, y, f);
     blit(dst, render_text_vertical(f, text, c), x, y);
 }
 
@@ -332,10 +352,11 @@ void draw_text_halo(Image& dst, const Font& f, const std::string& text, int x, i
     if (!e.texte_compris)
         draw_text(dst, f, text, x, y, c);
     else if (s.observer)
-        s.observer(text, x, y, f);
+        observer(dst, text, x, y, f);
 }
 
 void draw_text_centre(Image& dst, const Font& f, const std::string& text, const Rect& r, Couleur c) {
+    const Salle salle(r);
     const Point sz = text_size(f, text);
     draw_text(dst, f, text, r.centerx() - sz.x / 2, r.centery() - sz.y / 2, c);
 }
@@ -366,8 +387,10 @@ void end_text_frame() {
         it = s.frame - it->second.last_used > keep ? s.tailles.erase(it) : std::next(it);
 }
 
-std::string raccourcir(const Font& f, const std::string& t, int largeur, bool au_milieu) {
-    if (text_size(f, t).x <= largeur) return t;
+std::string raccourcir(const Font& f, const std::string& texte, int largeur, bool au_milieu) {
+    if (text_size(f, texte).x <= largeur) return texte;
+    // Cut as it is shown: the French text cut would be found in no catalogue.
+    const std::string t = montre(f, texte);
     std::vector<std::size_t> debuts;  // where each character starts, in UTF-8
     for (std::size_t i = 0; i < t.size(); ++i)
         if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) debuts.push_back(i);

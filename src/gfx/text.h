@@ -11,9 +11,13 @@
 
 namespace gfx {
 
+// A text is the program's own, written in French and shown in the language
+// in force, unless `tel_quel`: what the user wrote (a lesson's title, a
+// caption, a file name) is shown as written.
 struct Font {
     int size = 13;
     bool bold = false;
+    bool tel_quel = false;
     bool operator==(const Font&) const = default;
 };
 
@@ -52,16 +56,33 @@ void draw_text_centre_x(Image& dst, const Font& f, const std::string& text, int 
 
 // The text, or, when it is wider than largeur, its start and its end around
 // "…": a long path keeps its first folders and its file name. With
-// `au_milieu` false, its start and "…": a sentence keeps its beginning.
+// `au_milieu` false, its start and "…": a sentence keeps its beginning. A
+// shortened text is cut in the language in force.
 std::string raccourcir(const Font& f, const std::string& text, int largeur, bool au_milieu = true);
 
 // Turned a quarter counter-clockwise (read bottom to top), its top-left corner at (x, y).
 void draw_text_vertical(Image& dst, const Font& f, const std::string& text, int x, int y, Couleur c);
 
-// Every string the draw_text calls put on an image, with its font, for
-// tests that read what a scene shows and how large; nullptr (the default)
-// records nothing.
-using TextObserver = std::function<void(const std::string& text, int x, int y, const Font& f)>;
+// The room a text is drawn in (a button, a slider, a tile, a window): while
+// a Salle lives, every text drawn is reported with it to the observer, the
+// innermost when rooms nest, so that a test can tell a text (in any
+// language) that overflows the box made for it.
+class Salle {
+public:
+    explicit Salle(const Rect& r);
+    ~Salle();
+    Salle(const Salle&) = delete;
+    Salle& operator=(const Salle&) = delete;
+
+private:
+    const Rect* englobante_;
+    Rect r_;
+};
+
+// Every string the draw_text calls put on an image, with its font and its
+// room (the image it is drawn on, outside any), for tests that read what a
+// scene shows and how large; nullptr (the default) records nothing.
+using TextObserver = std::function<void(const std::string& text, int x, int y, const Font& f, const Rect& salle)>;
 void set_text_observer(TextObserver observer);
 
 // Closes every opened size and drops every rendered text: the layout's

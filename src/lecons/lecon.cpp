@@ -7,13 +7,41 @@
 #include <sstream>
 #include <toml++/toml.h>
 
+#include "core/langue.h"
+
 namespace lecons {
 
 namespace {
 
-[[noreturn]] void erreur(const std::string& fichier, int ligne, const std::string& quoi) {
-    throw ErreurLecon(fichier + (ligne > 0 ? ", ligne " + std::to_string(ligne) : "") + " : " + quoi, ligne);
+// Each "{}" of the model replaced, in order, by the next value.
+std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+    std::string out;
+    auto v = valeurs.begin();
+    std::size_t debut = 0;
+    for (std::size_t i = modele.find("{}"); i != std::string_view::npos; i = modele.find("{}", debut)) {
+        out += modele.substr(debut, i - debut);
+        if (v != valeurs.end()) out += *v++;
+        debut = i + 2;
+    }
+    return out += modele.substr(debut);
 }
+
+// The messages of one file's reading, in the language `traduire` gives
+// (French without it).
+struct Messages {
+    const std::string& fichier;
+    Traduire traduire;
+
+    const char* tr(const char* francais) const { return traduire ? traduire(francais) : francais; }
+    // "lecon.poutrix, ligne 7 : <quoi>", or without the line for the whole file.
+    [[noreturn]] void erreur(int ligne, const char* modele,
+                             std::initializer_list<std::string_view> valeurs = {}) const {
+        const std::string quoi = remplir(tr(modele), valeurs);
+        throw ErreurLecon(ligne > 0 ? remplir(tr("{}, ligne {} : {}"), {fichier, std::to_string(ligne), quoi})
+                                    : fichier + tr(" : ") + quoi,
+                          ligne);
+    }
+};
 
 int ligne_de(const toml::node& n) { return int(n.source().begin.line); }
 
@@ -37,53 +65,54 @@ bool texte_lisible(const std::string& t) {
     return true;
 }
 
-std::string texte(const toml::table& t, const char* cle, const std::string& fichier, bool requis) {
+std::string texte(const toml::table& t, const char* cle, const Messages& m, bool requis) {
     const toml::node* n = t.get(cle);
     if (!n) {
-        if (requis) erreur(fichier, ligne_de(t), std::string("il manque « ") + cle + " »");
+        if (requis) m.erreur(ligne_de(t), N_("il manque « {} »"), {cle});
         return "";
     }
-    if (!n->is_string()) erreur(fichier, ligne_de(*n), std::string("« ") + cle + " » doit être un texte entre guillemets");
+    if (!n->is_string()) m.erreur(ligne_de(*n), N_("« {} » doit être un texte entre guillemets"), {cle});
     return n->as_string()->get();
 }
 
 }  // namespace
 
 Lecon lire(const std::string& contenu, const std::string& fichier,
-           const std::function<bool(const std::string&)>& scene_connue) {
-    if (contenu.size() > TAILLE_MAX) erreur(fichier, 0, "fichier trop grand pour une leçon (plus de 1 Mo)");
-    if (!texte_lisible(contenu)) erreur(fichier, 0, "ce n'est pas un texte de leçon (fichier binaire ou tronqué)");
+           const std::function<bool(const std::string&)>& scene_connue, Traduire traduire) {
+    const Messages m{fichier, traduire};
+    if (contenu.size() > TAILLE_MAX) m.erreur(0, N_("fichier trop grand pour une leçon (plus de 1 Mo)"));
+    if (!texte_lisible(contenu)) m.erreur(0, N_("ce n'est pas un texte de leçon (fichier binaire ou tronqué)"));
     toml::table racine;
     try {
         racine = toml::parse(contenu, fichier);
     } catch (const toml::parse_error& e) {
-        // toml++ explains in English: the place says enough to a French reader.
-        erreur(fichier, int(e.source().begin.line),
-               "texte mal formé à la colonne " + std::to_string(e.source().begin.column) +
-                   " (guillemet, crochet ou signe = manquant ?)");
+        // toml++ explains in English only: the place and a hint say enough in any language.
+        m.erreur(int(e.source().begin.line),
+                 N_("texte mal formé à la colonne {} (guillemet, crochet ou signe = manquant ?)"),
+                 {std::to_string(e.source().begin.column)});
     }
     const toml::node* format = racine.get("format");
-    if (!format) erreur(fichier, 0, "il manque « format » : ce n'est pas une leçon de Poutrix");
-    if (!format->is_integer()) erreur(fichier, ligne_de(*format), "« format » doit être un nombre entier");
+    if (!format) m.erreur(0, N_("il manque « format » : ce n'est pas une leçon de Poutrix"));
+    if (!format->is_integer()) m.erreur(ligne_de(*format), N_("« format » doit être un nombre entier"));
     const std::int64_t version = format->as_integer()->get();
     if (version > VERSION_FORMAT)
-        erreur(fichier, ligne_de(*format),
-               "leçon écrite par une version plus récente de Poutrix (format " + std::to_string(version) + ")");
-    if (version < 1) erreur(fichier, ligne_de(*format), "format " + std::to_string(version) + " inconnu");
+        m.erreur(ligne_de(*format), N_("leçon écrite par une version plus récente de Poutrix (format {})"),
+                 {std::to_string(version)});
+    if (version < 1) m.erreur(ligne_de(*format), N_("format {} inconnu"), {std::to_string(version)});
     Lecon l;
-    l.titre = texte(racine, "titre", fichier, true);
+    l.titre = texte(racine, "titre", m, true);
     const toml::node* vues = racine.get("vue");
     if (!vues) return l;
-    if (!vues->is_array_of_tables()) erreur(fichier, ligne_de(*vues), "les vues s'écrivent [[vue]]");
+    if (!vues->is_array_of_tables()) m.erreur(ligne_de(*vues), N_("les vues s'écrivent [[vue]]"));
     for (const toml::node& n : *vues->as_array()) {
         const toml::table& t = *n.as_table();
         Vue v;
-        v.scene = texte(t, "scene", fichier, true);
+        v.scene = texte(t, "scene", m, true);
         if (scene_connue && !scene_connue(v.scene))
-            erreur(fichier, ligne_de(*t.get("scene")), "scène inconnue « " + v.scene + " »");
-        v.legende = texte(t, "legende", fichier, false);
+            m.erreur(ligne_de(*t.get("scene")), N_("scène inconnue « {} »"), {v.scene});
+        v.legende = texte(t, "legende", m, false);
         if (const toml::node* r = t.get("reglages")) {
-            if (!r->is_table()) erreur(fichier, ligne_de(*r), "les réglages s'écrivent [vue.reglages]");
+            if (!r->is_table()) m.erreur(ligne_de(*r), N_("les réglages s'écrivent [vue.reglages]"));
             // In the file's order, which toml++'s table does not keep.
             std::vector<std::pair<std::pair<int, int>, const toml::key*>> ordre;
             for (const auto& [cle, valeur] : *r->as_table())
@@ -95,7 +124,8 @@ Lecon lire(const std::string& contenu, const std::string& fichier,
                 const toml::node& valeur = *r->as_table()->get(cle.str());
                 const std::string nom(cle.str());
                 if (const auto* x = valeur.as_floating_point()) {
-                    if (!std::isfinite(x->get())) erreur(fichier, ligne_de(valeur), "« " + nom + " » n'est pas un nombre fini");
+                    if (!std::isfinite(x->get()))
+                        m.erreur(ligne_de(valeur), N_("« {} » n'est pas un nombre fini"), {nom});
                     v.reglages.push_back({nom, x->get()});
                 } else if (const auto* i = valeur.as_integer()) {
                     v.reglages.push_back({nom, double(i->get())});
@@ -104,7 +134,7 @@ Lecon lire(const std::string& contenu, const std::string& fichier,
                 } else if (const auto* s = valeur.as_string()) {
                     v.reglages.push_back({nom, s->get()});
                 } else {
-                    erreur(fichier, ligne_de(valeur), "« " + nom + " » doit être un nombre, true/false ou un texte");
+                    m.erreur(ligne_de(valeur), N_("« {} » doit être un nombre, true/false ou un texte"), {nom});
                 }
             }
         }

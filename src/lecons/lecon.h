@@ -53,10 +53,15 @@ struct ErreurLecon : std::runtime_error {
     int ligne;  // 0: the whole file
 };
 
+// Puts a message's French text in the language in force: the program gives
+// core::tr; without it the messages stay French. The lessons' layer reads
+// no catalogue itself.
+using Traduire = const char* (*)(const char* francais);
+
 // The lesson a file's text holds; `fichier` names it in the messages. A view
 // of a scene `scene_connue` does not know is refused too, by its line.
 Lecon lire(const std::string& texte, const std::string& fichier,
-           const std::function<bool(const std::string&)>& scene_connue = {});
+           const std::function<bool(const std::string&)>& scene_connue = {}, Traduire traduire = nullptr);
 // Its text, which lire reads back to the same lesson.
 std::string ecrire(const Lecon& lecon);
 

@@ -8,15 +8,18 @@
 #include <string>
 #include <utility>
 
+#include "core/langue.h"
 #include "lecons/lecon.h"
 
 namespace lecons {
 
 class LeconOuverte {
 public:
-    static constexpr const char* TITRE_NEUF = "Nouvelle leçon";
+    // A new lesson's title, in French: the program gives it in the language
+    // in force (its file keeps the title it was given).
+    static constexpr const char* TITRE_NEUF = N_("Nouvelle leçon");
 
-    LeconOuverte() { lecon_.titre = TITRE_NEUF; }
+    explicit LeconOuverte(std::string titre = TITRE_NEUF) { lecon_.titre = std::move(titre); }
 
     const Lecon& lecon() const { return lecon_; }
     const std::string& chemin() const { return chemin_; }

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/langue.h"
+
 namespace mechanics {
 
 const char* cle(IdForme f) {
@@ -38,10 +40,10 @@ double fibre_extreme(IdForme f, const Dimensions& d) {
 }
 
 const std::array<DescriptionMateriau, 4>& materiaux() {
-    static const std::array<DescriptionMateriau, 4> m{{{IdMateriau::Acier, "Acier", {210000, 7850, RE_ACIER_S235}},
-                                                       {IdMateriau::Aluminium, "Aluminium", {69000, 2700, 240}},
-                                                       {IdMateriau::Chene, "Chêne", {12000, 750, 30}},
-                                                       {IdMateriau::Titane, "Titane", {115000, 4500, 275}}}};
+    static const std::array<DescriptionMateriau, 4> m{{{IdMateriau::Acier, N_("Acier"), {210000, 7850, RE_ACIER_S235}},
+                                                       {IdMateriau::Aluminium, N_("Aluminium"), {69000, 2700, 240}},
+                                                       {IdMateriau::Chene, N_("Chêne"), {12000, 750, 30}},
+                                                       {IdMateriau::Titane, N_("Titane"), {115000, 4500, 275}}}};
     return m;
 }
 

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "core/langue.h"
 #include "scenes/accueil/page_accueil.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
@@ -34,13 +35,15 @@ std::vector<ChargeDecrite> charges_deux_appuis() {
         return widgets::DescriptionCurseur{nom, 0, 5000, depart, ratio, unite};
     };
     return {
-        {T::Ponctuelle, "Effort 1", false, curseur("Position", 500, 0.5, "mm"), curseur("Intensité", 2000, {}, "N"),
-         palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_ROSE, palette::ZONE_ROSE, "Effort 1",
-         "Effort 1", "F1"},
-        {T::Ponctuelle, "Effort 2", true, curseur("Position", 250, 0.25, "mm"), curseur("Intensité", 1500, {}, "N"),
-         palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE, palette::ZONE_VERTE, "+ Effort 2", "Effort 2", "F2"},
-        {T::Uniforme, "Effort réparti", true, {}, curseur("Résultante", 2500, {}, "N"), palette::CHARGE_REPARTIE, 3,
-         palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE, "+ Effort réparti", "Réparti", "Q"},
+        {T::Ponctuelle, N_("Effort 1"), false, curseur(N_("Position"), 500, 0.5, "mm"),
+         curseur(N_("Intensité"), 2000, {}, "N"), palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_ROSE,
+         palette::ZONE_ROSE, N_("Effort 1"), N_("Effort 1"), "F1"},
+        {T::Ponctuelle, N_("Effort 2"), true, curseur(N_("Position"), 250, 0.25, "mm"),
+         curseur(N_("Intensité"), 1500, {}, "N"), palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE,
+         palette::ZONE_VERTE, N_("+ Effort 2"), N_("Effort 2"), "F2"},
+        {T::Uniforme, N_("Effort réparti"), true, {}, curseur(N_("Résultante"), 2500, {}, "N"),
+         palette::CHARGE_REPARTIE, 3, palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE,
+         N_("+ Effort réparti"), N_("Réparti"), "Q"},
     };
 }
 
@@ -52,31 +55,31 @@ using Zero = Diagramme::Zero;
 // A clamp at the left end, a point load, a choice of material.
 const DescriptionCas CONSOLE{
     .presentation = Presentation::Console,
-    .nom = "Encastrée",
+    .nom = N_("Encastrée"),
     .appuis = {{TypeAppui::Encastrement, 0}},
-    .charges = {{ChargeDecrite::Type::Ponctuelle, nullptr, false, {"Position", 0, 5000, 2500, 0.8, "mm"},
-                 {"Intensité", 0, 1000, 500, {}, "N"}, palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_BLEUE,
-                 palette::ZONE_BLEUE, "Effort", "Effort", "F"}},
+    .charges = {{ChargeDecrite::Type::Ponctuelle, nullptr, false, {N_("Position"), 0, 5000, 2500, 0.8, "mm"},
+                 {N_("Intensité"), 0, 1000, 500, {}, "N"}, palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_BLEUE,
+                 palette::ZONE_BLEUE, N_("Effort"), N_("Effort"), "F"}},
     .diagrammes = {Zero::Haut, Zero::Haut, 750, 2'500'000, false, true, 17},
-    .longueur = widgets::DescriptionCurseur{"Longueur poutre", 100, 5000, 2500, {}, "mm"},
+    .longueur = widgets::DescriptionCurseur{N_("Longueur poutre"), 100, 5000, 2500, {}, "mm"},
 };
 
 const DescriptionCas BI_ROT{
-    .nom = "Bi-Rotulée",
+    .nom = N_("Bi-Rotulée"),
     .appuis = APPUIS_BI_ROT,
     .charges = charges_deux_appuis(),
     .option = DescriptionCas::Option::Detail,
-    .titre_option = "Détail des efforts",
+    .titre_option = N_("Détail des efforts"),
     .diagrammes = {Zero::Milieu, Zero::Bas, 4000, 1'500'000, true, false, 3},
 };
 
 const DescriptionCas BI_ENC{
-    .nom = "Bi-Encastrée",
+    .nom = N_("Bi-Encastrée"),
     .appuis = {{TypeAppui::Encastrement, 0}, {TypeAppui::Encastrement, 1}},
     .charges = charges_deux_appuis(),
     .option = DescriptionCas::Option::Comparaison,
-    .titre_option = "Comparaison bi-rotulé",
-    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, "Bi-Rotulée", "Bi-Rotulée"},
+    .titre_option = N_("Comparaison bi-rotulé"),
+    .comparaison = ComparaisonDecrite{APPUIS_BI_ROT, N_("Bi-Rotulée"), N_("Bi-Rotulée")},
     .diagrammes = {Zero::Milieu, Zero::Milieu, 2000, 500'000, true, false, 3},
 };
 
@@ -84,17 +87,17 @@ const DescriptionCas BI_ENC{
 // a roller at L), a third support behind its toggle; the comparison makes
 // every support a pin where it stands.
 const DescriptionCas AU_CHOIX{
-    .nom = "Appuis au choix",
+    .nom = N_("Appuis au choix"),
     .appuis = {},
     .charges = charges_deux_appuis(),
     .option = DescriptionCas::Option::Comparaison,
-    .titre_option = "Comparaison rotules",
-    .comparaison = ComparaisonDecrite{{}, "Rotules", "Rotules", true},
+    .titre_option = N_("Comparaison rotules"),
+    .comparaison = ComparaisonDecrite{{}, N_("Rotules"), N_("Rotules"), true},
     .diagrammes = {Zero::Milieu, Zero::Milieu, 2000, 500'000, true, false, 3},
     .appuis_reglables = {{TypeAppui::Encastrement, 0, false},
                          {TypeAppui::AppuiSimple, 1, false},
                          {TypeAppui::AppuiSimple, 0.5, true}},
-    .titre_detail = "Détail des efforts",
+    .titre_detail = N_("Détail des efforts"),
 };
 
 // A continuous beam: the third support on at mid-span, every support a pin or a roller.
@@ -153,7 +156,7 @@ const Mode DEPART_SANS_BANC{"", Mode::Capture | Mode::Documentation, nullptr};
 const std::vector<EntreeCatalogue>& catalogue() {
     static const std::vector<EntreeCatalogue> c{
         {IdScene::Accueil, "accueil", "", "", 0, fabriquer<PageAccueil>, {DEPART}},
-        {IdScene::Section, "section", "Section", "section.png", 0, fabriquer<Section>,
+        {IdScene::Section, "section", N_("Section"), "section.png", 0, fabriquer<Section>,
          {DEPART,
           {"x-1200", Mode::Documentation, section_x_1200},
           {"au-dela", Mode::Capture, section_affichage<false, false, 2200, 0, 1500>},
@@ -166,15 +169,15 @@ const std::vector<EntreeCatalogue>& catalogue() {
           {"petites", Mode::Capture, section_etat<2500, 1100, 1200, 1000, 1000, 400, 200>},
           {"cisaillement-faible", Mode::Capture, section_etat<5000, 0, 5000, 5000, 10000, 500, 500>},
           {"comprimee", Mode::Capture | Mode::Documentation, section_etat<2500, 2300, 2500, -2000, -10000, 400, 200, true>}}},
-        {IdScene::Console, "consol", "Encastrée", "poutre_console.png", 0, fabriquer<ScenePoutre>,
+        {IdScene::Console, "consol", N_("Encastrée"), "poutre_console.png", 0, fabriquer<ScenePoutre>,
          {DEPART, {"tube-rond", Mode::Documentation, tube_rond}}, &CONSOLE},
-        {IdScene::BiRot, "bi_rot", "Bi-Rotulée", "logo_bi_rot.png", -16, fabriquer<ScenePoutre>,
+        {IdScene::BiRot, "bi_rot", N_("Bi-Rotulée"), "logo_bi_rot.png", -16, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"detail", TOUT, toutes_charges<true>}},
          &BI_ROT},
-        {IdScene::BiEnc, "bi_enc", "Bi-Encastrée", "bi_encastree.png", -9, fabriquer<ScenePoutre>,
+        {IdScene::BiEnc, "bi_enc", N_("Bi-Encastrée"), "bi_encastree.png", -9, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"charges", Mode::Banc, toutes_charges<false>}, {"comparaison", TOUT, toutes_charges<true>}},
          &BI_ENC},
-        {IdScene::AuChoix, "appuis", "Appuis au choix", "appuis_au_choix.png", -14, fabriquer<ScenePoutre>,
+        {IdScene::AuChoix, "appuis", N_("Appuis au choix"), "appuis_au_choix.png", -14, fabriquer<ScenePoutre>,
          {DEPART_SANS_BANC, {"continue", TOUT, continue_}, {"comparaison", Mode::Capture, toutes_charges<true>}},
          &AU_CHOIX},
     };

@@ -95,8 +95,9 @@ ChampTexte::Issue ChampTexte::handle_event(const SDL_Event& e) {
     }
 }
 
-void ChampTexte::draw(gfx::Image& surface, const gfx::Rect& r, const gfx::Font& f) const {
+void ChampTexte::draw(gfx::Image& surface, const gfx::Rect& r, const gfx::Font& police) const {
     const double u = core::u();
+    const gfx::Font f{police.size, police.bold, true};  // what is typed shows as typed
     gfx::fill_rect(surface, r, core::palette::BLANC);
     gfx::stroke_rounded_rect(surface, r, plein() ? core::palette::FERMER : core::palette::BORDURE_ACTIVE, int(3 * u),
                              std::max(1, int(2 * u)));

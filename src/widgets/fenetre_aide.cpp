@@ -3,35 +3,37 @@
 
 #include <algorithm>
 
+#include "core/langue.h"
+
 namespace widgets {
 
 std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
     const std::string pages = tuiles > 1 ? "Alt+1 … Alt+" + std::to_string(std::min<std::size_t>(tuiles, 9)) + ", Alt+0"
                                          : tuiles == 1 ? "Alt+1, Alt+0" : "Alt+0";
     return {
-        {"", "Clavier"},
-        {"Tab, Maj+Tab", "passer à la commande suivante, précédente"},
-        {"← → ↓ ↑", "régler le curseur d'un pas (1 % de sa plage)"},
-        {"Maj+flèche, Pg préc./suiv.", "dix pas (Pg préc./suiv. : sans leçon ouverte)"},
-        {"Début, Fin", "valeur minimale, maximale"},
-        {"Entrée", "saisir une valeur exacte (Entrée valide, Échap annule)"},
-        {"Ctrl+Entrée", "valeur préréglée ; Retour arrière : valeur de départ"},
-        {"Ctrl+flèche", "garder les proportions (longueur et positions, hauteur et largeur)"},
-        {"Espace, Entrée", "activer un bouton, une case, un cas de charge"},
-        {pages, "aller à un cas de charge, à l'accueil"},
-        {"Pg suiv., Pg préc.", "vue suivante de la leçon ; sans leçon, cas suivant"},
-        {"B, point", "écran noir, et retour à l'image"},
-        {"F5, Échap", "mode présentation (↓ ↑ : réglage, ← → : valeur), en sortir"},
-        {"F11, Échap", "plein écran, en sortir"},
-        {"Ctrl+S", "enregistrer l'image dans le dossier Images"},
-        {"Inser", "ajouter la vue affichée à la leçon"},
-        {"Ctrl+L, Ctrl+O, Ctrl+Maj+S", "montrer la leçon, ouvrir une leçon, l'enregistrer sous"},
-        {"Ctrl+Q, Ctrl+W", "quitter"},
-        {"F1, Échap", "ouvrir, fermer cette aide"},
-        {"", "Souris"},
-        {"Clic, glisser", "régler un curseur ; Ctrl+glisser garde les proportions"},
-        {"Double clic", "valeur de départ ; avec Ctrl : valeur préréglée"},
-        {"Clic droit", "saisir une valeur exacte"},
+        {"", N_("Clavier")},
+        {N_("Tab, Maj+Tab"), N_("passer à la commande suivante, précédente")},
+        {"← → ↓ ↑", N_("régler le curseur d'un pas (1 % de sa plage)")},
+        {N_("Maj+flèche, Pg préc./suiv."), N_("dix pas (Pg préc./suiv. : sans leçon ouverte)")},
+        {N_("Début, Fin"), N_("valeur minimale, maximale")},
+        {N_("Entrée"), N_("saisir une valeur exacte (Entrée valide, Échap annule)")},
+        {N_("Ctrl+Entrée"), N_("valeur préréglée ; Retour arrière : valeur de départ")},
+        {N_("Ctrl+flèche"), N_("garder les proportions (longueur et positions, hauteur et largeur)")},
+        {N_("Espace, Entrée"), N_("activer un bouton, une case, un cas de charge")},
+        {pages, N_("aller à un cas de charge, à l'accueil")},
+        {N_("Pg suiv., Pg préc."), N_("vue suivante de la leçon ; sans leçon, cas suivant")},
+        {N_("B, point"), N_("écran noir, et retour à l'image")},
+        {N_("F5, Échap"), N_("mode présentation (↓ ↑ : réglage, ← → : valeur), en sortir")},
+        {N_("F11, Échap"), N_("plein écran, en sortir")},
+        {"Ctrl+S", N_("enregistrer l'image dans le dossier Images")},
+        {N_("Inser"), N_("ajouter la vue affichée à la leçon")},
+        {N_("Ctrl+L, Ctrl+O, Ctrl+Maj+S"), N_("montrer la leçon, ouvrir une leçon, l'enregistrer sous")},
+        {"Ctrl+Q, Ctrl+W", N_("quitter")},
+        {N_("F1, Échap"), N_("ouvrir, fermer cette aide")},
+        {"", N_("Souris")},
+        {N_("Clic, glisser"), N_("régler un curseur ; Ctrl+glisser garde les proportions")},
+        {N_("Double clic"), N_("valeur de départ ; avec Ctrl : valeur préréglée")},
+        {N_("Clic droit"), N_("saisir une valeur exacte")},
     };
 }
 

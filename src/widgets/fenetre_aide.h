@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "gfx/image.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
@@ -20,7 +21,7 @@ namespace widgets {
 
 class FenetreAide {
 public:
-    static constexpr const char* TITRE = "Clavier et souris";
+    static constexpr const char* TITRE = N_("Clavier et souris");
 
     // Laid out at the present unit; the menu's tiles say which Alt+digits
     // open a page. The menu must outlive the panel.

@@ -25,14 +25,15 @@ FenetreInfo::FenetreInfo() : url_lien(core::url_lien) {
     _font_fermer = gfx::Font{int(18 * up), true};
     lignes_texte = {
         "Poutrix",
-        "Application de visualisation de cas de chargement en",
-        "résistance des matériaux.",
+        // The sentence on two lines, each a text of the catalogue.
+        N_("Application de visualisation de cas de chargement en"),
+        N_("résistance des matériaux."),
         "",
-        "Développé par : l'équipe Poutrix",
+        N_("Développé par : l'équipe Poutrix"),
         "   " + url_lien,
         "",
-        "Version : 1.0",
-        "Réalisé en C++ avec SDL2",
+        N_("Version : 1.0"),
+        N_("Réalisé en C++ avec SDL2"),
     };
     ouvrir_url = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
 }
@@ -65,7 +66,7 @@ void FenetreInfo::draw(gfx::Image& surface) const {
     const int rayon = int(10 * up);
     gfx::draw_panel(surface, rect_fenetre, COULEUR_FOND, COULEUR_BORDURE, rayon, 2);
 
-    gfx::draw_text_centre_x(surface, _font_titre, "À propos", rect_fenetre.centerx(), rect_fenetre.y + int(20 * up),
+    gfx::draw_text_centre_x(surface, _font_titre, N_("À propos"), rect_fenetre.centerx(), rect_fenetre.y + int(20 * up),
                             COULEUR_TEXTE);
     int y = rect_fenetre.y + int(60 * up);
     for (const std::string& ligne : lignes_texte) {
@@ -76,7 +77,7 @@ void FenetreInfo::draw(gfx::Image& surface) const {
     const int r3 = int(3 * up);
     gfx::draw_panel(surface, rect_lien, _est_survole_lien() ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON,
                     COULEUR_BOUTON_BORDURE, r3, 2);
-    gfx::draw_text_centre(surface, _font_texte, "Sourcelia du projet", rect_lien, COULEUR_TEXTE);
+    gfx::draw_text_centre(surface, _font_texte, N_("Sourcelia du projet"), rect_lien, COULEUR_TEXTE);
     const bool sur_aide = rect_aide.contains(input().mouse_x, input().mouse_y);
     gfx::draw_panel(surface, rect_aide, sur_aide ? COULEUR_BOUTON_SURVOL : COULEUR_BOUTON, COULEUR_BOUTON_BORDURE, r3, 2);
     gfx::draw_text_centre(surface, _font_texte, TEXTE_AIDE, rect_aide, COULEUR_TEXTE);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "gfx/image.h"
 #include "gfx/text.h"
 
@@ -39,8 +40,8 @@ public:
     void draw(gfx::Image& surface) const;
 
     bool ouverte = false;
-    static constexpr const char* TEXTE_AIDE = "Clavier et souris (F1)";
-    static constexpr const char* TEXTE_LECONS = "Leçons (Ctrl+O)";
+    static constexpr const char* TEXTE_AIDE = N_("Clavier et souris (F1)");
+    static constexpr const char* TEXTE_LECONS = N_("Leçons (Ctrl+O)");
     gfx::Rect rect_fenetre, rect_fermer, rect_lien, rect_aide, rect_lecons;
     gfx::Font _font_titre, _font_texte, _font_fermer;
     std::string url_lien;

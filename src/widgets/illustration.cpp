@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "gfx/png.h"
 
 namespace widgets {
@@ -33,7 +34,7 @@ gfx::Image charger(const std::string& path, bool scaled) {
     try {
         return gfx::smooth_scale(img, int(img.width() * up), int(img.height() * up));
     } catch (const std::bad_alloc&) {
-        throw gfx::ResourceError("Mémoire insuffisante pour l'image : " + path);
+        throw gfx::ResourceError(core::trf("Mémoire insuffisante pour l'image : {}", {path}));
     }
 }
 }  // namespace

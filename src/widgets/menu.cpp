@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/langue.h"
 #include "gfx/raster.h"
 #include "gfx/text.h"
 #include "widgets/illustration.h"
@@ -22,12 +23,12 @@ Menu::Menu(Navigator& manager_, Carte carte_, Variante variante, std::optional<s
     // "Présentation", "Leçon" and "Menu", the three in a tile's height.
     const double h_pied = std::floor((s.HAUTEUR_BOUTON - 16 * up) / 3);
     const gfx::PointF taille_pied{largeur - 2 * M, h_pied};
-    btn_retour = std::make_unique<Bouton>("Menu", gfx::PointF{2 * M, rect_menu.bottom() - h_pied - 16 * up},
+    btn_retour = std::make_unique<Bouton>(N_("Menu"), gfx::PointF{2 * M, rect_menu.bottom() - h_pied - 16 * up},
                                           taille_pied, groupe_retour);
-    btn_lecon = std::make_unique<Bouton>("Leçon", gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 8 * up}, taille_pied,
-                                         groupe_lecon);
+    btn_lecon = std::make_unique<Bouton>(N_("Leçon"), gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 8 * up},
+                                         taille_pied, groupe_lecon);
     btn_presentation = std::make_unique<Bouton>(
-        "Présentation", gfx::PointF{2 * M, btn_lecon->pos.y - h_pied - 8 * up}, taille_pied, groupe_presentation);
+        N_("Présentation"), gfx::PointF{2 * M, btn_lecon->pos.y - h_pied - 8 * up}, taille_pied, groupe_presentation);
 
     // The tiles start under the title and must end above "Menu", or above
     // the panel's foot on the home page; when they would not, they share
@@ -97,8 +98,8 @@ void Menu::draw(gfx::Image& surface) const {
     gfx::draw_panel(surface, p.rect, C_FOND_MENU, C_BORDURE_MENU, p.rayon);
 
     const int cx = rect_menu.centerx();
-    gfx::draw_text_centre_x(surface, _font_titre, "Cas de ", cx, int(rect_menu.y + 2 * M), C_TEXTE);
-    gfx::draw_text_centre_x(surface, _font_titre, "Chargement", cx, int(rect_menu.y + 5 * M), C_TEXTE);
+    gfx::draw_text_centre_x(surface, _font_titre, N_("Cas de "), cx, int(rect_menu.y + 2 * M), C_TEXTE);
+    gfx::draw_text_centre_x(surface, _font_titre, N_("Chargement"), cx, int(rect_menu.y + 5 * M), C_TEXTE);
 
     for (const auto& [b, cle] : boutons_scenes) b->draw(surface);
 
@@ -107,9 +108,14 @@ void Menu::draw(gfx::Image& surface) const {
     const double pas_titres = hauteur_tuile + 12 * up;
     for (std::size_t i = 0; i < carte.tuiles.size(); ++i) {
         const std::string& titre = carte.tuiles[i].titre;
-        const int w = gfx::text_size(_font_titre, titre).x;
-        gfx::draw_text(surface, _font_titre, titre, int(rect_menu.right() - w - 2 * M), int(6 * M + pas_titres * (1 + i)),
-                       C_TEXTE);
+        // A title wider than its tile (a language that says it longer) is
+        // drawn smaller, its foot where the full size's would be.
+        gfx::Font f = _font_titre;
+        const int place = int(rect_menu.w - 4 * M);
+        while (f.size > 8 && gfx::text_size(f, titre).x > place) --f.size;
+        const gfx::Point t = gfx::text_size(f, titre);
+        const int y = int(6 * M + pas_titres * (1 + i)) + gfx::text_size(_font_titre, titre).y - t.y;
+        gfx::draw_text(surface, f, titre, int(rect_menu.right() - t.x - 2 * M), y, C_TEXTE);
     }
 
     if (!afficher_retour) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scenes/accueil/page_accueil.h"
 
+#include "core/langue.h"
+
 #include "widgets/illustration.h"
 #include "widgets/input_state.h"
 
@@ -19,7 +21,8 @@ SDL_Event clic(const gfx::Rect& r) {
 }  // namespace
 
 PageAccueil::PageAccueil(const Contexte& c)
-    : image_tuto(widgets::load_illustration_seule("tuto.png")),
+    // The tutorial is a picture with its texts: one for each language.
+    : image_tuto(widgets::load_illustration_seule(core::langue() == core::Langue::Anglais ? "tuto-en.png" : "tuto.png")),
       menu(c.manager, c.carte, widgets::Menu::Variante::Accueil) {
     const core::Settings& s = core::settings();
     const double up = s.unit_pixel;
@@ -126,8 +129,8 @@ void PageAccueil::draw(gfx::Image& surface) const {
         gfx::draw_text_centre(surface, _font_titre, texte, gfx::Rect(rect_zone.x, y_centre, rect_zone.w, 0),
                               core::COULEUR_TEXTE);
     };
-    ligne("Bienvenue sur Poutrix", rect_zone.y + rect_zone.h / 10);
-    ligne("\u2014 Veuillez choisir un cas de chargement \u2014", rect_zone.y + int(1.5 * rect_zone.h) / 10);
+    ligne(N_("Bienvenue sur Poutrix"), rect_zone.y + rect_zone.h / 10);
+    ligne(N_("— Veuillez choisir un cas de chargement —"), rect_zone.y + int(1.5 * rect_zone.h) / 10);
 
     const int cy = rect_zone.centery();
     gfx::copy_opaque(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,

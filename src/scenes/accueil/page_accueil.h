@@ -2,6 +2,7 @@
 #pragma once
 // The home page: the wide illustrated menu, the welcome text, the tutorial
 // picture and the "?" button of the modal information window.
+#include "core/langue.h"
 #include "scenes/commun/scene_base.h"
 #include "widgets/fenetre_info.h"
 #include "widgets/menu.h"
@@ -31,7 +32,7 @@ public:
     bool clavier(const SDL_Event& e) override;
     // The window's buttons while it shows, else the tiles and "?".
     std::vector<widgets::Cible> _cibles() override;
-    static constexpr const char* TEXTE_F1 = "F1 : clavier et souris";
+    static constexpr const char* TEXTE_F1 = N_("F1 : clavier et souris");
 
     gfx::Font _font_titre, _font_bouton_info;
     gfx::Image image_tuto;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "scenes/commun/graphes.h"
 
 namespace scenes {
@@ -76,7 +77,8 @@ widgets::Cible SceneBase::cible(widgets::Bouton& b, std::function<void()> active
     if (!activer) activer = [&b] { b._activer(); };
     widgets::Cible c{&b, b._rect(b.actif), nullptr, {}, std::move(activer)};
     c.nom = groupe.empty() ? b.nom : std::move(groupe);
-    c.etat = [&b] { return b.actif ? b.nom + " (choisi)" : b.nom; };
+    // The state is composed here: the name in the language in force, then the mark.
+    c.etat = [&b] { return b.actif ? core::trf("{} (choisi)", {core::tr(b.nom.c_str())}) : b.nom; };
     return c;
 }
 
@@ -85,7 +87,7 @@ widgets::Cible SceneBase::cible(bool& interrupteur, const gfx::Rect& carre, gfx:
     widgets::Cible c{&interrupteur, _zone_toggle(carre, titre, texte, font), nullptr, {},
                      [&interrupteur] { interrupteur = !interrupteur; }};
     c.nom = texte;
-    c.etat = [&interrupteur] { return std::string(interrupteur ? "oui" : "non"); };
+    c.etat = [&interrupteur] { return std::string(interrupteur ? N_("oui") : N_("non")); };
     return c;
 }
 

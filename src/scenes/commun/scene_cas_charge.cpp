@@ -288,7 +288,7 @@ std::string SceneCasCharge::texte_sigma(double sigma) { return gfx::significatif
 
 std::string SceneCasCharge::texte_amplification(double facteur) {
     // Three significant digits, written as every number is (12 300, 1600, 17,3).
-    if (!(facteur > 0) || !std::isfinite(facteur)) return "déformée × 1";
+    if (!(facteur > 0) || !std::isfinite(facteur)) return core::tr("déformée × ") + std::string("1");
     return core::tr("déformée × ") + gfx::significatifs(facteur, 3);
 }
 
@@ -301,7 +301,7 @@ Etiquette SceneCasCharge::_etiquette_amplification(const gfx::Rect& G, double fa
 }
 
 void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTorseurs& p) const {
-    if (p.titres) _draw_texte_centre(surface, "Diagramme des efforts intérieurs", p.titre, p.titre.y, _font_titre);
+    if (p.titres) _draw_texte_centre(surface, N_("Diagramme des efforts intérieurs"), p.titre, p.titre.y, _font_titre);
     _draw_zone(surface, p.graphe_1);
     _draw_zone(surface, p.graphe_2);
     // A legend wider than its place left of the graphs stands further left.
@@ -310,10 +310,10 @@ void SceneCasCharge::_draw_panneau_torseurs(gfx::Image& surface, const PanneauTo
         pos.x = std::min(pos.x, graphe.x - large - 1);
         _draw_legende_vertical(surface, pos, texte, _font_legende);
     };
-    legende(p.legende_1, p.graphe_1, "Effort tranchant");
-    legende(p.legende_2, p.graphe_2, "Moment fléchissant");
+    legende(p.legende_1, p.graphe_1, N_("Effort tranchant"));
+    legende(p.legende_2, p.graphe_2, N_("Moment fléchissant"));
     if (!p.titres) return;
-    const std::string abscisse = "Abscisse curviligne";
+    const std::string abscisse = N_("Abscisse curviligne");
     _draw_texte(surface, abscisse, {p.legende_bas.x - gfx::text_size(_font_legende, abscisse).x / 2, p.legende_bas.y},
                 _font_legende, C_TEXTE_LEGER);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/langue.h"
 #include "scenes/commun/scene_base.h"
 #include "scenes/commun/section_controls.h"
 #include "widgets/curseur.h"
@@ -93,7 +94,7 @@ public:
     static std::string texte_sigma(double sigma);
     static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
     static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // what is switched off: a load's sliders, a toggle's title
-    static constexpr const char* TITRE_REACTIONS = "Réactions";
+    static constexpr const char* TITRE_REACTIONS = N_("Réactions");
     // A toggle: its square, then its title in ink, or grey while it is off.
     void _draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre, const char* texte,
                             bool actif) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/config.h"
+#include "core/langue.h"
 #include "scenes/commun/scene_base.h"
 
 namespace scenes {
@@ -51,17 +52,17 @@ SectionControls::SectionControls(Variante v) : variante(v) {
     // The thickness bounds are the caps of the initial dimensions; appliquer()
     // keeps them following the section every frame.
     const std::vector<DimensionSlider> dimensions =
-        console ? std::vector<DimensionSlider>{{"hauteur", "Hauteur", 10, 200, 100},
-                                          {"largeur", "Largeur", 10, 200, 50},
-                                          {"epaisseur", "Épaisseur", 1, 25, 10},
-                                          {"diametre", "Diamètre", 10, 200, 50},
-                                          {"epaisseur_cercle", "Épaisseur", 1, 25, 10}}
-                : std::vector<DimensionSlider>{{"longueur", "Longueur", 100, 5000, 1000},
-                                          {"hauteur", "Hauteur", 10, 500, 200},
-                                          {"largeur", "Largeur", 10, 500, 100},
-                                          {"epaisseur", "Épaisseur", 1, 50, 10},
-                                          {"diametre", "Diamètre", 10, 200, 75},
-                                          {"epaisseur_cercle", "Épaisseur", 1, 37, 10}};
+        console ? std::vector<DimensionSlider>{{"hauteur", N_("Hauteur"), 10, 200, 100},
+                                          {"largeur", N_("Largeur"), 10, 200, 50},
+                                          {"epaisseur", N_("Épaisseur"), 1, 25, 10},
+                                          {"diametre", N_("Diamètre"), 10, 200, 50},
+                                          {"epaisseur_cercle", N_("Épaisseur"), 1, 25, 10}}
+                : std::vector<DimensionSlider>{{"longueur", N_("Longueur"), 100, 5000, 1000},
+                                          {"hauteur", N_("Hauteur"), 10, 500, 200},
+                                          {"largeur", N_("Largeur"), 10, 500, 100},
+                                          {"epaisseur", N_("Épaisseur"), 1, 50, 10},
+                                          {"diametre", N_("Diamètre"), 10, 200, 75},
+                                          {"epaisseur_cercle", N_("Épaisseur"), 1, 37, 10}};
     for (const DimensionSlider& s : dimensions)
         _tous_sliders_section[s.cle] =
             std::make_unique<widgets::Curseur>(widgets::DescriptionCurseur{s.label, s.min, s.max, s.init}, gfx::PointF{0, 0}, Ls);
@@ -179,13 +180,13 @@ void SectionControls::draw_materiaux(gfx::Image& surface) const {
 
 const char* SectionControls::nom_forme(mechanics::IdForme f) {
     switch (f) {
-        case mechanics::IdForme::RectPlein: return "rectangle plein";
-        case mechanics::IdForme::RectCreux: return "rectangle creux";
-        case mechanics::IdForme::I: return "profilé en I";
-        case mechanics::IdForme::CerclePlein: return "rond plein";
+        case mechanics::IdForme::RectPlein: return N_("rectangle plein");
+        case mechanics::IdForme::RectCreux: return N_("rectangle creux");
+        case mechanics::IdForme::I: return N_("profilé en I");
+        case mechanics::IdForme::CerclePlein: return N_("rond plein");
         case mechanics::IdForme::CercleCreux: break;
     }
-    return "tube rond";
+    return N_("tube rond");
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/langue.h"
 #include "gfx/number_format.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "widgets/input_state.h"
@@ -61,9 +62,9 @@ std::vector<Etiquette> ScenePoutre::_avertissements(const Resultats& r) const {
     std::vector<std::string> textes;
     if (choix_appuis) textes.push_back(texte_degre(r.degre));
     if (std::abs(r.fleche) > params.L / 20)
-        textes.push_back("grande flèche : la théorie des petites déformations ne s'applique plus");
+        textes.push_back(N_("grande flèche : la théorie des petites déformations ne s'applique plus"));
     const double h = 2 * mechanics::fibre_extreme(section.forme(), params.dims);
-    if (params.L < 10 * h) textes.push_back("poutre courte : le cisaillement augmente la flèche");
+    if (params.L < 10 * h) textes.push_back(N_("poutre courte : le cisaillement augmente la flèche"));
     // Right-aligned in the bottom-right corner, the first one highest.
     const gfx::Rect& G = disposition.rect_graphe_deforme;
     const gfx::Font f = police_etiquette();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/langue.h"
 #include "gfx/number_format.h"
 #include "scenes/poutre/scene_poutre.h"
 
@@ -237,7 +238,7 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
     std::vector<LigneLecture> l{{"x = " + gfx::fixe(x, 0) + gfx::unite("mm")},
                                 {_texte_ty(s, x)},
                                 {"Mfz = " + gfx::fixe(s.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m")},
-                                {"Flèche = " + fleche(s) + gfx::unite("mm")}};
+                                {core::tr("Flèche = ") + fleche(s) + gfx::unite("mm")}};
     if (_detail() && r.parts.size() == charges.size()) {
         // Each load's share.
         for (std::size_t i = 0; i < charges.size(); ++i) {
@@ -245,15 +246,19 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
             const SolutionPoutre& p = r.parts[i];
             const ChargeDecrite& cd = description_.charges[i];
             // Its shear as the total's: both sides at a load.
-            l.push_back({std::string(cd.nom_lecture) + " : " + _texte_ty(p, x).substr(std::string("Ty = ").size()) + ", " +
+            l.push_back({core::tr(cd.nom_lecture) + std::string(core::tr(" : ")) +
+                             _texte_ty(p, x).substr(std::string("Ty = ").size()) + ", " +
                              gfx::fixe(p.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m") + ", " + fleche(p) + gfx::unite("mm"),
                          cd.couleur});
         }
     }
     if (_compare()) {
         const SolutionPoutre& c = r.solution_comparee;
-        l.push_back({std::string(description_.comparaison->nom_lecture) + " : " + _texte_ty(c, x), C_COURBE_COMPA});
-        l.push_back({"Mfz = " + gfx::fixe(c.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m") + ", flèche = " + fleche(c) + gfx::unite("mm"), C_COURBE_COMPA});
+        l.push_back({core::tr(description_.comparaison->nom_lecture) + std::string(core::tr(" : ")) + _texte_ty(c, x),
+                     C_COURBE_COMPA});
+        l.push_back({core::trf("Mfz = {}, flèche = {}", {gfx::fixe(c.Mfz(x, dedans) / 1000, 0) + gfx::unite("N.m"),
+                                                         fleche(c) + gfx::unite("mm")}),
+                     C_COURBE_COMPA});
     }
     return l;
 }
@@ -268,15 +273,16 @@ ScenePoutre::Legende ScenePoutre::_legende() const {
             // Its values, which no box shows there.
             const TextesResultats t = textes_resultats(r.comparaison->sigma, r.comparaison->fleche,
                                                        params.materiau.Re, description_.comparaison->nom, true);
-            l.couleurs.back().second = t.contrainte + ", " + t.fleche.substr(t.fleche.find(" : ") + 3);
+            // The deflection's value alone, as the short text writes it after the name.
+            l.couleurs.back().second = t.contrainte + ", " + texte_fleche(r.comparaison->fleche) + gfx::unite("mm");
         }
         // The exact quotients, in three significant digits: the boxes' own
         // quotient to their precision, and the textbook's 4 or 5 where it is.
         const auto rapport = [](double a, double b) {
             return b != 0 ? gfx::significatifs(a / b, 3) : std::string("–");
         };
-        l.remarque = "σ × " + rapport(r.comparaison->sigma, r.sigma) + "   flèche × " +
-                     rapport(r.comparaison->fleche, r.fleche);
+        l.remarque = core::trf("σ × {}   flèche × {}",
+                               {rapport(r.comparaison->sigma, r.sigma), rapport(r.comparaison->fleche, r.fleche)});
         return l;
     }
     for (std::size_t k = 0; k < charges.size(); ++k)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "core/langue.h"
 
 namespace scenes {
 
@@ -16,9 +17,9 @@ struct Bouton {
     const char* nom;
     const char* image;
 };
-constexpr Bouton BOUTONS[3] = {{"encastrement", "choix_encastrement.png"},
-                               {"rotule", "choix_rotule.png"},
-                               {"appui simple", "choix_appui_simple.png"}};
+constexpr Bouton BOUTONS[3] = {{N_("encastrement"), "choix_encastrement.png"},
+                               {N_("rotule"), "choix_rotule.png"},
+                               {N_("appui simple"), "choix_appui_simple.png"}};
 
 // Clamp over pin over roller.
 int force(TypeAppui t) { return t == TypeAppui::Encastrement ? 2 : t == TypeAppui::Rotule ? 1 : 0; }
@@ -45,7 +46,7 @@ ChoixAppuis::ChoixAppuis(const std::vector<DescriptionCas::AppuiReglable>& depar
                 BOUTONS[i].nom, gfx::PointF{0, 0}, gfx::PointF{0, 0}, r->groupe,
                 core::resource_path(std::string("./Logo_illustrations/") + BOUTONS[i].image), TYPES[i] == depart[k].type));
         r->position = std::make_unique<widgets::Curseur>(
-            widgets::DescriptionCurseur{"Position", 0, 1000, depart[k].place * 1000, depart[k].place, "mm"},
+            widgets::DescriptionCurseur{N_("Position"), 0, 1000, depart[k].place * 1000, depart[k].place, "mm"},
             gfx::PointF{0, 0}, 100);
         r->interrupteur = depart[k].interrupteur;
         r->actif = !depart[k].interrupteur;
@@ -93,9 +94,10 @@ int degre_hyperstatique(const std::vector<mechanics::Appui>& appuis, bool stable
 }
 
 std::string texte_degre(int degre) {
-    if (degre < 0) return "mécanisme : la poutre n'est pas retenue";
-    if (degre == 0) return "isostatique";
-    return "hyperstatique de degré " + std::to_string(degre);
+    if (degre < 0) return N_("mécanisme : la poutre n'est pas retenue");
+    if (degre == 0) return N_("isostatique");
+    // A sentence with its number: translated as it is composed.
+    return core::trf("hyperstatique de degré {}", {std::to_string(degre)});
 }
 
 std::vector<mechanics::Appui> fusionner(const std::vector<mechanics::Appui>& appuis, std::vector<int>& modele) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/langue.h"
 #include "gfx/number_format.h"
 #include "scenes/poutre/scene_poutre.h"
 
@@ -19,8 +20,8 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     const double Re = params.materiau.Re;
     if (_mecanisme()) {
         // Nothing computed: no value, not a 0.
-        _draw_encart(surface, disposition.encart_contrainte, "σ max : —");
-        _draw_encart(surface, disposition.encart_fleche, "Flèche : —");
+        _draw_encart(surface, disposition.encart_contrainte, core::tr("σ max : ") + std::string("—"));
+        _draw_encart(surface, disposition.encart_fleche, core::tr("Flèche : ") + std::string("—"));
     } else {
         _draw_resultats(surface, disposition.encart_contrainte, disposition.encart_fleche, r.sigma, r.fleche, Re);
     }
@@ -127,14 +128,15 @@ void ScenePoutre::_draw_legende(gfx::Image& surface) const {
 void ScenePoutre::_draw_params(gfx::Image& surface) const {
     const DispositionPoutre& d = disposition;
     _draw_zone(surface, d.rect_params, C_FOND_PARAMS, int(6 * core::u()));
-    gfx::draw_text_centre_x(surface, _font_titre, "Paramètres poutre", d.centre_params, d.haut_titre_params, C_TEXTE);
+    gfx::draw_text_centre_x(surface, _font_titre, N_("Paramètres poutre"), d.centre_params, d.haut_titre_params, C_TEXTE);
     section.draw_sliders(surface);
     section.draw_boutons(surface);
-    gfx::draw_text_centre_x(surface, _font_label, "Valeurs en mm", d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
+    gfx::draw_text_centre_x(surface, _font_label, N_("Valeurs en mm"), d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
     _draw_texte_centre(surface, "Igz", d.rect_igz_pos, d.haut_igz, _font_encart);
     _draw_texte_centre(surface, _texte_igz(), d.rect_igz_pos, d.haut_valeur_igz, _font_encart);
-    _draw_texte_centre(surface, "Acier S235 : Re = " + gfx::fixe(mechanics::RE_ACIER_S235, 0) + gfx::unite("MPa"), d.rect_igz_pos,
-                       d.haut_materiau, _font_label);
+    _draw_texte_centre(surface,
+                       core::trf("Acier S235 : Re = {}", {gfx::fixe(mechanics::RE_ACIER_S235, 0) + gfx::unite("MPa")}),
+                       d.rect_igz_pos, d.haut_materiau, _font_label);
 }
 
 ScenePoutre::Repere ScenePoutre::_repere_deforme() const {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/langue.h"
 #include "gfx/number_format.h"
 #include "widgets/illustration.h"
 
@@ -12,6 +13,25 @@ namespace scenes {
 
 namespace {
 bool ponctuelle(const ChargeDecrite& c) { return c.type == ChargeDecrite::Type::Ponctuelle; }
+
+// Every name an overlay shows for a control whose name is composed below: a
+// support's group ("Appui " and its letter) and a slider after its support's
+// or its load's title. They stay French in the code, since the lessons' files
+// name the settings by them; listed whole here, the catalogue holds them and
+// the font finds them where they are drawn.
+[[maybe_unused]] constexpr const char* NOMS_COMPOSES[] = {
+    N_("Appui A"),
+    N_("Appui B"),
+    N_("Appui C"),
+    N_("Appui A — Position"),
+    N_("Appui B — Position"),
+    N_("Appui C — Position"),
+    N_("Effort 1 — Position"),
+    N_("Effort 1 — Intensité"),
+    N_("Effort 2 — Position"),
+    N_("Effort 2 — Intensité"),
+    N_("Effort réparti — Résultante"),
+};
 }  // namespace
 
 ScenePoutre::ScenePoutre(const Contexte& c, const DescriptionCas& description)
@@ -202,10 +222,12 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
     // The shapes by their names, the materials under theirs.
     const auto formes = [&] {
         for (std::size_t i = 0; i < section.boutons_section.size(); ++i) {
-            c.push_back(cible(*section.boutons_section[i], {}, "Section"));
+            c.push_back(cible(*section.boutons_section[i], {}, N_("Section")));
             const widgets::Bouton* b = section.boutons_section[i].get();
             const char* nom = SectionControls::nom_forme(section.formes[i]);
-            c.back().etat = [b, nom] { return std::string(nom) + (b->actif ? " (choisie)" : ""); };
+            c.back().etat = [b, nom] {
+                return b->actif ? core::trf("{} (choisie)", {core::tr(nom)}) : std::string(nom);
+            };
         }
     };
     if (_console()) formes();
@@ -217,7 +239,7 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
         if (s->unite.empty()) c.back().etat = [s] { return gfx::fixe(s->valeur_affichee(), 0) + gfx::unite("mm"); };
     }
     if (!_console()) formes();
-    for (const auto& b : section.boutons_materiau) c.push_back(cible(*b, {}, "Matériau"));
+    for (const auto& b : section.boutons_materiau) c.push_back(cible(*b, {}, N_("Matériau")));
     return c;
 }
 

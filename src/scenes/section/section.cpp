@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/langue.h"
 #include "gfx/number_format.h"
 #include "widgets/illustration.h"
 
@@ -63,16 +64,24 @@ DispositionSection disposition_section(const core::Settings& s) {
     d.hauteur = {xl, bas + 3 * pas};
     d.largeur = {xr, bas + 3 * pas};
 
-    // Each row's title on two lines, the second set in.
+    // Each row's title, on two lines where it holds a line break, the
+    // second set in. A title is translated whole, each language breaking
+    // it where its words allow.
     const int xc = int(d.zone_x + M), xi = int(d.zone_x + 4 * M), p = int(pas), b = d.bas_graphe, decale = int(22 * u);
-    d.legendes = {{"Paramètres", {xc, b}},
-                  {"généraux", {xi, b + decale}},
-                  {"Effort", {xc, b + p}},
-                  {"tranchant", {xi, b + decale + p}},
-                  {"Effort normal", {xc, b + int(10 * u) + 2 * p}},
-                  {"Paramètres", {xc, b + 3 * p}},
-                  {"sections", {xi, b + decale + 3 * p}},
-                  {"Affichage", {xc, b + int(10 * u) + 4 * p}}};
+    const struct {
+        const char* titre;
+        int haut;
+    } rangs[] = {{N_("Paramètres\ngénéraux"), b},
+                 {N_("Effort\ntranchant"), b + p},
+                 {N_("Effort normal"), b + int(10 * u) + 2 * p},
+                 {N_("Paramètres\nsections"), b + 3 * p},
+                 {N_("Affichage"), b + int(10 * u) + 4 * p}};
+    for (const auto& r : rangs) {
+        const std::string titre = core::tr(r.titre);
+        const std::size_t coupure = titre.find('\n');
+        d.legendes.push_back({titre.substr(0, coupure), {xc, r.haut}});
+        if (coupure != std::string::npos) d.legendes.push_back({titre.substr(coupure + 1), {xi, r.haut + decale}});
+    }
 
     // The toggles on a fifth row, in the sliders' columns; their titles
     // centred on their squares.
@@ -108,15 +117,15 @@ Section::Section(const Contexte& c) : SceneCasCharge(c), disposition(disposition
     const auto curseur = [&](const widgets::DescriptionCurseur& description, gfx::PointF pos) {
         return std::make_unique<widgets::Curseur>(description, pos, d.Ls);
     };
-    slider_longueur = curseur({"Longueur poutre", 10, 5000, 2500, 0.5, "mm"}, d.longueur);
-    slider_position_x = curseur({"Position x", 0, 5000, 100, 0.2, "mm"}, d.position_x);
-    slider_et_pos = curseur({"Position", 0, 5000, 2500, 0.5, "mm"}, d.et_pos);
+    slider_longueur = curseur({N_("Longueur poutre"), 10, 5000, 2500, 0.5, "mm"}, d.longueur);
+    slider_position_x = curseur({N_("Position x"), 0, 5000, 100, 0.2, "mm"}, d.position_x);
+    slider_et_pos = curseur({N_("Position"), 0, 5000, 2500, 0.5, "mm"}, d.et_pos);
     // The forces either way, 0 at the sliders' middle: T down or up, N
     // pulling or pushing.
-    slider_et_int = curseur({"Intensité", -5000, 5000, 2000, {}, "N"}, d.et_int);
-    slider_en_int = curseur({"Intensité", -10000, 10000, 2500, {}, "N"}, d.en_int);
-    slider_hauteur = curseur({"Hauteur", 100, 500, 400, {}, "mm"}, d.hauteur);
-    slider_largeur = curseur({"Largeur", 100, 500, 200, {}, "mm"}, d.largeur);
+    slider_et_int = curseur({N_("Intensité"), -5000, 5000, 2000, {}, "N"}, d.et_int);
+    slider_en_int = curseur({N_("Intensité"), -10000, 10000, 2500, {}, "N"}, d.en_int);
+    slider_hauteur = curseur({N_("Hauteur"), 100, 500, 400, {}, "mm"}, d.hauteur);
+    slider_largeur = curseur({N_("Largeur"), 100, 500, 200, {}, "mm"}, d.largeur);
 
     lien_longueur = std::make_unique<widgets::LienProportionnel>(*slider_longueur, std::vector{slider_et_pos.get()});
     lien_hauteur = std::make_unique<widgets::LienProportionnel>(*slider_hauteur, std::vector{slider_largeur.get()});
@@ -187,19 +196,30 @@ std::vector<widgets::Curseur*> Section::_sliders() const {
             slider_en_int.get(),   slider_hauteur.get(),    slider_largeur.get()};
 }
 
+namespace {
+
+// The forces' sliders as an overlay and a lesson file name them: their
+// force, then their own name. Whole texts, so that the overlay's are
+// translated as they are drawn, while lesson files keep the French ones.
+constexpr const char* NOM_T_POSITION = N_("Effort tranchant — Position");
+constexpr const char* NOM_T_INTENSITE = N_("Effort tranchant — Intensité");
+constexpr const char* NOM_N_INTENSITE = N_("Effort normal — Intensité");
+
+}  // namespace
+
 std::vector<widgets::Cible> Section::_cibles_scene() {
     const DispositionSection& d = disposition;
     // Row by row, left to right, then the display toggles; an overlay names
     // the forces' sliders with their force.
-    const auto de = [](widgets::Cible c, const char* force) {
-        c.nom = std::string(force) + " — " + c.nom;
+    const auto nommee = [](widgets::Cible c, const char* nom) {
+        c.nom = nom;
         return c;
     };
     return {cible(*slider_longueur, {lien_longueur.get()}),
             cible(*slider_position_x),
-            de(cible(*slider_et_pos), "Effort tranchant"),
-            de(cible(*slider_et_int), "Effort tranchant"),
-            de(cible(*slider_en_int), "Effort normal"),
+            nommee(cible(*slider_et_pos), NOM_T_POSITION),
+            nommee(cible(*slider_et_int), NOM_T_INTENSITE),
+            nommee(cible(*slider_en_int), NOM_N_INTENSITE),
             cible(*slider_hauteur, {lien_hauteur.get()}),
             cible(*slider_largeur, {lien_largeur.get()}),
             cible(totale_actif, d.toggle_totale, d.titre_totale, TITRE_TOTALE, _font_titre),
@@ -210,9 +230,9 @@ std::vector<SceneCasCharge::ReglageNomme> Section::_reglages_nommes() {
     // As an overlay names them; the length before the positions it bounds.
     return {{slider_longueur->nom, slider_longueur.get()},
             {slider_position_x->nom, slider_position_x.get()},
-            {"Effort tranchant — " + slider_et_pos->nom, slider_et_pos.get()},
-            {"Effort tranchant — " + slider_et_int->nom, slider_et_int.get()},
-            {"Effort normal — " + slider_en_int->nom, slider_en_int.get()},
+            {NOM_T_POSITION, slider_et_pos.get()},
+            {NOM_T_INTENSITE, slider_et_int.get()},
+            {NOM_N_INTENSITE, slider_en_int.get()},
             {slider_hauteur->nom, slider_hauteur.get()},
             {slider_largeur->nom, slider_largeur.get()},
             {TITRE_TOTALE, nullptr, &totale_actif},
@@ -238,7 +258,7 @@ void Section::draw(gfx::Image& surface) const {
         for (widgets::Curseur* s : _sliders()) s->draw(surface);
         _draw_interrupteur(surface, d.toggle_totale, d.titre_totale, TITRE_TOTALE, totale_actif);
         _draw_interrupteur(surface, d.toggle_parabolique, d.titre_parabolique, TITRE_PARABOLIQUE, parabolique_actif);
-        _draw_texte_centre(surface, "Contrainte dans la section", d.rect_section_contrainte,
+        _draw_texte_centre(surface, N_("Contrainte dans la section"), d.rect_section_contrainte,
                            d.rect_section_contrainte.y, _font_titre);
     }
     _draw_efforts(surface);
@@ -250,9 +270,9 @@ void Section::draw(gfx::Image& surface) const {
     _draw_legendes(surface);
     const double r = resultats.rapport_face;
     _draw_echelle(surface, d.rect_graphe_torseur_1, d.haut_vue_cote, resultats.echelle_cote, vue_cote().pleine,
-                  r < 1 ? 1 / r : 1, "de face");
+                  r < 1 ? 1 / r : 1, N_("× {} par rapport à la vue de face"), N_("× {} / vue de face"));
     _draw_echelle(surface, d.rect_graphe_torseur_2, d.haut_vue_face, resultats.echelle_face, vue_face().pleine, r,
-                  "de côté");
+                  N_("× {} par rapport à la vue de côté"), N_("× {} / vue de côté"));
 }
 
 std::vector<gfx::Rect> Section::_zones_calculees() const {
@@ -275,10 +295,10 @@ void Section::_draw_legendes(gfx::Image& surface) const {
         const gfx::Rect r = _rect_titre(vue, t, y, x_y);
         _draw_texte(surface, t, {r.x, r.y});
     };
-    _draw_texte_centre(surface, "Vue de côté", d.rect_graphe_torseur_1, d.haut_vue_cote, _font_legende,
+    _draw_texte_centre(surface, N_("Vue de côté"), d.rect_graphe_torseur_1, d.haut_vue_cote, _font_legende,
                        C_TEXTE_LEGER);
     titre(TITRE_COTE, d.rect_graphe_torseur_1, d.haut_titre_cote, vue_cote().m_x);
-    _draw_texte_centre(surface, "Vue de face", d.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
+    _draw_texte_centre(surface, N_("Vue de face"), d.rect_graphe_torseur_2, d.haut_vue_face, _font_legende,
                        C_TEXTE_LEGER);
     titre(TITRE_FACE, d.rect_graphe_torseur_2, d.haut_titre_face, vue_face().x_sec);
 }
@@ -302,11 +322,12 @@ Section::TextesEfforts Section::_textes_efforts() const {
     t.x = int(R.x + 1.5 * M);
     t.haut_titre = int(R.y + M);
     // x as its slider writes it, in whole millimetres.
-    t.titre = "Efforts intérieurs en x = " + gfx::fixe(params.position_x, 0) + gfx::unite("mm");
+    const std::string x = gfx::fixe(params.position_x, 0) + gfx::unite("mm");
+    t.titre = core::trf("Efforts intérieurs en x = {}", {x});
     // A narrow box says where on a second line.
     if (gfx::text_size(_font_titre, t.titre).x > R.right() - t.x - M) {
-        t.suite = t.titre.substr(t.titre.find(" en x") + 1);
-        t.titre = "Efforts intérieurs";
+        t.suite = core::trf("en x = {}", {x});
+        t.titre = core::tr("Efforts intérieurs");
     }
     t.valeurs = {"N = " + newtons(e.N), "Ty = " + newtons(e.Ty), "Mfz = " + newtons_metres(e.Mfz)};
     const int colonne = int((R.w - 3 * M) / 3);
@@ -360,13 +381,13 @@ void Section::_draw_efforts(gfx::Image& surface) const {
 }
 
 void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa,
-                            int pleine_hr, double rapport, const char* autre) const {
+                            int pleine_hr, double rapport, const char* phrase, const char* courte) const {
     const double u = core::u();
     const int ecart = int(6 * u), debut = vue.x + int(2 * u);
     // "échelle :", the bar and its value, clear of the view's name centred
     // in the same band: a shorter bar where the usual one would come near
     // it, the bar alone where even that would.
-    const int nom = vue.x + vue.w / 2 - gfx::text_size(_font_legende, "Vue de face").x / 2 - int(core::marge());
+    const int nom = vue.x + vue.w / 2 - gfx::text_size(_font_legende, N_("Vue de face")).x / 2 - int(core::marge());
     struct Choix {
         std::string avant;
         double v;
@@ -378,17 +399,17 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
         const int a = avant.empty() ? 0 : gfx::text_size(_font_legende, avant).x + ecart;
         return Choix{avant, v, l, debut + a + l + ecart + gfx::text_size(_font_legende, gfx::generale(v, 3) + gfx::unite("MPa")).x};
     };
-    Choix c = choix("échelle :", 0.4);
-    if (c.fin > nom) c = choix("échelle :", 0.2);
+    Choix c = choix(N_("échelle :"), 0.4);
+    if (c.fin > nom) c = choix(N_("échelle :"), 0.2);
     if (c.fin > nom) c = choix("", 0.4);
     if (c.fin > nom) c = choix("", 0.2);
     if (c.fin > nom) return;  // a picture too small for both: the view's name stays
     if (rapport > 1) {
         // Right-aligned in the band, clear of the view's name.
-        const int fin_nom = vue.x + vue.w / 2 + gfx::text_size(_font_legende, "Vue de face").x / 2 + int(core::marge());
-        const std::string facteur = "× " + gfx::generale(rapport, 2);
-        for (const std::string& t :
-             {facteur + " par rapport à la vue " + autre, facteur + " / vue " + autre, facteur}) {
+        const int fin_nom =
+            vue.x + vue.w / 2 + gfx::text_size(_font_legende, N_("Vue de face")).x / 2 + int(core::marge());
+        const std::string facteur = gfx::generale(rapport, 2);
+        for (const std::string& t : {core::trf(phrase, {facteur}), core::trf(courte, {facteur}), "× " + facteur}) {
             const int w = gfx::text_size(_font_legende, t).x, x = vue.right() - int(2 * u) - w;
             if (x < fin_nom) continue;
             _draw_texte(surface, t, {x, haut}, _font_legende, C_TEXTE_LEGER);
@@ -396,7 +417,7 @@ void Section::_draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut,
         }
     }
     int x = debut;
-    const int h = gfx::text_size(_font_legende, "échelle :").y;
+    const int h = gfx::text_size(_font_legende, N_("échelle :")).y;
     if (!c.avant.empty()) {
         _draw_texte(surface, c.avant, {x, haut}, _font_legende, C_TEXTE_LEGER);
         x += gfx::text_size(_font_legende, c.avant).x + ecart;

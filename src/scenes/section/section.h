@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/langue.h"
 #include "mechanics/section_model.h"
 #include "scenes/commun/graphes.h"
 #include "scenes/commun/scene_cas_charge.h"
@@ -35,9 +36,10 @@ struct DispositionSection {
     int zone_x, bas_graphe;
     gfx::Rect rect_graphe_deforme, rect_section_contrainte, rect_graphe_torseur_1, rect_graphe_torseur_2;
     gfx::PointF longueur, position_x, et_pos, et_int, en_int, hauteur, largeur;
-    // The titles left of the sliders and of the toggles, by row.
+    // The titles left of the sliders and of the toggles, by row, in the
+    // language in force: a title on two lines is two of them.
     struct Legende {
-        const char* texte;
+        std::string texte;
         gfx::Point pos;
     };
     std::vector<Legende> legendes;
@@ -78,10 +80,10 @@ public:
     // The stress views' margins (screen pixels at 1536): left, bottom, top, right.
     static constexpr Marges MARGES_VUES{15, 25, 50, 25};
     // The views' titles, in their top-right corners.
-    static constexpr const char* TITRE_COTE = "Contrainte normale";
-    static constexpr const char* TITRE_FACE = "Contrainte de cisaillement";
-    static constexpr const char* TITRE_TOTALE = "Contrainte totale";
-    static constexpr const char* TITRE_PARABOLIQUE = "Cisaillement parabolique";
+    static constexpr const char* TITRE_COTE = N_("Contrainte normale");
+    static constexpr const char* TITRE_FACE = N_("Contrainte de cisaillement");
+    static constexpr const char* TITRE_TOTALE = N_("Contrainte totale");
+    static constexpr const char* TITRE_PARABOLIQUE = N_("Cisaillement parabolique");
 
     explicit Section(const Contexte& contexte);
 
@@ -180,9 +182,10 @@ private:
     gfx::Rect _rect_efforts_dessine() const;
     // A view's scale bar in the band under it, left of its name; right of
     // its name, how much more it is enlarged than the other view, when it is
-    // ("× 24 par rapport à la vue de côté", shorter where that does not fit).
+    // ("× 24 par rapport à la vue de côté", shorter where that does not fit):
+    // `phrase` and `courte` say it, long and short, "{}" standing for the factor.
     void _draw_echelle(gfx::Image& surface, const gfx::Rect& vue, int haut, double pleine_mpa, int pleine_hr,
-                       double rapport, const char* autre) const;
+                       double rapport, const char* phrase, const char* courte) const;
     void _draw_graphe_deforme(gfx::Image& surface) const;
     void _draw_graphe_torseur_1(gfx::Image& surface) const;
     void _draw_graphe_torseur_2(gfx::Image& surface) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/langue.h"
 #include "gfx/number_format.h"
 #include "scenes/section/section.h"
 
@@ -116,11 +117,11 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
         if (t.axe_neutre) {
             y_axe = e.point(0, v.m_y - *t.axe_neutre / params.h * v.h_s).y;
             pose.eviter({{e.point(v.plot_x, 0).x, y_axe}, {V.right() - 62 * u, y_axe}}, u);
-            axe = "axe neutre : y = " + gfx::generale(gfx::arrondi(*t.axe_neutre, 2), 4) + gfx::unite("mm");
+            axe = core::tr("axe neutre : y = ") + gfx::generale(gfx::arrondi(*t.axe_neutre, 2), 4) + gfx::unite("mm");
         } else if (t.bas > 0 && t.haut > 0) {
-            axe = "section entièrement tendue";
+            axe = N_("section entièrement tendue");
         } else if (t.bas < 0 && t.haut < 0) {
-            axe = "section entièrement comprimée";
+            axe = N_("section entièrement comprimée");
         }
         // The larger of the fibres' stresses is σmax, at the top or the bottom.
         const bool haut_max = t.haut >= t.bas;
@@ -182,7 +183,7 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
     }
     const double xd = e.point(v.x_d, 0).x, yh = e.point(0, haut).y, yb = e.point(0, bas).y, ym = e.point(0, v.m_y).y;
     // The shear's values are its size; its way is the arrows' in the section.
-    const std::string moyenne = "τ moyenne = " + mpa(std::abs(resultats.tau));
+    const std::string moyenne = core::tr("τ moyenne = ") + mpa(std::abs(resultats.tau));
     const gfx::Point tm = gfx::text_size(f, moyenne);
     const double xm = e.point(v.x_d + v.q_moy, 0).x;
     if (parabolique_actif) {
