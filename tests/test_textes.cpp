@@ -124,6 +124,17 @@ protected:
                     << nom << " is taller than its room: " << b.y << ".." << b.bottom() << " in " << s.y << ".." << s.bottom();
             }
         }
+        // Two texts of one room never meet (a slider's name and its value,
+        // a key and what it does). The rooms at an image's corner are whole
+        // images, whose labels the label test reads with their turned texts.
+        for (std::size_t i = 0; i < vus.size(); ++i)
+            for (std::size_t j = i + 1; j < vus.size(); ++j) {
+                const gfx::Rect &a = vus[i].boite, &b = vus[j].boite, &s = vus[i].salle;
+                if (!(s == vus[j].salle) || (s.x == 0 && s.y == 0) || (a == b && vus[i].texte == vus[j].texte)) continue;
+                EXPECT_FALSE(a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom())
+                    << etat << ": \"" << core::tr(vus[i].texte.c_str()) << "\" meets \"" << core::tr(vus[j].texte.c_str())
+                    << "\"";
+            }
         vus.clear();
     }
 

@@ -257,6 +257,7 @@ void FenetreLecon::draw(gfx::Image& surface) const {
     const core::Couleur encre = core::palette::TEXTE, discret = core::palette::GRIS_LEGER;
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::palette::VOILE, gfx::Mode::Blend);
     gfx::draw_panel(surface, z.fenetre, core::palette::FOND_FENETRE, core::palette::BORDURE_FENETRE, int(10 * v), 2);
+    const gfx::Salle fenetre(z.fenetre);
     static const char* titres[] = {N_("Leçon"), N_("Ouvrir une leçon"), N_("Enregistrer la leçon sous"),
                                    N_("Changements non enregistrés")};
     gfx::draw_text_centre_x(surface, titre, titres[int(mode)], z.fenetre.centerx(), z.fenetre.y + int(18 * v), encre);

@@ -295,6 +295,8 @@ void Curseur::draw(gfx::Image& surface) const {
     const core::Couleur c_rail = color ? *color : (vif ? COULEUR_RAIL_SURVOL : COULEUR_POIGNEE);
     const core::Couleur c_texte = color ? *color : COULEUR_TEXTE;
 
+    // Its name and value stand within its width.
+    const gfx::Salle salle(gfx::Rect(int(pos.x), int(pos.y), int(largeur), 0));
     gfx::draw_text(surface, _font_label, nom, int(pos.x), int(pos.y), c_texte);
     if (saisie_ouverte() && !in.pour_image) {
         _draw_popup(surface);

@@ -74,6 +74,7 @@ void FenetreAide::draw(gfx::Image& surface) const {
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), core::palette::VOILE, gfx::Mode::Blend);
     gfx::draw_panel(surface, rect_fenetre, core::palette::FOND_FENETRE, core::palette::BORDURE_FENETRE, int(10 * up), 2);
     const core::Couleur texte = core::palette::TEXTE;
+    const gfx::Salle fenetre(rect_fenetre);
     gfx::draw_text_centre_x(surface, _font_titre, TITRE, rect_fenetre.centerx(), rect_fenetre.y + int(18 * up), texte);
     // A capital's accent may rise above the font's line (É): such a text is
     // drawn higher by as much, so that the two columns share their baseline.
@@ -88,7 +89,11 @@ void FenetreAide::draw(gfx::Image& surface) const {
             if (y != y_lignes) y += pas_ligne / 3;
             gfx::draw_text(surface, _font_rubrique, l.effet, x_touches, y, texte);
         } else {
-            ecrire(_font_touche, l.touches, x_touches, y);
+            {
+                // The keys stop short of the column of what they do.
+                const gfx::Salle touches(gfx::Rect(x_touches, y - pas_ligne, x_effets - x_touches - int(8 * up), 0));
+                ecrire(_font_touche, l.touches, x_touches, y);
+            }
             ecrire(_font_texte, l.effet, x_effets, y);
         }
         y += pas_ligne;

@@ -65,6 +65,7 @@ void FenetreInfo::draw(gfx::Image& surface) const {
     gfx::fill_rect(surface, gfx::Rect(0, 0, surface.width(), surface.height()), COULEUR_OVERLAY, gfx::Mode::Blend);
     const int rayon = int(10 * up);
     gfx::draw_panel(surface, rect_fenetre, COULEUR_FOND, COULEUR_BORDURE, rayon, 2);
+    const gfx::Salle fenetre(rect_fenetre);
 
     gfx::draw_text_centre_x(surface, _font_titre, N_("À propos"), rect_fenetre.centerx(), rect_fenetre.y + int(20 * up),
                             COULEUR_TEXTE);

@@ -108,6 +108,7 @@ void Menu::draw(gfx::Image& surface) const {
     const double pas_titres = hauteur_tuile + 12 * up;
     for (std::size_t i = 0; i < carte.tuiles.size(); ++i) {
         const std::string& titre = carte.tuiles[i].titre;
+        const gfx::Salle tuile(boutons_scenes[i].first->_rect());
         // A title wider than its tile (a language that says it longer) is
         // drawn smaller, its foot where the full size's would be.
         gfx::Font f = _font_titre;

@@ -24,6 +24,7 @@ void SceneBase::_draw_texte(gfx::Image& surface, const std::string& texte, gfx::
 
 void SceneBase::_draw_texte_centre(gfx::Image& surface, const std::string& texte, const gfx::Rect& sur, int y,
                                    std::optional<gfx::Font> font, Couleur couleur) const {
+    const gfx::Salle salle(gfx::Rect(sur.x, sur.y, sur.w, 0));
     gfx::draw_text_centre_x(surface, font.value_or(_font_label), texte, sur.centerx(), y, couleur);
 }
 

@@ -27,6 +27,7 @@ void ScenePoutre::_draw_panneaux_console(gfx::Image& surface) const {
 void ScenePoutre::_draw_moment_quadratique(gfx::Image& surface) const {
     const DispositionPoutre& d = disposition;
     const gfx::Rect& Q = d.rect_moment_quad;
+    const gfx::Salle panneau(Q);
     _draw_texte_centre(surface, N_("Moment quadratique"), Q, Q.y, _font_titre);
     const std::string formule = N_("Formule :");
     _draw_texte(surface, formule, d.formule, _font_titre);

@@ -373,6 +373,7 @@ gfx::Rect Section::_rect_efforts_dessine() const {
 
 void Section::_draw_efforts(gfx::Image& surface) const {
     _draw_zone(surface, disposition.rect_efforts, C_FOND_ENCART);
+    const gfx::Salle encart(disposition.rect_efforts);
     const TextesEfforts t = _textes_efforts();
     _draw_texte(surface, t.titre, {t.x, t.haut_titre}, _font_titre);
     _draw_texte(surface, t.suite, {t.x, t.haut_titre + gfx::line_height(_font_titre)}, _font_titre);
