@@ -8,6 +8,8 @@
 // or every scene's presentation, in the states the README shows, on the
 // screens of a classroom (1024 × 768, 1280 × 800, 1920 × 1080, 3840 × 2160):
 //   screenshot --presentation <folder>
+// or every state of every scene full screen on a screen of W × H:
+//   screenshot --plein-ecran <W>x<H> <folder>
 // In the desktop's language (LANG=en_GB.UTF-8 draws the English texts).
 // For comparing frames before and after a change, and for the documentation.
 #include <SDL.h>
@@ -51,11 +53,13 @@ bool ecran(const std::string& t, int& w, int& h) { return std::sscanf(t.c_str(),
 int main(int argc, char** argv) {
     const bool docs = argc == 3 && std::string(argv[1]) == "--docs";
     const bool presentations = argc == 3 && std::string(argv[1]) == "--presentation";
-    if (argc != 4 && !docs && !presentations) {
+    int pw = 0, ph = 0;
+    const bool plein_ecran = argc == 4 && std::string(argv[1]) == "--plein-ecran" && ecran(argv[2], pw, ph);
+    if ((argc != 4 || (std::string(argv[1]) == "--plein-ecran" && !plein_ecran)) && !docs && !presentations) {
         std::fprintf(stderr,
                      "usage: %s <scene> <desktop width>|<W>x<H> <out.png>\n       %s --docs <folder>\n"
-                     "       %s --presentation <folder>\n",
-                     argv[0], argv[0], argv[0]);
+                     "       %s --presentation <folder>\n       %s --plein-ecran <W>x<H> <folder>\n",
+                     argv[0], argv[0], argv[0], argv[0]);
         std::fprintf(stderr, "scenes:");
         for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture)) std::fprintf(stderr, " %s", c.nom.c_str());
         std::fprintf(stderr, "\n");
@@ -65,7 +69,7 @@ int main(int argc, char** argv) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
     int w = 0, h = 0;
-    const bool presentation = !docs && !presentations && ecran(argv[2], w, h);
+    const bool presentation = !docs && !presentations && !plein_ecran && ecran(argv[2], w, h);
     core::init_settings(docs || presentations || presentation ? 1920 : std::atoi(argv[2]), POUTRIX_SOURCE_DIR);
     if (presentation) core::changer_taille(w, h, true);
     if (core::init_langue(POUTRIX_BINARY_DIR "/locale") == core::Langue::Anglais)
@@ -73,7 +77,13 @@ int main(int argc, char** argv) {
     gfx::init_text();
     SansNavigation nav;
     int statut = 0;
-    if (presentations) {
+    if (plein_ecran) {
+        core::changer_taille(pw, ph, false);
+        gfx::vider_polices();
+        std::filesystem::create_directories(argv[3]);
+        for (const scenes::CasDessine& c : scenes::cas_dessines(scenes::Mode::Capture))
+            dessiner(*c.construire(nav), std::string(argv[3]) + "/" + c.nom + ".png");
+    } else if (presentations) {
         std::filesystem::create_directories(argv[2]);
         for (const auto& [ew, eh] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}, {3840, 2160}}) {
             core::changer_taille(ew, eh, true);

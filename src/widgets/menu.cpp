@@ -106,14 +106,16 @@ void Menu::draw(gfx::Image& surface) const {
     // Each title in its tile's lower right corner; it does not follow the
     // pressed shift of the active tile.
     const double pas_titres = hauteur_tuile + 12 * up;
+    // When a title is wider than its tile (a language that says it longer),
+    // every title is drawn smaller alike, its foot where the full size's
+    // would be.
+    gfx::Font f = _font_titre;
+    const int place = int(rect_menu.w - 4 * M);
+    for (const auto& tuile : carte.tuiles)
+        while (f.size > 8 && gfx::text_size(f, tuile.titre).x > place) --f.size;
     for (std::size_t i = 0; i < carte.tuiles.size(); ++i) {
         const std::string& titre = carte.tuiles[i].titre;
         const gfx::Salle tuile(boutons_scenes[i].first->_rect());
-        // A title wider than its tile (a language that says it longer) is
-        // drawn smaller, its foot where the full size's would be.
-        gfx::Font f = _font_titre;
-        const int place = int(rect_menu.w - 4 * M);
-        while (f.size > 8 && gfx::text_size(f, titre).x > place) --f.size;
         const gfx::Point t = gfx::text_size(f, titre);
         const int y = int(6 * M + pas_titres * (1 + i)) + gfx::text_size(_font_titre, titre).y - t.y;
         gfx::draw_text(surface, f, titre, int(rect_menu.right() - t.x - 2 * M), y, C_TEXTE);
