@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
         try {
             gfx::init_text();
             app::enregistrer_pages(manager);
-            manager.dossier_exemples = core::resource_path("./lecons");
+            // The example lessons written in the language in force.
+            manager.dossier_exemples =
+                core::resource_path(core::langue() == core::Langue::Anglais ? "./lecons/en" : "./lecons");
             if (argc > 1) manager.ouvrir_fichier_lecon(argv[1]);
             // The other pages are built after the first frame, at once: a
             // file missing there still stops the start.

@@ -45,7 +45,8 @@ public:
         // is not there.
         const std::filesystem::path exemples = documents_ / "exemples";
         std::filesystem::create_directories(exemples);
-        for (const auto& f : std::filesystem::directory_iterator(std::string(POUTRIX_SOURCE_DIR) + "/lecons")) {
+        for (const auto& f : std::filesystem::recursive_directory_iterator(std::string(POUTRIX_SOURCE_DIR) + "/lecons")) {
+            if (!f.is_regular_file()) continue;
             std::filesystem::copy_file(f.path(), exemples / f.path().filename());
             depots_.push_back((exemples / f.path().filename()).string());
         }

@@ -30,9 +30,12 @@ grep -q "application/x-poutrix-lecon:\*\.poutrix" "$work/mime/globs2" || fail "*
 grep -qx "MimeType=application/x-poutrix-lecon;" "$desktop" || fail "the desktop entry does not open lessons"
 grep -q "^Exec=poutrix %f$" "$desktop" || fail "the desktop entry does not pass the file"
 [ -f "$work/racine/usr/share/icons/hicolor/scalable/mimetypes/application-x-poutrix-lecon.svg" ] || fail "no lesson icon"
-for l in fleche-et-longueur forme-de-la-section encastre-ou-articule; do
+for l in fleche-et-longueur forme-de-la-section encastre-ou-articule \
+         en/deflection-and-length en/shape-of-the-section en/fixed-or-pinned; do
   [ -f "$work/racine/usr/share/poutrix/lecons/$l.poutrix" ] || fail "example lesson $l not installed"
 done
+# The English catalogue, where gettext looks for it.
+[ -f "$work/racine/usr/share/locale/en/LC_MESSAGES/poutrix.mo" ] || fail "no English catalogue"
 metainfo=$(ls "$work"/racine/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net --pedantic "$metainfo" >"$work/as" 2>&1 || fail "appstreamcli: $(cat "$work/as")"
 grep -v -e "Validation was successful" -e "root privileges" "$work/as" && fail "appstreamcli remarks"

@@ -274,8 +274,12 @@ TEST_F(LeconsEnClasse, AFileThatIsNoLessonIsRefusedByNameAndTheLessonStays) {
 }
 
 TEST_F(LeconsEnClasse, TheExampleLessonsOpenWholeAndSaveByteForByte) {
-    const auto fichiers = app::lecons_trouvees(mp->dossier_exemples);
+    // The French examples, and the English ones beside them.
+    auto fichiers = app::lecons_trouvees(mp->dossier_exemples);
     ASSERT_EQ(fichiers.size(), 3u);
+    const auto anglaises = app::lecons_trouvees(mp->dossier_exemples + "/en");
+    ASSERT_EQ(anglaises.size(), 3u);
+    fichiers.insert(fichiers.end(), anglaises.begin(), anglaises.end());
     for (const app::FichierLecon& f : fichiers) {
         SCOPED_TRACE(f.chemin);
         EXPECT_EQ(f.dossier, "Exemples");
