@@ -10,6 +10,8 @@
 #include <random>
 
 #include "banc_flux.h"
+#include "core/langue.h"
+#include "gfx/number_format.h"
 #include "gfx/png.h"
 #include "support.h"
 
@@ -19,15 +21,16 @@
 
 namespace {
 
-TEST(Flux, RandomStreamsKeepEveryInvariant) {
+// A seeded stream of n events, its invariants checked after every frame.
+void courir(std::uint32_t graine, long n) {
     // A small window keeps each of the thousands of frames cheap.
     test::BancFlux banc(960);
-    std::mt19937 rng(20261215);
-    std::vector<std::uint8_t> octets(std::size_t(POUTRIX_EVENEMENTS) * 6);
+    std::mt19937 rng(graine);
+    std::vector<std::uint8_t> octets(std::size_t(n) * 6);
     for (auto& o : octets) o = std::uint8_t(rng());
     test::Decodeur d(octets.data(), octets.size(), banc.largeur(), banc.hauteur(), banc.depots());
     long evenements = 0, images = 0;
-    while (evenements < POUTRIX_EVENEMENTS && !d.fini()) {
+    while (evenements < n && !d.fini()) {
         std::uint32_t delai = 0;
         const std::vector<SDL_Event> lot = d.lot(delai);
         bool quitte = false;
@@ -40,7 +43,7 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
             gfx::save_png(banc.image(), std::string(dossier) + "/flux.png");
         ASSERT_EQ(ecart, "") << "after " << evenements << " events, frame " << images;
     }
-    EXPECT_GE(evenements, POUTRIX_EVENEMENTS);
+    EXPECT_GE(evenements, n);
     // Every scene, in the window and in a presentation (the home page is in none).
     EXPECT_EQ(banc.scenes_vues().size(), 2 * scenes::catalogue().size() - 1) << "the stream visits every scene";
     EXPECT_TRUE(banc.manager().lecon().active()) << "the stream added views or opened a lesson";
@@ -55,6 +58,23 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) {
     }
     EXPECT_TRUE(quitte) << "quit at the end is heard";
     core::init_settings(1920, POUTRIX_SOURCE_DIR);
+}
+
+TEST(Flux, RandomStreamsKeepEveryInvariant) { courir(20261215, POUTRIX_EVENEMENTS); }
+
+// The same in English: other texts, other widths, numbers with a point.
+TEST(Flux, RandomStreamsInEnglish) {
+    const std::string catalogues = std::string(POUTRIX_BINARY_DIR) + "/locale";
+    setenv("LANG", "en_GB.UTF-8", 1);
+    ASSERT_EQ(core::init_langue(catalogues), core::Langue::Anglais);
+    gfx::choisir_typographie(gfx::Typographie::Anglaise);
+    gfx::vider_polices();
+    courir(20261217, POUTRIX_EVENEMENTS / 3);
+    setenv("LANG", "C", 1);
+    unsetenv("LANGUAGE");
+    core::init_langue(catalogues);
+    gfx::choisir_typographie(gfx::Typographie::Francaise);
+    gfx::vider_polices();
 }
 
 }  // namespace
