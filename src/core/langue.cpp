@@ -56,16 +56,7 @@ const char* tr(const char* francais) {
 }
 
 std::string trf(const char* modele, std::initializer_list<std::string_view> valeurs) {
-    const std::string_view m = tr(modele);
-    std::string out;
-    auto v = valeurs.begin();
-    std::size_t debut = 0;
-    for (std::size_t i = m.find("{}"); i != std::string_view::npos; i = m.find("{}", debut)) {
-        out += m.substr(debut, i - debut);
-        if (v != valeurs.end()) out += *v++;
-        debut = i + 2;
-    }
-    return out += m.substr(debut);
+    return remplir(tr(modele), valeurs);
 }
 
 }  // namespace core

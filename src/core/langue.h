@@ -21,6 +21,21 @@ Langue langue();
 
 // A text of the program, in the language in force ("" stays "").
 const char* tr(const char* francais);
+// Each "{}" of the model replaced, in order, by the next value. Inline, so
+// that a library that does not link the program's core (the lessons' reader)
+// fills its sentences the same way.
+inline std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
+    std::string out;
+    auto v = valeurs.begin();
+    std::size_t debut = 0;
+    for (std::size_t i = modele.find("{}"); i != std::string_view::npos; i = modele.find("{}", debut)) {
+        out += modele.substr(debut, i - debut);
+        if (v != valeurs.end()) out += *v++;
+        debut = i + 2;
+    }
+    return out += modele.substr(debut);
+}
+
 // A sentence with values: the model translated, then each "{}" replaced,
 // in order, by the next value. A whole sentence is one text of the
 // catalogue, so that each language puts the values where it writes them.

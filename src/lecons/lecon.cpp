@@ -13,19 +13,6 @@ namespace lecons {
 
 namespace {
 
-// Each "{}" of the model replaced, in order, by the next value.
-std::string remplir(std::string_view modele, std::initializer_list<std::string_view> valeurs) {
-    std::string out;
-    auto v = valeurs.begin();
-    std::size_t debut = 0;
-    for (std::size_t i = modele.find("{}"); i != std::string_view::npos; i = modele.find("{}", debut)) {
-        out += modele.substr(debut, i - debut);
-        if (v != valeurs.end()) out += *v++;
-        debut = i + 2;
-    }
-    return out += modele.substr(debut);
-}
-
 // The messages of one file's reading, in the language `traduire` gives
 // (French without it).
 struct Messages {
@@ -36,8 +23,8 @@ struct Messages {
     // "lecon.poutrix, ligne 7 : <quoi>", or without the line for the whole file.
     [[noreturn]] void erreur(int ligne, const char* modele,
                              std::initializer_list<std::string_view> valeurs = {}) const {
-        const std::string quoi = remplir(tr(modele), valeurs);
-        throw ErreurLecon(ligne > 0 ? remplir(tr("{}, ligne {} : {}"), {fichier, std::to_string(ligne), quoi})
+        const std::string quoi = core::remplir(tr(modele), valeurs);
+        throw ErreurLecon(ligne > 0 ? core::remplir(tr("{}, ligne {} : {}"), {fichier, std::to_string(ligne), quoi})
                                     : fichier + tr(" : ") + quoi,
                           ligne);
     }
