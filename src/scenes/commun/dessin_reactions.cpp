@@ -57,15 +57,19 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
         const bool gauche = a.x < G.x + G.w / 2.0;
         const double dedans = gauche ? a.x + 10 * u : a.x - 10 * u - t.x;  // toward the span
         const double dehors = gauche ? a.x - 10 * u - t.x : a.x + 10 * u;
-        // Beside the support toward the span, further in by steps, or on its
-        // outer side; then a row further from the beam, then rows toward it
-        // (a low graph).
+        // Beside the support toward the span, a little further in, or on its
+        // outer side; then the same a row further from the beam, then rows
+        // toward it (a low graph); only then further along the span, where
+        // a label would be read as another support's.
         std::vector<gfx::Point> coins;
-        for (const int rang : {0, 1, 2, 3, -1, -2}) {
-            const double yy = y + (dessous ? 1 : -1) * rang * (t.y + 2 * u);
-            for (int k = 0; k <= 6; ++k) coins.push_back({int(dedans + (gauche ? 1 : -1) * k * 40 * u), int(yy)});
-            coins.push_back({int(dehors), int(yy)});
+        const int rangs[] = {0, 1, 2, 3, -1, -2};
+        const auto ligne = [&](int rang) { return int(y + (dessous ? 1 : -1) * rang * (t.y + 2 * u)); };
+        for (const int rang : rangs) {
+            for (int k = 0; k <= 2; ++k) coins.push_back({int(dedans + (gauche ? 1 : -1) * k * 40 * u), ligne(rang)});
+            coins.push_back({int(dehors), ligne(rang)});
         }
+        for (const int rang : rangs)
+            for (int k = 3; k <= 6; ++k) coins.push_back({int(dedans + (gauche ? 1 : -1) * k * 40 * u), ligne(rang)});
         return coins;
     };
     const auto placer = [&](const std::string& texte, const Appui& a, double y, Couleur c, bool dessous) {

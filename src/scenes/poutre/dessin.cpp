@@ -48,14 +48,27 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
+int ScenePoutre::_largeur_legende(const Legende& l, const gfx::Font& f) {
+    const double u = core::u();
+    int x = 0;
+    for (const auto& [couleur, nom] : l.couleurs) x += int(12 * u) + int(4 * u) + gfx::text_size(f, nom).x + int(12 * u);
+    if (!l.remarque.empty()) x += gfx::text_size(f, l.remarque).x;
+    return x;
+}
+
+gfx::Font ScenePoutre::_police_legende(const Legende& l) const {
+    gfx::Font f = _font_label;
+    const int place = disposition.rect_graphe_deforme.right() - disposition.legende.x;
+    while (f.size > 8 && _largeur_legende(l, f) > place) --f.size;
+    return f;
+}
+
 gfx::Rect ScenePoutre::_rect_legende() const {
     // As _draw_commandes lays it out: swatches and names, then the remark.
     const double u = core::u();
     const Legende l = _legende();
-    int x = disposition.legende.x;
-    const int debut = x;
-    for (const auto& [couleur, nom] : l.couleurs) x += int(12 * u) + int(4 * u) + gfx::text_size(_font_label, nom).x + int(12 * u);
-    if (!l.remarque.empty()) x += gfx::text_size(_font_label, l.remarque).x;
+    const int debut = disposition.legende.x;
+    const int x = debut + _largeur_legende(l, _police_legende(l));
     const gfx::Point& t = disposition.legende;
     const int h = std::max(gfx::text_size(_font_titre, description_.titre_option).y, gfx::line_height(_font_label));
     const int marge = int(2 * u) + 1;
@@ -113,16 +126,18 @@ void ScenePoutre::_draw_legende(gfx::Image& surface) const {
     const int h = gfx::text_size(_font_titre, description_.titre_option).y, cote = int(12 * u);
     int x = disposition.legende.x;
     const int centre = disposition.legende.y + h / 2;
+    // Within the beam's graph's width, which the controls under it share.
+    const gfx::Salle salle(gfx::Rect(x, disposition.legende.y, disposition.rect_graphe_deforme.right() - x, 0));
     const Legende l = _legende();
+    const gfx::Font f = _police_legende(l);
     for (const auto& [couleur, nom] : l.couleurs) {
         gfx::fill_rounded_rect(surface, gfx::Rect(x, centre - cote / 2, cote, cote), couleur, int(2 * u));
         x += cote + int(4 * u);
-        const gfx::Point t = gfx::text_size(_font_label, nom);
-        _draw_texte(surface, nom, {x, centre - t.y / 2});
+        const gfx::Point t = gfx::text_size(f, nom);
+        _draw_texte(surface, nom, {x, centre - t.y / 2}, f);
         x += t.x + int(12 * u);
     }
-    if (!l.remarque.empty())
-        _draw_texte(surface, l.remarque, {x, centre - gfx::text_size(_font_label, l.remarque).y / 2});
+    if (!l.remarque.empty()) _draw_texte(surface, l.remarque, {x, centre - gfx::text_size(f, l.remarque).y / 2}, f);
 }
 
 void ScenePoutre::_draw_params(gfx::Image& surface) const {

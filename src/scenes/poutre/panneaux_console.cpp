@@ -36,8 +36,8 @@ void ScenePoutre::_draw_moment_quadratique(gfx::Image& surface) const {
               d.formule.y + (gfx::line_height(_font_titre) - img.height()) / 2);
     const std::string lignes[] = {
         core::tr("Valeur numérique : ") + gfx::generale(params.Igz, 4) + gfx::unite("mm⁴"),
-        core::tr("Aire de la section : ") + gfx::generale(params.A, 4) + gfx::unite("mm²"),
-        core::tr("Masse de la poutre : ") + gfx::generale(resultats.masse, 4) + gfx::unite("kg"),
+        core::tr("Aire de la section : ") + gfx::significatifs(params.A, 4) + gfx::unite("mm²"),
+        core::tr("Masse de la poutre : ") + gfx::significatifs(resultats.masse, 4) + gfx::unite("kg"),
     };
     for (int i = 0; i < 3; ++i) _draw_texte(surface, lignes[i], {d.x_lignes, d.y_lignes[i]}, _font_titre);
     const mechanics::Materiau& m = params.materiau;

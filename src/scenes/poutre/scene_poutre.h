@@ -220,6 +220,11 @@ private:
     Legende _legende() const;
     void _draw_legende(gfx::Image& surface) const;
     gfx::Rect _rect_legende() const;
+    // The legend's font: the labels', smaller when the legend would pass the
+    // beam's graph's width (a language that says it longer).
+    gfx::Font _police_legende(const Legende& l) const;
+    // Its width in font f: swatches and names, then the remark.
+    static int _largeur_legende(const Legende& l, const gfx::Font& f);
     std::string _texte_igz() const;
     void _draw_params(gfx::Image& surface) const;
     // The cantilever's section panel, parameters, materials and second moment.
