@@ -3,10 +3,13 @@
 // Helpers to drive widgets and scenes with synthetic events.
 #include <SDL_events.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/langue.h"
 #include "gfx/image.h"
+#include "gfx/number_format.h"
 #include "gfx/text.h"
 #include "widgets/curseur.h"
 #include "widgets/input_state.h"
@@ -44,6 +47,16 @@ inline SDL_Event key(SDL_Keycode k) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    return e;
+}
+// A key pressed with its modifiers (a held key repeats); a digit carries
+// its scancode, as SDL sends it.
+inline SDL_Event touche(SDL_Keycode k, Uint16 mod = KMOD_NONE, bool repete = false) {
+    SDL_Event e = key(k);
+    e.key.keysym.mod = mod;
+    e.key.repeat = repete;
+    if (k >= SDLK_0 && k <= SDLK_9)
+        e.key.keysym.scancode = k == SDLK_0 ? SDL_SCANCODE_0 : SDL_Scancode(SDL_SCANCODE_1 + (k - SDLK_1));
     return e;
 }
 inline SDL_Event text(const std::string& t) {
@@ -95,6 +108,17 @@ struct Journal : widgets::Navigator {
     std::vector<std::string> cles;
     void go_to(const std::string& nom) override { cles.push_back(nom); }
 };
+
+// The program in a language, as it starts in a desktop whose LANG asks for
+// it: its catalogue, its numbers' typography, and no text drawn before kept.
+inline core::Langue parler(core::Langue l) {
+    unsetenv("LANGUAGE");
+    setenv("LANG", l == core::Langue::Anglais ? "en_GB.UTF-8" : "fr_FR.UTF-8", 1);
+    const core::Langue prise = core::init_langue(std::string(POUTRIX_BINARY_DIR) + "/locale");
+    gfx::choisir_typographie(prise == core::Langue::Anglais ? gfx::Typographie::Anglaise : gfx::Typographie::Francaise);
+    gfx::vider_polices();
+    return prise;
+}
 
 // The world as widgets read it: pointer, Ctrl and clock.
 inline void set_input(int mx, int my, bool ctrl = false, Uint32 ticks = 10000) {

@@ -21,15 +21,6 @@ using namespace test;
 
 namespace {
 
-SDL_Event touche(SDL_Keycode k, Uint16 mod = KMOD_NONE, bool repete = false) {
-    SDL_Event e = key(k);
-    e.key.keysym.mod = mod;
-    e.key.repeat = repete;
-    if (k >= SDLK_0 && k <= SDLK_9)
-        e.key.keysym.scancode = k == SDLK_0 ? SDL_SCANCODE_0 : SDL_Scancode(SDL_SCANCODE_1 + (k - SDLK_1));
-    return e;
-}
-
 std::vector<const void*> ids_menu(const widgets::Menu& m) {
     std::vector<const void*> v;
     for (const auto& [b, cle] : m.boutons_scenes) v.push_back(b.get());

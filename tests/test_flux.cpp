@@ -10,8 +10,6 @@
 #include <random>
 
 #include "banc_flux.h"
-#include "core/langue.h"
-#include "gfx/number_format.h"
 #include "gfx/png.h"
 #include "support.h"
 
@@ -64,17 +62,9 @@ TEST(Flux, RandomStreamsKeepEveryInvariant) { courir(20261215, POUTRIX_EVENEMENT
 
 // The same in English: other texts, other widths, numbers with a point.
 TEST(Flux, RandomStreamsInEnglish) {
-    const std::string catalogues = std::string(POUTRIX_BINARY_DIR) + "/locale";
-    setenv("LANG", "en_GB.UTF-8", 1);
-    ASSERT_EQ(core::init_langue(catalogues), core::Langue::Anglais);
-    gfx::choisir_typographie(gfx::Typographie::Anglaise);
-    gfx::vider_polices();
+    ASSERT_EQ(test::parler(core::Langue::Anglais), core::Langue::Anglais);
     courir(20261217, POUTRIX_EVENEMENTS / 3);
-    setenv("LANG", "C", 1);
-    unsetenv("LANGUAGE");
-    core::init_langue(catalogues);
-    gfx::choisir_typographie(gfx::Typographie::Francaise);
-    gfx::vider_polices();
+    test::parler(core::Langue::Francais);
 }
 
 }  // namespace

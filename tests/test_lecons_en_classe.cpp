@@ -27,12 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-SDL_Event touche(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
-    SDL_Event e = key(k);
-    e.key.keysym.mod = mod;
-    return e;
-}
-
 std::string lire_fichier(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream o;

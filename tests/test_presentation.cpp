@@ -17,12 +17,6 @@ using namespace test;
 
 namespace {
 
-SDL_Event touche(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
-    SDL_Event e = key(k);
-    e.key.keysym.mod = mod;
-    return e;
-}
-
 class Presentation : public ::testing::Test {
 protected:
     void SetUp() override {

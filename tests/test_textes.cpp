@@ -93,15 +93,8 @@ protected:
     }
     void TearDown() override {
         gfx::set_text_observer(nullptr);
-        parler(core::Langue::Francais);
+        test::parler(core::Langue::Francais);
         core::changer_taille(1536, 864, false);
-        gfx::vider_polices();
-    }
-    static void parler(core::Langue l) {
-        unsetenv("LANGUAGE");
-        setenv("LANG", l == core::Langue::Anglais ? "en_GB.UTF-8" : "fr_FR.UTF-8", 1);
-        ASSERT_EQ(core::init_langue(std::string(POUTRIX_BINARY_DIR) + "/locale"), l);
-        gfx::choisir_typographie(l == core::Langue::Anglais ? gfx::Typographie::Anglaise : gfx::Typographie::Francaise);
         gfx::vider_polices();
     }
 
@@ -158,7 +151,7 @@ TEST_F(Textes, EveryStateOfEveryScene) {
                             {"presentation 3840x2160", 3840, 2160, true}};
     Journal nav;
     for (const core::Langue l : LANGUES) {
-        parler(l);
+        ASSERT_EQ(parler(l), l);
         for (const Ecran& e : ecrans) {
             core::init_settings(1920, POUTRIX_SOURCE_DIR);
             if (e.presentation) core::changer_taille(e.w, e.h, true);
@@ -192,7 +185,7 @@ TEST_F(Textes, WindowsAndNotes) {
     setenv("XDG_DOCUMENTS_DIR", (dossier / "documents").c_str(), 1);
     setenv("XDG_PICTURES_DIR", (dossier / "images").c_str(), 1);
     for (const core::Langue l : LANGUES) {
-        parler(l);
+        ASSERT_EQ(parler(l), l);
         core::init_settings(1920, POUTRIX_SOURCE_DIR);
         gfx::vider_polices();
         gfx::Image surface(core::settings().FENETRE_LARGEUR, core::settings().FENETRE_HAUTEUR);
@@ -207,11 +200,6 @@ TEST_F(Textes, WindowsAndNotes) {
             vus.clear();
             m.frame();
             verifier(std::string(nom(l)) + ", " + etat);
-        };
-        const auto touche = [](SDL_Keycode k, Uint16 mod = KMOD_NONE) {
-            SDL_Event e = key(k);
-            e.key.keysym.mod = mod;
-            return e;
         };
         SDL_Event depot{};
         depot.type = SDL_DROPFILE;
