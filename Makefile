@@ -16,7 +16,7 @@ export SOURCE_DATE_EPOCH
 CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
   $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DPOUTRIX_TESTS=OFF -DPOUTRIX_BENCH=OFF)
 
-.PHONY: deps deps-test program build sanitize package run test bench fuzz fuzz-lecon illustrations clean
+.PHONY: deps deps-test program build sanitize package run test bench fuzz fuzz-lecon illustrations clean web web-serve
 
 deps:
 	@scripts/install-deps
@@ -47,7 +47,7 @@ sanitize: deps-test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize -j $(JOBS)
 
-test: build package sanitize
+test: build package sanitize web
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@ctest --preset sanitize
 
@@ -74,6 +74,24 @@ fuzz-lecon:
 	@mkdir -p fuzz/corpus_lecon fuzz/artifacts
 	@build-fuzz/fuzz/poutrix_fuzz_lecon -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -artifact_prefix=fuzz/artifacts/ fuzz/corpus_lecon fuzz/lecons lecons fuzz/regressions_lecon
+
+# The web version, build-web/site: a folder any static web server can serve
+# (see the README). Its libraries are built once for WebAssembly from
+# Debian's sources and kept in ~/.cache/poutrix-web.
+WEB := build-web
+WEB_PORT ?= 8000
+web:
+	@scripts/install-deps web
+	@prefix=$$(scripts/web-deps | tail -n 1) && export NODE_PATH=/usr/share/nodejs && \
+	  emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DPOUTRIX_WEB_PREFIX="$$prefix" \
+	    -DPOUTRIX_TESTS=OFF -DPOUTRIX_BENCH=OFF >/dev/null && \
+	  cmake --build $(WEB) -j $(JOBS)
+	@echo "$(CURDIR)/$(WEB)/site"
+
+# The web version served on this machine only, for a try.
+web-serve: web
+	@echo "Poutrix : http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB)/site
 
 bench: build
 	@$(BUILD)/bench/poutrix_bench

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "gfx/number_format.h"
 
 namespace {
@@ -85,8 +92,32 @@ TEST(LireNombre, ReadsWhatAUserTypesInEitherTypography) {
     for (const auto& c : cas) {
         double v = -99;
         EXPECT_EQ(gfx::lire_nombre(c.texte, v), c.lu) << c.texte;
-        if (c.lu) EXPECT_EQ(v, c.v) << c.texte;
+        if (c.lu) {
+            EXPECT_EQ(v, c.v) << c.texte;
+        }
     }
 }
 
 }  // namespace
+
+// The browser's standard library has no floating-point to_chars: the
+// program's own shortest form must give the very same digits, or the web
+// page would write other numbers than the desktop.
+TEST(Decimales, ThePrintfWayGivesTheStandardShortestDigits) {
+    std::vector<double> valeurs = {1.0, 2.5e-5, 12500.0, 0.1, 0.3, 2.675, 62.5, 1.0 / 3.0, 1e100, 5e-324,
+                                   1.7976931348623157e308, 9.999999999999999e22, 123456789012345678.0};
+    std::mt19937_64 aleas(1);
+    for (int i = 0; i < 20000; ++i) {
+        double v;
+        const std::uint64_t bits = aleas();
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v) && v != 0) valeurs.push_back(v);
+        valeurs.push_back(std::ldexp(double(aleas() % 100000), int(aleas() % 60) - 40));
+    }
+    for (double v : valeurs) {
+        if (v == 0) continue;
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::scientific);
+        ASSERT_EQ(gfx::detail::scientifique_court(v), std::string(buf, r.ptr)) << v;
+    }
+}

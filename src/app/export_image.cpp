@@ -133,9 +133,11 @@ std::string exporter_image(const gfx::Image& frame, const std::string& dossier, 
     // The picture takes the first free name: an earlier one is never replaced.
     for (int n = 1; n <= 999; ++n) {
         const std::string chemin = dossier + "/" + numero(nom, n);
-        int erreur = 0;
+        int erreur = ENOSYS;
+#ifdef RENAME_NOREPLACE
         if (renameat2(AT_FDCWD, provisoire.c_str(), AT_FDCWD, chemin.c_str(), RENAME_NOREPLACE) == 0) return chemin;
         erreur = errno;
+#endif
         if (erreur == EINVAL || erreur == ENOSYS) {
             // A file system that cannot refuse to replace: look first.
             std::error_code ec;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/config.h"
@@ -16,6 +17,12 @@
 #include "gfx/memoire.h"
 #include "gfx/text.h"
 #include "widgets/input_state.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "app/page_web.h"
+#endif
 
 namespace app {
 
@@ -52,6 +59,10 @@ Platform::~Platform() {
 }
 
 int Platform::desktop_width() const {
+#ifdef __EMSCRIPTEN__
+    // The page is the program's whole screen: the canvas's pixels.
+    if (const Taille t = page::taille_pixels(); t.w > 0) return t.w;
+#endif
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
         throw PlatformError(core::trf("Poutrix : aucun écran trouvé ({}).", {SDL_GetError()}));
@@ -64,6 +75,10 @@ int largeur_fenetre(int largeur, int utile_w, int utile_h) {
 }
 
 int Platform::largeur_initiale(int largeur) const {
+#ifdef __EMSCRIPTEN__
+    // The picture laid out at once for the canvas, as the window's would be.
+    if (const Taille t = page::taille_pixels(); t.w > 0 && t.h > 0) return taille_image(t.w, t.h).w;
+#endif
     // 16:9 and inside the desktop's usable part (panels and docks left out):
     // on an ultra-wide screen the height decides.
     SDL_Rect utile;
@@ -93,6 +108,13 @@ void Platform::open_window(int w, int h, const char* title) {
         x = utile.x + std::max(0, (utile.w - w) / 2);
         y = utile.y + std::max(0, (utile.h - h - HAUTEUR_BARRE_TITRE) / 2);
     }
+#ifdef __EMSCRIPTEN__
+    // The page's canvas, at the page's size (its style says so) in the
+    // screen's own pixels; the frames are put into it by page::montrer.
+    window_ = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw PlatformError(core::trf("Poutrix : la fenêtre ne s'ouvre pas ({}).", {SDL_GetError()}));
+    return;
+#endif
     window_ = SDL_CreateWindow(title, x, y, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) throw PlatformError(core::trf("Poutrix : la fenêtre ne s'ouvre pas ({}).", {SDL_GetError()}));
     if (!SDL_GetWindowSurface(window_))
@@ -127,6 +149,11 @@ void Platform::attendre_pixels() {
 }
 
 std::optional<gfx::Image> Platform::vue_fenetre(int w, int h, const gfx::Image* deja) {
+#ifdef __EMSCRIPTEN__
+    // The canvas's pixels are the browser's: the frame is drawn apart.
+    (void)w, (void)h, (void)deja;
+    return std::nullopt;
+#endif
     attendre_pixels();
     SDL_Surface* f = SDL_GetWindowSurface(window_);
     // Only where the top byte is ignored (X11's usual window format): a
@@ -163,6 +190,13 @@ void Platform::lier_surface(SceneManager& manager) {
 }
 
 void Platform::present(const gfx::Image& frame, const std::optional<std::vector<gfx::Rect>>& zones) {
+#ifdef __EMSCRIPTEN__
+    int fen_w = 0, fen_h = 0;
+    SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
+    page::montrer(frame, std::max(0, (fen_w - frame.width()) / 2), std::max(0, (fen_h - frame.height()) / 2),
+                  zones ? &*zones : nullptr, bandes_);
+    return;
+#endif
     attendre_pixels();
     SDL_Surface* fenetre = SDL_GetWindowSurface(window_);
     if (!fenetre) return;
@@ -220,6 +254,12 @@ CommandeFenetre commande_fenetre(const SDL_Event& e, bool plein_ecran, bool echa
 }
 
 void Platform::plein_ecran(bool oui) {
+#ifdef __EMSCRIPTEN__
+    // The browser's full screen, asked for; plein_ecran_ follows what the
+    // browser does (see tour).
+    page::plein_ecran(oui);
+    return;
+#endif
     attendre_pixels();
     if (SDL_SetWindowFullscreen(window_, oui ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) plein_ecran_ = oui;
 }
@@ -232,16 +272,27 @@ Taille taille_image(int fen_w, int fen_h, bool presentation, bool bande) {
     return {w, std::max(1, hauteur(w))};
 }
 
+double Platform::pixels_par_point() const {
+    int pw = 0, ph = 0, w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+    SDL_GetWindowSize(window_, &w, &h);
+    return w > 0 && pw > 0 ? double(pw) / w : 1.0;
+}
+
 void Platform::vers_logique(SDL_Event& e) const {
     int fen_w = w_, fen_h = h_;
     SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
     const Cadrage cadre = cadrage(fen_w, fen_h, w_, h_);
+    // The pointer comes in the window's points: in pixels first (a browser
+    // on a high-density screen has two or more to a point).
+    const double r = pixels_par_point();
+    const auto px = [r](Sint32 v) { return int(std::floor(v * r)); };
     if (e.type == SDL_MOUSEMOTION) {
-        e.motion.x = cadre.vers_logique_x(e.motion.x);
-        e.motion.y = cadre.vers_logique_y(e.motion.y);
+        e.motion.x = cadre.vers_logique_x(px(e.motion.x));
+        e.motion.y = cadre.vers_logique_y(px(e.motion.y));
     } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
-        e.button.x = cadre.vers_logique_x(e.button.x);
-        e.button.y = cadre.vers_logique_y(e.button.y);
+        e.button.x = cadre.vers_logique_x(px(e.button.x));
+        e.button.y = cadre.vers_logique_y(px(e.button.y));
     }
 }
 
@@ -255,7 +306,8 @@ void Platform::suivre_presentation(const SceneManager& manager) {
         fenetre_avant_ = {fen_w, fen_h};
         SDL_DisplayMode ecran;
         if (!plein_ecran_ && SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &ecran) == 0) {
-            attendue_ = Taille{ecran.w, ecran.h};
+            const double r = pixels_par_point();
+            attendue_ = Taille{int(ecran.w * r), int(ecran.h * r)};
             attendue_jusqua_ = SDL_GetTicks() + 1000;
         }
         if (!plein_ecran_) plein_ecran(true);
@@ -271,102 +323,137 @@ void Platform::suivre_presentation(const SceneManager& manager) {
     }
 }
 
+Platform::Tour Platform::tour(SceneManager& manager) {
+#ifdef __EMSCRIPTEN__
+    // The browser leaves its full screen by itself (Escape, its own key).
+    plein_ecran_ = page::en_plein_ecran();
+#endif
+    batch_.clear();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        // A new size makes the window a new surface, maybe where the old
+        // one was: the frame is not drawn before it is bound again.
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue()) {
+            attendre_pixels();
+            manager.surface = gfx::Image();
+            manager.surface_remplacee();
+        }
+        if (e.type == SDL_WINDOWEVENT) tout_montrer_ = true;
+        // A presentation is full screen while it lasts: F11 is not heard.
+        const CommandeFenetre c = manager.presentation() ? CommandeFenetre::Aucune
+                                                         : commande_fenetre(e, plein_ecran_, manager.echap_pris());
+        if (c != CommandeFenetre::Aucune) {
+            plein_ecran(c == CommandeFenetre::PleinEcran);
+            continue;
+        }
+        if (e.type == SDL_MOUSEMOTION && manager.presentation()) SDL_ShowCursor(SDL_ENABLE);
+        vers_logique(e);
+        batch_.push_back(e);
+    }
+    widgets::InputState& in = widgets::input();
+    in.ticks = SDL_GetTicks();
+    in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
+    const bool encore = manager.dispatch(batch_);
+    // A dropped file's name is SDL's to free once read.
+    for (SDL_Event& d : batch_)
+        if (d.type == SDL_DROPFILE || d.type == SDL_DROPTEXT) SDL_free(d.drop.file);
+    if (!encore) return Tour::Fini;
+    suivre_presentation(manager);
+    // The picture follows the window: laid out again at its largest
+    // 16:9 part (its whole in a presentation) whenever that changes.
+    int fen_w = 0, fen_h = 0;
+    SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
+    if (attendue_) {
+        if ((attendue_->w == fen_w && attendue_->h == fen_h) || SDL_GetTicks() > attendue_jusqua_)
+            attendue_.reset();
+        else {
+            fen_w = attendue_->w;
+            fen_h = attendue_->h;
+        }
+    }
+    const Taille t = taille_image(fen_w, fen_h, manager.presentation(), manager.avec_bande());
+    if (fen_w > 0 && fen_h > 0 && manager.dispose_pour(t.w, t.h) && manager.surface.width() == 0) {
+        // The window's new surface, the picture's size unchanged.
+        manager.surface = surface_initiale(t.w, t.h);
+        manager.surface_remplacee();
+    } else if (fen_w > 0 && fen_h > 0 && !manager.dispose_pour(t.w, t.h)) {
+        std::optional<gfx::Image> pixels = vue_fenetre(t.w, t.h, nullptr);
+        manager.redimensionner(t.w, t.h, std::move(pixels));
+        w_ = t.w;
+        h_ = t.h;
+        // The pointer stands elsewhere on the new layout though it did
+        // not move: a motion where it is now brings what follows it (the
+        // readout, a hover) to its new place on the next frame.
+        if (SDL_GetMouseFocus() == window_ && !manager.presentation()) {
+            SDL_Event m{};
+            m.type = SDL_MOUSEMOTION;
+            m.motion.windowID = SDL_GetWindowID(window_);
+            SDL_GetMouseState(&m.motion.x, &m.motion.y);
+            SDL_PushEvent(&m);
+        }
+    }
+    lier_surface(manager);
+    // A blank screen is black from edge to edge.
+    const core::Couleur bandes = manager.ecran_noir() ? core::Couleur{0, 0, 0} : core::COULEUR_FOND;
+    if (bandes.r != bandes_.r || bandes.g != bandes_.g || bandes.b != bandes_.b) {
+        bandes_ = bandes;
+#ifndef __EMSCRIPTEN__
+        if (SDL_Surface* f = SDL_GetWindowSurface(window_))
+            remplir_bandes(f, cadrage(f->w, f->h, manager.surface.width(), manager.surface.height()), bandes_);
+#endif
+        tout_montrer_ = true;
+    }
+    in.ticks = SDL_GetTicks();
+    // A still scene is neither drawn nor presented again: at rest the
+    // program only waits for events.
+    if (manager.frame_a_redessiner(in.ticks)) {
+        manager.frame();
+        present(manager.surface, tout_montrer_ ? std::nullopt : manager.zones_dessinees());
+        tout_montrer_ = false;
+        gfx::end_text_frame();
+    }
+    // The pages not built yet, one a turn while nobody acts, from the
+    // first frame on: no wait for them then.
+    if (batch_.empty() && manager.preparer_suivante()) return Tour::Enchainer;
+    return Tour::Attendre;
+}
+
 void Platform::run(SceneManager& manager, int fps) {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 periode = freq / Uint64(fps);
-    Uint64 echeance = SDL_GetPerformanceCounter();
-    std::vector<SDL_Event> batch;
     // The whole window goes to the display at first and after anything that
     // happened to the window (shown, exposed, resized, moved to another
     // screen); else only what the frame changed.
-    bool tout_montrer = true;
+    tout_montrer_ = true;
     attendre_pixels();
+#ifdef __EMSCRIPTEN__
+    // A turn at each of the browser's frames; the page keeps running when
+    // this returns (main does not end). An error no page could catch stops
+    // the program with its message in the page.
+    (void)fps;
+    // Ctrl+S's picture cannot stay in the page's memory: it is downloaded.
+    manager.offrir_fichier = [](const std::string& chemin) { return page::telecharger(chemin); };
+    static std::pair<Platform*, SceneManager*> boucle;
+    boucle = {this, &manager};
+    emscripten_set_main_loop_arg(
+        [](void* arg) {
+            auto* b = static_cast<std::pair<Platform*, SceneManager*>*>(arg);
+            try {
+                if (b->first->tour(*b->second) != Tour::Fini) return;
+                emscripten_cancel_main_loop();
+                page::arret("");
+            } catch (const std::exception& e) {
+                emscripten_cancel_main_loop();
+                page::arret(core::trf("Poutrix ne peut pas continuer. {}", {e.what()}));
+            }
+        },
+        &boucle, 0, 1);
+#else
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 periode = freq / Uint64(fps);
+    Uint64 echeance = SDL_GetPerformanceCounter();
     for (;;) {
-        batch.clear();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            // A new size makes the window a new surface, maybe where the old
-            // one was: the frame is not drawn before it is bound again.
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue()) {
-                attendre_pixels();
-                manager.surface = gfx::Image();
-                manager.surface_remplacee();
-            }
-            if (e.type == SDL_WINDOWEVENT) tout_montrer = true;
-            // A presentation is full screen while it lasts: F11 is not heard.
-            const CommandeFenetre c = manager.presentation() ? CommandeFenetre::Aucune
-                                                             : commande_fenetre(e, plein_ecran_, manager.echap_pris());
-            if (c != CommandeFenetre::Aucune) {
-                plein_ecran(c == CommandeFenetre::PleinEcran);
-                continue;
-            }
-            if (e.type == SDL_MOUSEMOTION && manager.presentation()) SDL_ShowCursor(SDL_ENABLE);
-            vers_logique(e);
-            batch.push_back(e);
-        }
-        widgets::InputState& in = widgets::input();
-        in.ticks = SDL_GetTicks();
-        in.ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
-        const bool encore = manager.dispatch(batch);
-        // A dropped file's name is SDL's to free once read.
-        for (SDL_Event& d : batch)
-            if (d.type == SDL_DROPFILE || d.type == SDL_DROPTEXT) SDL_free(d.drop.file);
-        if (!encore) return;
-        suivre_presentation(manager);
-        // The picture follows the window: laid out again at its largest
-        // 16:9 part (its whole in a presentation) whenever that changes.
-        int fen_w = 0, fen_h = 0;
-        SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
-        if (attendue_) {
-            if ((attendue_->w == fen_w && attendue_->h == fen_h) || SDL_GetTicks() > attendue_jusqua_)
-                attendue_.reset();
-            else {
-                fen_w = attendue_->w;
-                fen_h = attendue_->h;
-            }
-        }
-        const Taille t = taille_image(fen_w, fen_h, manager.presentation(), manager.avec_bande());
-        if (fen_w > 0 && fen_h > 0 && manager.dispose_pour(t.w, t.h) && manager.surface.width() == 0) {
-            // The window's new surface, the picture's size unchanged.
-            manager.surface = surface_initiale(t.w, t.h);
-            manager.surface_remplacee();
-        } else if (fen_w > 0 && fen_h > 0 && !manager.dispose_pour(t.w, t.h)) {
-            std::optional<gfx::Image> pixels = vue_fenetre(t.w, t.h, nullptr);
-            manager.redimensionner(t.w, t.h, std::move(pixels));
-            w_ = t.w;
-            h_ = t.h;
-            // The pointer stands elsewhere on the new layout though it did
-            // not move: a motion where it is now brings what follows it (the
-            // readout, a hover) to its new place on the next frame.
-            if (SDL_GetMouseFocus() == window_ && !manager.presentation()) {
-                SDL_Event m{};
-                m.type = SDL_MOUSEMOTION;
-                m.motion.windowID = SDL_GetWindowID(window_);
-                SDL_GetMouseState(&m.motion.x, &m.motion.y);
-                SDL_PushEvent(&m);
-            }
-        }
-        lier_surface(manager);
-        // A blank screen is black from edge to edge.
-        const core::Couleur bandes = manager.ecran_noir() ? core::Couleur{0, 0, 0} : core::COULEUR_FOND;
-        if (bandes.r != bandes_.r || bandes.g != bandes_.g || bandes.b != bandes_.b) {
-            bandes_ = bandes;
-            if (SDL_Surface* f = SDL_GetWindowSurface(window_))
-                remplir_bandes(f, cadrage(f->w, f->h, manager.surface.width(), manager.surface.height()), bandes_);
-            tout_montrer = true;
-        }
-        in.ticks = SDL_GetTicks();
-        // A still scene is neither drawn nor presented again: at rest the
-        // program only waits for events.
-        if (manager.frame_a_redessiner(in.ticks)) {
-            manager.frame();
-            present(manager.surface, tout_montrer ? std::nullopt : manager.zones_dessinees());
-            tout_montrer = false;
-            gfx::end_text_frame();
-        }
-        // The pages not built yet, one a turn while nobody acts, from the
-        // first frame on: no wait for them then.
-        if (batch.empty() && manager.preparer_suivante()) {
+        const Tour t = tour(manager);
+        if (t == Tour::Fini) return;
+        if (t == Tour::Enchainer) {
             echeance = SDL_GetPerformanceCounter();
             continue;
         }
@@ -379,12 +466,17 @@ void Platform::run(SceneManager& manager, int fps) {
         else
             echeance = now;
     }
+#endif
 }
 
 void report_startup_error(const std::string& cause) {
     const std::string message = core::trf("Poutrix ne peut pas démarrer. {}", {cause});
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
+#ifdef __EMSCRIPTEN__
+    page::arret(message);
+    return;
+#endif
     // Without a display the box cannot show, and the call returns at once.
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Poutrix", message.c_str(), nullptr);

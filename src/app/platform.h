@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/scene_manager.h"
 #include "gfx/image.h"
@@ -100,9 +101,21 @@ public:
     // Runs the frame loop until a quit request. The picture is laid out at
     // the window's largest 16:9 part whenever the window's size changes, at
     // the whole screen in a presentation (full screen while it lasts).
+    // In a browser the loop is the browser's: a turn at each of its frames,
+    // and this returns at once.
     void run(SceneManager& manager, int fps);
 
 private:
+    // One turn of the loop: the events, the layout, the frame if it must be
+    // drawn. Then the loop waits for the next frame, or goes on at once to
+    // build a page not built yet, or ends.
+    enum class Tour { Fini, Attendre, Enchainer };
+    Tour tour(SceneManager& manager);
+    std::vector<SDL_Event> batch_;
+    bool tout_montrer_ = true;  // the whole window to the display at the next frame
+    // The window's pixels to one of its points (more than one in a browser
+    // on a high-density screen; one on the desktop).
+    double pixels_par_point() const;
     // The window's pixels as a w × h picture centred in it, the bars around
     // it filled, when frames can be drawn straight into them.
     // `deja` is the surface bound now: kept as it is when it is that view.

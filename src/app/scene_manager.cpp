@@ -2,6 +2,7 @@
 #include "app/scene_manager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ctime>
 #include <stdexcept>
 
@@ -337,7 +338,10 @@ void SceneManager::enregistrer_image() {
     dessiner_dessus(image);
     try {
         const std::string chemin = exporter_image(image, dossier_images(), nom_export(pages_.count(cle_courante) ? pages_.at(cle_courante).titre : cle_courante, std::time(nullptr)));
-        annonce_.montrer(core::trf("Image enregistrée : {}", {chemin}), ticks);
+        if (offrir_fichier && offrir_fichier(chemin))
+            annonce_.montrer(core::trf("Image téléchargée : {}", {std::filesystem::path(chemin).filename().string()}), ticks);
+        else
+            annonce_.montrer(core::trf("Image enregistrée : {}", {chemin}), ticks);
     } catch (const std::exception& e) {
         annonce_.montrer(core::trf("Image non enregistrée : {}", {e.what()}), ticks);
     }

@@ -176,6 +176,10 @@ public:
     // Whether the layout should make room for the band.
     bool avec_bande() const { return lecon_.active(); }
     std::string dossier_exemples;
+    // Offers a picture just written to the user where the folder is out of
+    // their reach (a browser's download): true when offered. Unset on the
+    // desktop.
+    std::function<bool(const std::string& chemin)> offrir_fichier;
 
     // Writes the scene on show, as on screen but without the note, an open
     // entry or the pointer's hover, into the user's pictures folder, and

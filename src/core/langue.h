@@ -2,7 +2,8 @@
 #pragma once
 // The program's language: French, the language its texts are written in, or
 // the language of a catalogue the desktop asks for (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG), through gettext. Only the messages follow the
+// LC_MESSAGES, LANG, read as gettext reads them; in a browser, LANG is the
+// browser's language). Only the messages follow the
 // desktop: numbers are written by gfx/number_format, and C's own number
 // reading keeps its point.
 #include <initializer_list>
@@ -15,7 +16,7 @@ enum class Langue { Francais, Anglais };
 
 // Binds the catalogues of `dossier` (<dossier>/<language>/LC_MESSAGES/poutrix.mo)
 // and takes the language the desktop asks for, French when there is no
-// catalogue for it. Returns it.
+// catalogue for it or when its catalogue is not whole. Returns it.
 Langue init_langue(const std::string& dossier);
 Langue langue();
 

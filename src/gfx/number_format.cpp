@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -20,12 +21,21 @@ struct Decimal {
     int exposant = 0;  // value = 0.d1d2d3… × 10^(exposant + 1)
 };
 
+// |v| as "d.ddde±x" with the fewest digits that read back to it.
+std::string scientifique(double v) {
+#if defined(__cpp_lib_to_chars)
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::scientific);
+    return std::string(buf, r.ptr);
+#else
+    return detail::scientifique_court(v);
+#endif
+}
+
 Decimal decimal(double v) {
     Decimal d;
     if (v == 0 || !std::isfinite(v)) return d;
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::scientific);
-    const std::string s(buf, r.ptr);
+    const std::string s = scientifique(v);
     const std::size_t e = s.find('e');
     d.negatif = v < 0;
     d.chiffres.clear();
@@ -117,6 +127,26 @@ double valeur(const Decimal& d) {
 }
 
 }  // namespace
+
+namespace detail {
+
+std::string scientifique_court(double v) {
+    // The digits printf writes, one more at a time until they read back to
+    // the value: at most 17 significant digits are ever needed.
+    char buf[64];
+    for (int precision = 0; precision < 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, std::abs(v));
+        if (std::strtod(buf, nullptr) == std::abs(v)) break;
+    }
+    // printf's exponent has two digits at least ("e+05"); the shortest form has no padding.
+    std::string s = buf;
+    const std::size_t e = s.find('e');
+    const int exposant = std::atoi(s.c_str() + e + 1);
+    return s.substr(0, e) + "e" + (exposant < 0 ? "-" : "+") + (std::abs(exposant) < 10 ? "0" : "") +
+           std::to_string(std::abs(exposant));
+}
+
+}  // namespace detail
 
 void choisir_typographie(Typographie t) { g_typographie = t; }
 Typographie typographie() { return g_typographie; }

@@ -46,4 +46,11 @@ inline std::string unite(const std::string& u) { return u.empty() ? u : ESPACE_F
 // minus too); false when the text is no finite number.
 bool lire_nombre(const std::string& texte, double& valeur);
 
+namespace detail {
+// |v| as "d.ddde±xx", with the fewest digits that read back to v, through
+// printf: where the standard library has no floating-point to_chars (the
+// browser's), which gives the same text where it has one.
+std::string scientifique_court(double v);
+}  // namespace detail
+
 }  // namespace gfx

@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "gfx/halo.h"
+#include "gfx/polices.h"
 #include "gfx/resource_error.h"
 #include "gfx/sdl_bridge.h"
 
@@ -52,52 +52,6 @@ struct State {
 State& st() {
     static State s;
     return s;
-}
-
-// Asks fontconfig for Lato, the face the package depends on and whose
-// widths the labels and titles are laid out for; where it is missing, for
-// "segoeui" (a humanist face of about the same widths), then for the generic
-// sans-serif face.
-std::string find_face(bool bold, bool* is_bold) {
-    struct Choix {
-        const char* pattern;
-        const char* families[2];  // accepted answers; none: whatever fontconfig gives
-    };
-    const Choix choix[] = {
-        {"Lato", {"lato", nullptr}},
-        {"segoeui", {"segoe ui", "segoeui"}},
-        {"sans-serif", {nullptr, nullptr}},
-    };
-    for (const Choix& c : choix) {
-        const std::string name = std::string(c.pattern) + (bold ? ":bold" : "");
-        FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-        if (!pat) continue;
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult res;
-        FcPattern* match = FcFontMatch(nullptr, pat, &res);
-        FcPatternDestroy(pat);
-        if (!match) continue;
-        FcChar8* family = nullptr;
-        FcChar8* file = nullptr;
-        int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetString(match, FC_FAMILY, 0, &family);
-        FcPatternGetString(match, FC_FILE, 0, &file);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        const std::string fam = family ? reinterpret_cast<const char*>(family) : "";
-        const std::string path = file ? reinterpret_cast<const char*>(file) : "";
-        FcPatternDestroy(match);
-        // fontconfig always answers with something: a named family only counts
-        // when it really is the one asked for.
-        bool family_ok = c.families[0] == nullptr;
-        for (const char* f : c.families)
-            if (f && SDL_strcasecmp(fam.c_str(), f) == 0) family_ok = true;
-        if (family_ok && !path.empty()) {
-            *is_bold = weight >= FC_WEIGHT_BOLD;
-            return path;
-        }
-    }
-    return "";
 }
 
 TTF_Font* open(const Font& f) {
@@ -146,14 +100,10 @@ void init_text() {
     State& s = st();
     if (!s.files[0].empty()) return;
     if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf : ") + TTF_GetError());
-    FcInit();
-    bool regular_is_bold = false, bold_is_bold = false;
-    s.files[0] = find_face(false, &regular_is_bold);
-    s.files[1] = find_face(true, &bold_is_bold);
-    if (s.files[0].empty())
-        throw ResourceError(core::tr("Police introuvable : aucune police sans empattement (fontconfig)."));
-    if (s.files[1].empty()) s.files[1] = s.files[0];
-    s.synth_bold = !bold_is_bold;
+    const Faces faces = trouver_faces();
+    s.files[0] = faces.fichiers[0];
+    s.files[1] = faces.fichiers[1].empty() ? faces.fichiers[0] : faces.fichiers[1];
+    s.synth_bold = faces.gras_synthetique;
 }
 
 void vider_polices() {
@@ -168,7 +118,7 @@ void vider_polices() {
 void shutdown_text() {
     vider_polices();
     State& s = st();
-    if (!s.files[0].empty()) FcFini();
+    if (!s.files[0].empty()) oublier_faces();
     s.files[0].clear();
     s.files[1].clear();
     s.fichiers_lus[0].clear();

@@ -79,7 +79,9 @@ std::vector<std::pair<std::string, lecons::Valeur>> SceneCasCharge::vue() {
 Scene::Ecarts SceneCasCharge::appliquer(const std::vector<std::pair<std::string, lecons::Valeur>>& vue) {
     Ecarts e;
     std::vector<ReglageNomme> reglages = _reglages_nommes();
-    for (const auto& [nom, valeur] : vue) {
+    for (const auto& reglage : vue) {
+        const std::string& nom = reglage.first;
+        const lecons::Valeur& valeur = reglage.second;
         const bool connu = std::any_of(reglages.begin(), reglages.end(), [&](const ReglageNomme& r) {
             if (r.nom != nom) return false;
             if (r.curseur) return std::holds_alternative<double>(valeur);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web version against the desktop: the home page and every catalogue
+# page, reached by their keys in headless Chromium at 1536 × 864, must be the
+# very pictures the desktop draws in a window on a 1920-pixel screen (1536 ×
+# 864), in French and in English; on a high-density screen (two pixels to a
+# point) the very pictures of a 3840-pixel screen; and the page must open
+# again, the same, with its server stopped (service worker).
+#   web_test.sh <site> <screenshot tool> <work folder>
+set -euo pipefail
+site=$1 screenshot=$2 travail=$3
+if [ ! -f "$site/index.html" ]; then
+  echo "no web version in $site (make web builds it)"
+  exit 77
+fi
+outils=$(cd "$(dirname "$0")/../tools/web" && pwd)
+export NODE_PATH=/usr/share/nodejs
+rm -rf "$travail"
+mkdir -p "$travail"
+
+pages=(accueil= section=Alt+1 consol=Alt+2 bi_rot=Alt+3 bi_enc=Alt+4 appuis=Alt+5)
+echecs=0
+comparer() {  # web picture, desktop picture
+  local n
+  n=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  if [ "$n" != "0" ]; then
+    echo "DIFFERENT: $1 and $2 ($n pixels)"
+    echecs=$((echecs + 1))
+  fi
+}
+
+essai() {  # name, browser language, LANG for the desktop, pixel ratio, desktop width, pages…
+  local nom=$1 langue=$2 lang=$3 rapport=$4 largeur=$5
+  shift 5
+  echo "$nom:"
+  POUTRIX_LANGUE=$langue POUTRIX_RAPPORT=$rapport \
+    node --experimental-websocket "$outils/captures.mjs" "$site" 1536x864 "$travail/$nom" "$@"
+  for p in "$@"; do
+    local page=${p%%=*}
+    LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$screenshot" "$page" "$largeur" "$travail/$nom/$page-bureau.png" >/dev/null
+    comparer "$travail/$nom/$page.png" "$travail/$nom/$page-bureau.png"
+  done
+  comparer "$travail/$nom/hors-ligne.png" "$travail/$nom/accueil-bureau.png"
+}
+
+essai francais fr-FR fr_FR.UTF-8 1 1920 "${pages[@]}"
+essai anglais en-GB en_GB.UTF-8 1 1920 "${pages[@]}"
+essai haute-densite fr-FR fr_FR.UTF-8 2 3840 accueil= bi_rot=Alt+3
+if [ "$echecs" -ne 0 ]; then
+  echo "$echecs pictures differ (in $travail)"
+  exit 1
+fi
+echo "every picture identical"
