@@ -87,8 +87,13 @@ public:
 
     // One batch and its frame. Returns what broke, or "" when all holds;
     // `quitte` tells whether the manager asked to quit.
-    std::string lot(const std::vector<SDL_Event>& evenements, std::uint32_t delai, bool& quitte) {
+    std::string lot(const std::vector<SDL_Event>& recus, std::uint32_t delai, bool& quitte) {
         widgets::input().ticks += delai;
+        // As the frame loop passes them on: a finger held long enough adds
+        // its right click.
+        std::vector<SDL_Event> evenements = recus;
+        for (const SDL_Event& e : recus) appui_long_.suivre(e, widgets::input().ticks, largeur(), hauteur());
+        for (const SDL_Event& e : appui_long_.echus(widgets::input().ticks)) evenements.push_back(e);
         quitte = !m_->dispatch(evenements);
         // A new window size, as the frame loop takes it: after the batch. In
         // a presentation it is another screen, of any shape, that the
@@ -126,6 +131,7 @@ private:
     std::ostringstream out_;
     // The window's size, and the screen's a presentation fills (a projector's at first).
     app::Taille fenetre_{0, 0}, ecran_{1024, 768};
+    app::AppuiLong appui_long_;
 
     static bool fini(std::initializer_list<double> v) {
         for (double x : v)

@@ -5,8 +5,9 @@
 // window too), drags, motion, the wheel, keys with and without Ctrl, Shift
 // or Alt (the keyboard's focus, its controls and the shortcuts), typed
 // text of any characters, window events (new sizes among them), files
-// dropped on the window (lessons, good and bad), and clicks on the menu's
-// tiles.
+// dropped on the window (lessons, good and bad), fingers on a touch screen
+// (touches, moves, lifts: one held still is a right click), and clicks on
+// the menu's tiles.
 // The random-stream test feeds it seeded random bytes, the fuzzer its inputs.
 #include <SDL_events.h>
 
@@ -42,7 +43,7 @@ private:
 
     SDL_Event evenement() {
         SDL_Event e{};
-        switch (octet() % 12) {
+        switch (octet() % 13) {
             case 0:
             case 1: {  // a press, then often its release elsewhere: a drag
                 e.type = octet() % 3 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -113,6 +114,14 @@ private:
                     e.window.data1 = entier(5000);
                     e.window.data2 = entier(5000);
                 }
+                break;
+            }
+            case 11: {  // a finger, and SDL's left button where it is
+                static const Uint32 doigt[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERUP};
+                e.type = doigt[octet() % 3];
+                e.tfinger.fingerId = 1 + octet() % 2;
+                e.tfinger.x = octet() / 255.0f;
+                e.tfinger.y = octet() / 255.0f;
                 break;
             }
             default: {  // a click on the menu's column: now and then a scene changes

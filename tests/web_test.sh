@@ -3,9 +3,11 @@
 # The web version against the desktop: the home page and every catalogue
 # page, reached by their keys in headless Chromium at 1536 × 864, must be the
 # very pictures the desktop draws in a window on a 1920-pixel screen (1536 ×
-# 864), in French and in English; on a high-density screen (two pixels to a
-# point) the very pictures of a 3840-pixel screen; and the page must open
-# again, the same, with its server stopped (service worker).
+# 864), in French and in English; in a smaller browser window, the desktop's
+# picture for a window that size; on a high-density screen (two pixels to a
+# point) the very pictures of a 3840-pixel screen; Ctrl+S must download the
+# same picture; and the page must open again, the same, with its server
+# stopped (service worker).
 #   web_test.sh <site> <screenshot tool> <work folder>
 set -euo pipefail
 site=$1 screenshot=$2 travail=$3
@@ -29,22 +31,39 @@ comparer() {  # web picture, desktop picture
   fi
 }
 
-essai() {  # name, browser language, LANG for the desktop, pixel ratio, desktop width, pages…
+essai() {  # name, browser language, LANG for the desktop, pixel ratio, desktop width, steps…
   local nom=$1 langue=$2 lang=$3 rapport=$4 largeur=$5
   shift 5
   echo "$nom:"
   POUTRIX_LANGUE=$langue POUTRIX_RAPPORT=$rapport \
     node --experimental-websocket "$outils/captures.mjs" "$site" 1536x864 "$travail/$nom" "$@"
   for p in "$@"; do
-    local page=${p%%=*}
-    LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$screenshot" "$page" "$largeur" "$travail/$nom/$page-bureau.png" >/dev/null
-    comparer "$travail/$nom/$page.png" "$travail/$nom/$page-bureau.png"
+    # "petit-bi_rot@1280x720=Alt+3": the page in a smaller browser window,
+    # as the desktop draws it in a window of that size (a screen 5/4 as wide).
+    local etape=${p%%=*} w=$largeur
+    local fichier=${etape%%@*}
+    local page=${fichier#petit-}
+    if [[ $etape == *@* ]]; then
+      w=${etape#*@}
+      w=$((${w%%x*} * 5 / 4 * rapport))
+    fi
+    [ "$page" = enregistree ] && continue
+    LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$screenshot" "$page" "$w" "$travail/$nom/$fichier-bureau.png" >/dev/null
+    comparer "$travail/$nom/$fichier.png" "$travail/$nom/$fichier-bureau.png"
   done
   comparer "$travail/$nom/hors-ligne.png" "$travail/$nom/accueil-bureau.png"
 }
 
-essai francais fr-FR fr_FR.UTF-8 1 1920 "${pages[@]}"
-essai anglais en-GB en_GB.UTF-8 1 1920 "${pages[@]}"
+# Ctrl+S downloads the page's picture: the desktop's very picture.
+essai francais fr-FR fr_FR.UTF-8 1 1920 "${pages[@]}" enregistree=Ctrl+S
+telecharge=("$travail"/francais/telechargements/poutrix-appuis*.png)
+if [ -f "${telecharge[0]}" ]; then
+  comparer "${telecharge[0]}" "$travail/francais/appuis-bureau.png"
+else
+  echo "NOT DOWNLOADED: Ctrl+S gave no picture in $travail/francais/telechargements"
+  echecs=$((echecs + 1))
+fi
+essai anglais en-GB en_GB.UTF-8 1 1920 "${pages[@]}" petit-bi_rot@1280x720=Alt+3
 essai haute-densite fr-FR fr_FR.UTF-8 2 3840 accueil= bi_rot=Alt+3
 if [ "$echecs" -ne 0 ]; then
   echo "$echecs pictures differ (in $travail)"

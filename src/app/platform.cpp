@@ -329,8 +329,11 @@ Platform::Tour Platform::tour(SceneManager& manager) {
     plein_ecran_ = page::en_plein_ecran();
 #endif
     batch_.clear();
+    int points_w = 0, points_h = 0;
+    SDL_GetWindowSize(window_, &points_w, &points_h);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        appui_long_.suivre(e, SDL_GetTicks(), points_w, points_h);
         // A new size makes the window a new surface, maybe where the old
         // one was: the frame is not drawn before it is bound again.
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && manager.surface.est_vue()) {
@@ -349,6 +352,10 @@ Platform::Tour Platform::tour(SceneManager& manager) {
         if (e.type == SDL_MOUSEMOTION && manager.presentation()) SDL_ShowCursor(SDL_ENABLE);
         vers_logique(e);
         batch_.push_back(e);
+    }
+    for (SDL_Event& clic : appui_long_.echus(SDL_GetTicks())) {
+        vers_logique(clic);
+        batch_.push_back(clic);
     }
     widgets::InputState& in = widgets::input();
     in.ticks = SDL_GetTicks();

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/appui_long.h"
 #include "app/scene_manager.h"
 #include "gfx/image.h"
 
@@ -113,6 +114,7 @@ private:
     Tour tour(SceneManager& manager);
     std::vector<SDL_Event> batch_;
     bool tout_montrer_ = true;  // the whole window to the display at the next frame
+    AppuiLong appui_long_;
     // The window's pixels to one of its points (more than one in a browser
     // on a high-density screen; one on the desktop).
     double pixels_par_point() const;

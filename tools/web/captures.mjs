@@ -3,7 +3,9 @@
 //   node --experimental-websocket tools/web/captures.mjs <site> <W>x<H> <folder> <name>=<keys>…
 // serves <site> on 127.0.0.1, opens it at W × H, and for each step presses
 // its keys ("Alt+2", several separated by spaces, none for the first page)
-// and writes <folder>/<name>.png. Then it stops the server, opens the page
+// and writes <folder>/<name>.png; "<name>@<W>x<H>=<keys>" first gives the
+// page that size (the browser window resized). What the page downloads goes
+// to <folder>/telechargements. Then it stops the server, opens the page
 // again from what the browser kept (the service worker) and writes
 // <folder>/hors-ligne.png, the first page as it then shows.
 // POUTRIX_LANGUE sets the browser's language (fr-FR by default), and
@@ -26,9 +28,15 @@ const nav = await Navigateur.ouvrir({ largeur: Number(m[1]), hauteur: Number(m[2
                                      rapport: Number(process.env.POUTRIX_RAPPORT || 1),
                                      langue: process.env.POUTRIX_LANGUE || 'fr-FR' });
 try {
+  const telechargements = join(dossier, 'telechargements');
+  mkdirSync(telechargements, { recursive: true });
+  await nav.cmd('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: telechargements });
   const enLigne = await nav.charger(serveur.url);
   for (const etape of etapes) {
-    const [nom, touches = ''] = etape.split('=');
+    const [nomTaille, touches = ''] = etape.split('=');
+    const [nom, autre] = nomTaille.split('@');
+    const t = /^(\d+)x(\d+)$/.exec(autre || '');
+    if (t) await nav.taille(Number(t[1]), Number(t[2]), nav.rapport);
     for (const t of touches.split(' ').filter(Boolean)) {
       await nav.touches(t);
       await nav.images(2);
@@ -43,6 +51,7 @@ try {
     await new Promise((r) => setTimeout(r, 50));
   }
   serveur.arreter();
+  await nav.taille(Number(m[1]), Number(m[2]), nav.rapport);
   await new Promise((r) => setTimeout(r, 200));
   const horsLigne = await nav.charger(serveur.url);
   await nav.images(8);

@@ -87,6 +87,7 @@ export class Navigateur {
   }
 
   taille(largeur, hauteur, rapport = 1) {
+    this.rapport = rapport;
     return this.cmd('Emulation.setDeviceMetricsOverride',
                     { width: largeur, height: hauteur, deviceScaleFactor: rapport, mobile: false });
   }
