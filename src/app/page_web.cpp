@@ -38,6 +38,9 @@ EM_JS(void, poutrix_bandes, (int x, int y, int w, int h, int r, int g, int b), {
     ctx.fillRect(x + w, y, c.width - x - w, h);
 });
 
+// Frames shown, counted for the page's measurements (tools/web/mesure.mjs).
+EM_JS(void, poutrix_image_montree, (), { window.poutrixImages = (window.poutrixImages || 0) + 1; });
+
 EM_JS(void, poutrix_plein_ecran, (int oui), {
     var d = document.documentElement;
     if (oui && !document.fullscreenElement && d.requestFullscreen) d.requestFullscreen().catch(function() {});
@@ -96,6 +99,7 @@ void montrer(const gfx::Image& frame, int x, int y, const std::vector<gfx::Rect>
         g_rgba.assign(std::size_t(w) * h, 0xff000000u);
         zones = nullptr;
     }
+    poutrix_image_montree();
     if (!zones) {
         poutrix_bandes(x, y, w, h, fond.r, fond.g, fond.b);
         convertir(frame, {0, 0, w, h});

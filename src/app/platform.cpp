@@ -304,12 +304,17 @@ void Platform::suivre_presentation(const SceneManager& manager) {
     if (presentation_) {
         plein_ecran_avant_ = plein_ecran_;
         fenetre_avant_ = {fen_w, fen_h};
+#ifndef __EMSCRIPTEN__
+        // The screen's size, awaited. Not in a browser: its screen is not
+        // always the full screen it gives the page, which is laid out when
+        // that comes.
         SDL_DisplayMode ecran;
         if (!plein_ecran_ && SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &ecran) == 0) {
             const double r = pixels_par_point();
             attendue_ = Taille{int(ecran.w * r), int(ecran.h * r)};
             attendue_jusqua_ = SDL_GetTicks() + 1000;
         }
+#endif
         if (!plein_ecran_) plein_ecran(true);
         // No pointer over the class's picture until the mouse moves.
         SDL_ShowCursor(SDL_DISABLE);
