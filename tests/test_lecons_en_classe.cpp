@@ -101,6 +101,33 @@ protected:
 
 }  // namespace
 
+// In a browser the files the program writes live in the page's memory: a
+// picture is offered as a download and not kept, a lesson is offered and
+// kept (it can be opened again in the session), and the notes say so.
+TEST_F(LeconsEnClasse, InABrowserTheFilesWrittenAreDownloaded) {
+    app::SceneManager& m = *mp;
+    std::vector<std::string> offerts;
+    m.offrir_fichier = [&](const std::string& chemin) {
+        offerts.push_back(chemin);
+        return fs::exists(chemin);
+    };
+    setenv("XDG_PICTURES_DIR", documents_.c_str(), 1);
+    m.go_to(scenes::entree(scenes::IdScene::BiRot).cle);
+    ASSERT_TRUE(envoyer({touche(SDLK_s, KMOD_LCTRL)}));
+    unsetenv("XDG_PICTURES_DIR");
+    ASSERT_EQ(offerts.size(), 1u) << m.annonce().texte();
+    EXPECT_FALSE(fs::exists(offerts[0])) << "the picture was for the download only";
+    EXPECT_EQ(m.annonce().texte(), "Image téléchargée : " + fs::path(offerts[0]).filename().string());
+
+    ASSERT_TRUE(envoyer({touche(SDLK_INSERT)}));
+    ASSERT_TRUE(envoyer({touche(SDLK_s, KMOD_LCTRL | KMOD_LSHIFT)}));
+    taper("cours");
+    ASSERT_EQ(offerts.size(), 2u) << m.annonce().texte();
+    EXPECT_TRUE(fs::exists(offerts[1])) << "the lesson stays, to be opened again";
+    EXPECT_EQ(m.annonce().texte(), "Leçon téléchargée : cours.poutrix");
+    EXPECT_FALSE(m.lecon().modifiee());
+}
+
 TEST_F(LeconsEnClasse, ViewsAddedSavedOpenedAndSteppedComeBackPixelForPixel) {
     app::SceneManager& m = *mp;
     // Six views across four scenes, each set differently, each picture

@@ -49,18 +49,20 @@ EM_JS(void, poutrix_plein_ecran, (int oui), {
 
 EM_JS(int, poutrix_en_plein_ecran, (), { return document.fullscreenElement ? 1 : 0; });
 
+EM_JS(void, poutrix_modifications, (int oui), { window.poutrixModifications = !!oui; });
+
 EM_JS(int, poutrix_telecharger, (const char* chemin), {
     try {
         var p = UTF8ToString(chemin);
         var octets = FS.readFile(p);
         var lien = document.createElement('a');
-        lien.href = URL.createObjectURL(new Blob([octets], {type: 'image/png'}));
+        var type = p.endsWith('.png') ? 'image/png' : 'application/octet-stream';
+        lien.href = URL.createObjectURL(new Blob([octets], {type: type}));
         lien.download = p.split('/').pop();
         document.body.appendChild(lien);
         lien.click();
         lien.remove();
         setTimeout(function() { URL.revokeObjectURL(lien.href); }, 60000);
-        FS.unlink(p);
         return 1;
     } catch (e) {
         return 0;
@@ -125,6 +127,11 @@ Taille taille_pixels() {
 
 void plein_ecran(bool oui) { poutrix_plein_ecran(oui); }
 bool en_plein_ecran() { return poutrix_en_plein_ecran() != 0; }
+void modifications(bool oui) {
+    static int avant = -1;
+    if (int(oui) != avant) poutrix_modifications(oui);
+    avant = oui;
+}
 bool telecharger(const std::string& chemin) { return poutrix_telecharger(chemin.c_str()) != 0; }
 void arret(const std::string& raison) { poutrix_arret(raison.c_str()); }
 

@@ -21,8 +21,11 @@ void montrer(const gfx::Image& frame, int x, int y, const std::vector<gfx::Rect>
 // The browser's full screen, for the whole page (the canvas fills it).
 void plein_ecran(bool oui);
 bool en_plein_ecran();
-// Offers the file as a download, then forgets it (the page's files live in
-// memory); false when the browser would not.
+// Whether the open lesson has changes not saved: the browser then asks
+// before the page is closed or left.
+void modifications(bool oui);
+// Offers a copy of the file as a download (the page's own files live in its
+// memory, lost when it closes); false when the browser would not.
 bool telecharger(const std::string& chemin);
 // Tells the page that the program has stopped, with the reason when it failed.
 void arret(const std::string& raison);

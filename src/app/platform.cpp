@@ -332,6 +332,7 @@ Platform::Tour Platform::tour(SceneManager& manager) {
 #ifdef __EMSCRIPTEN__
     // The browser leaves its full screen by itself (Escape, its own key).
     plein_ecran_ = page::en_plein_ecran();
+    page::modifications(manager.lecon().modifiee());
 #endif
     batch_.clear();
     int points_w = 0, points_h = 0;

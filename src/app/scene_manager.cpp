@@ -2,8 +2,9 @@
 #include "app/scene_manager.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <stdexcept>
 
 #include "app/export_image.h"
@@ -338,9 +339,11 @@ void SceneManager::enregistrer_image() {
     dessiner_dessus(image);
     try {
         const std::string chemin = exporter_image(image, dossier_images(), nom_export(pages_.count(cle_courante) ? pages_.at(cle_courante).titre : cle_courante, std::time(nullptr)));
-        if (offrir_fichier && offrir_fichier(chemin))
+        if (offrir_fichier && offrir_fichier(chemin)) {
+            // The picture was written for the download only.
+            std::remove(chemin.c_str());
             annonce_.montrer(core::trf("Image téléchargée : {}", {std::filesystem::path(chemin).filename().string()}), ticks);
-        else
+        } else
             annonce_.montrer(core::trf("Image enregistrée : {}", {chemin}), ticks);
     } catch (const std::exception& e) {
         annonce_.montrer(core::trf("Image non enregistrée : {}", {e.what()}), ticks);

@@ -176,9 +176,9 @@ public:
     // Whether the layout should make room for the band.
     bool avec_bande() const { return lecon_.active(); }
     std::string dossier_exemples;
-    // Offers a picture just written to the user where the folder is out of
-    // their reach (a browser's download): true when offered. Unset on the
-    // desktop.
+    // Offers a file just written (a picture, a lesson) to the user where
+    // its folder is out of their reach (a browser's download): true when
+    // offered. Unset on the desktop.
     std::function<bool(const std::string& chemin)> offrir_fichier;
 
     // Writes the scene on show, as on screen but without the note, an open
@@ -261,6 +261,8 @@ private:
     // Saves to its file, or asks a name when it has none: whether saved.
     bool enregistrer_lecon_ici();
     bool enregistrer_lecon_sous(const std::string& nom);
+    // Tells where the lesson was saved (or downloaded).
+    void annoncer_lecon_enregistree(const std::string& chemin, std::uint32_t ticks);
     // Puts the lesson read (lecon_lue_) in place of the open one.
     void installer_lecon(const std::string& chemin);
     lecons::Lecon lecon_lue_;

@@ -234,7 +234,7 @@ bool SceneManager::enregistrer_lecon_ici() {
     try {
         enregistrer_lecon(lecon_.lecon(), lecon_.chemin());
         lecon_.enregistree(lecon_.chemin());
-        annonce_.montrer(core::trf("Leçon enregistrée : {}", {lecon_.chemin()}), ticks);
+        annoncer_lecon_enregistree(lecon_.chemin(), ticks);
         return true;
     } catch (const std::exception& e) {
         annonce_.montrer(core::trf("Leçon non enregistrée : {}", {e.what()}), ticks, DUREE_ERREUR);
@@ -272,8 +272,17 @@ bool SceneManager::enregistrer_lecon_sous(const std::string& nom_tape) {
     }
     lecon_.enregistree(chemin);
     fenetre_lecon_.fermer();
-    annonce_.montrer(core::trf("Leçon enregistrée : {}", {chemin}), ticks);
+    annoncer_lecon_enregistree(chemin, ticks);
     return true;
+}
+
+void SceneManager::annoncer_lecon_enregistree(const std::string& chemin, std::uint32_t ticks) {
+    // Where the folder is out of the user's reach (a browser's), a copy is
+    // downloaded too.
+    if (offrir_fichier && offrir_fichier(chemin))
+        annonce_.montrer(core::trf("Leçon téléchargée : {}", {fs::path(chemin).filename().string()}), ticks);
+    else
+        annonce_.montrer(core::trf("Leçon enregistrée : {}", {chemin}), ticks);
 }
 
 void SceneManager::dessiner_dessus(gfx::Image& image) const {
