@@ -4,7 +4,8 @@
 # page, reached by their keys in headless Chromium at 1536 × 864, must be the
 # very pictures the desktop draws in a window on a 1920-pixel screen (1536 ×
 # 864), in French and in English; in a smaller browser window, the desktop's
-# picture for a window that size; on a high-density screen (two pixels to a
+# picture for a window that size; moved to a high-density screen, the
+# desktop's picture for a window of as many pixels; on a high-density screen (two pixels to a
 # point) the very pictures of a 3840-pixel screen; Ctrl+S must download the
 # same picture; and the page must open again, the same, with its server
 # stopped (service worker).
@@ -39,13 +40,16 @@ essai() {  # name, browser language, LANG for the desktop, pixel ratio, desktop 
     node --experimental-websocket "$outils/captures.mjs" "$site" 1536x864 "$travail/$nom" "$@"
   for p in "$@"; do
     # "petit-bi_rot@1280x720=Alt+3": the page in a smaller browser window,
-    # as the desktop draws it in a window of that size (a screen 5/4 as wide).
+    # as the desktop draws it in a window of that size (a screen 5/4 as
+    # wide); "dense-bi_rot@1536x864*2=": moved to a screen of two pixels a
+    # point, as the desktop draws it in a window twice that size.
     local etape=${p%%=*} w=$largeur
     local fichier=${etape%%@*}
-    local page=${fichier#petit-}
+    local page=${fichier#*-}
     if [[ $etape == *@* ]]; then
-      w=${etape#*@}
-      w=$((${w%%x*} * 5 / 4 * rapport))
+      local t=${etape#*@} r=$rapport
+      [[ $t == *\** ]] && r=${t#*\*}
+      w=$((${t%%x*} * 5 / 4 * r))
     fi
     [ "$page" = enregistree ] && continue
     LANG=$lang LANGUAGE= LC_ALL= LC_MESSAGES= "$screenshot" "$page" "$w" "$travail/$nom/$fichier-bureau.png" >/dev/null
@@ -64,7 +68,7 @@ else
   echecs=$((echecs + 1))
 fi
 essai anglais en-GB en_GB.UTF-8 1 1920 "${pages[@]}" petit-bi_rot@1280x720=Alt+3
-essai haute-densite fr-FR fr_FR.UTF-8 2 3840 accueil= bi_rot=Alt+3
+essai haute-densite fr-FR fr_FR.UTF-8 2 3840 accueil= bi_rot=Alt+3 leger-bi_rot@1536x864*1= dense-bi_rot@1536x864*2=
 if [ "$echecs" -ne 0 ]; then
   echo "$echecs pictures differ (in $travail)"
   exit 1

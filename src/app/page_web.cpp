@@ -49,6 +49,15 @@ EM_JS(void, poutrix_plein_ecran, (int oui), {
 
 EM_JS(int, poutrix_en_plein_ecran, (), { return document.fullscreenElement ? 1 : 0; });
 
+// A window moved to a screen of another pixel density, or the page zoomed,
+// is not always told by a resize: one is sent, which SDL follows (the canvas
+// then takes the new number of pixels).
+EM_JS(void, poutrix_suivre_densite, (), {
+    if (window.poutrixDensite !== undefined && window.poutrixDensite !== window.devicePixelRatio)
+        window.dispatchEvent(new Event('resize'));
+    window.poutrixDensite = window.devicePixelRatio;
+});
+
 EM_JS(void, poutrix_modifications, (int oui), { window.poutrixModifications = !!oui; });
 
 EM_JS(int, poutrix_telecharger, (const char* chemin), {
@@ -127,6 +136,8 @@ Taille taille_pixels() {
 
 void plein_ecran(bool oui) { poutrix_plein_ecran(oui); }
 bool en_plein_ecran() { return poutrix_en_plein_ecran() != 0; }
+void suivre_densite() { poutrix_suivre_densite(); }
+
 void modifications(bool oui) {
     static int avant = -1;
     if (int(oui) != avant) poutrix_modifications(oui);

@@ -21,6 +21,8 @@ void montrer(const gfx::Image& frame, int x, int y, const std::vector<gfx::Rect>
 // The browser's full screen, for the whole page (the canvas fills it).
 void plein_ecran(bool oui);
 bool en_plein_ecran();
+// Follows the screen's pixel density: a new one lays the canvas out again.
+void suivre_densite();
 // Whether the open lesson has changes not saved: the browser then asks
 // before the page is closed or left.
 void modifications(bool oui);

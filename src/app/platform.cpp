@@ -330,9 +330,13 @@ void Platform::suivre_presentation(const SceneManager& manager) {
 
 Platform::Tour Platform::tour(SceneManager& manager) {
 #ifdef __EMSCRIPTEN__
-    // The browser leaves its full screen by itself (Escape, its own key).
+    // The browser leaves its full screen by itself (Escape, its own key,
+    // its own button): a presentation ends with it.
+    const bool etait = plein_ecran_;
     plein_ecran_ = page::en_plein_ecran();
+    if (etait && !plein_ecran_ && presentation_ && manager.presentation()) manager.basculer_presentation();
     page::modifications(manager.lecon().modifiee());
+    page::suivre_densite();
 #endif
     batch_.clear();
     int points_w = 0, points_h = 0;
@@ -355,6 +359,13 @@ Platform::Tour Platform::tour(SceneManager& manager) {
             plein_ecran(c == CommandeFenetre::PleinEcran);
             continue;
         }
+#ifdef __EMSCRIPTEN__
+        // Closing is the browser's (its tab, its window): Ctrl+Q and Ctrl+W
+        // would leave a page with nothing in it.
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_CTRL) &&
+            (e.key.keysym.sym == SDLK_q || e.key.keysym.sym == SDLK_w))
+            continue;
+#endif
         if (e.type == SDL_MOUSEMOTION && manager.presentation()) SDL_ShowCursor(SDL_ENABLE);
         vers_logique(e);
         batch_.push_back(e);

@@ -4,7 +4,8 @@
 // serves <site> on 127.0.0.1, opens it at W × H, and for each step presses
 // its keys ("Alt+2", several separated by spaces, none for the first page)
 // and writes <folder>/<name>.png; "<name>@<W>x<H>=<keys>" first gives the
-// page that size (the browser window resized). What the page downloads goes
+// page that size (the browser window resized), "<name>@<W>x<H>*<R>" that
+// size and R pixels to a point (the window moved to another screen). What the page downloads goes
 // to <folder>/telechargements. Then it stops the server, opens the page
 // again from what the browser kept (the service worker) and writes
 // <folder>/hors-ligne.png, the first page as it then shows.
@@ -35,8 +36,8 @@ try {
   for (const etape of etapes) {
     const [nomTaille, touches = ''] = etape.split('=');
     const [nom, autre] = nomTaille.split('@');
-    const t = /^(\d+)x(\d+)$/.exec(autre || '');
-    if (t) await nav.taille(Number(t[1]), Number(t[2]), nav.rapport);
+    const t = /^(\d+)x(\d+)(?:\*(\d+))?$/.exec(autre || '');
+    if (t) await nav.taille(Number(t[1]), Number(t[2]), Number(t[3] || nav.rapport));
     for (const t of touches.split(' ').filter(Boolean)) {
       await nav.touches(t);
       await nav.images(2);
@@ -51,7 +52,7 @@ try {
     await new Promise((r) => setTimeout(r, 50));
   }
   serveur.arreter();
-  await nav.taille(Number(m[1]), Number(m[2]), nav.rapport);
+  await nav.taille(Number(m[1]), Number(m[2]), Number(process.env.POUTRIX_RAPPORT || 1));
   await new Promise((r) => setTimeout(r, 200));
   const horsLigne = await nav.charger(serveur.url);
   await nav.images(8);
