@@ -18,6 +18,7 @@
 #include "banc_scene.h"
 #include "gfx/number_format.h"
 #include "gfx/png.h"
+#include "scenes/commun/etiquettes.h"
 #include "scenes/poutre/scene_poutre.h"
 #include "scenes/section/section.h"
 
@@ -346,3 +347,28 @@ TEST(Contour, AnswersAsThePlainEvenOddTest) {
 }
 
 }  // namespace
+
+// When every place offered for a label lies on another label, or is brought
+// onto one from outside the graph, the label takes the nearest place of its
+// zone that meets no label: two texts over each other read as neither.
+TEST(PoseEtiquettes, ALabelNeverLiesOverAnother) {
+    const struct {
+        const char* nom;
+        std::vector<gfx::Point> coins;
+    } cas[] = {
+        {"each place on the first label", {{12, 22}, {8, 18}}},
+        {"outside, brought onto it", {{-80, 20}, {10, 500}}},
+    };
+    for (const auto& c : cas) {
+        const gfx::Rect zone(0, 0, 400, 60);
+        scenes::PoseEtiquettes pose(zone, 2);
+        pose.poser("T = 5000 N", {{10, 20}}, core::palette::TEXTE);
+        pose.poser("L1 = 9 mm", c.coins, core::palette::TEXTE);
+        ASSERT_EQ(pose.etiquettes.size(), 2u) << c.nom;
+        const gfx::Rect a = pose.etiquettes[0].boite, b = pose.etiquettes[1].boite;
+        EXPECT_TRUE(b.x >= a.right() + 2 || a.x >= b.right() + 2 || b.y >= a.bottom() + 2 || a.y >= b.bottom() + 2)
+            << c.nom << ": " << b.x << "," << b.y << " against " << a.x << "," << a.y;
+        EXPECT_TRUE(b.x >= zone.x && b.y >= zone.y && b.right() <= zone.right() && b.bottom() <= zone.bottom()) << c.nom;
+        EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), 3.0 * a.w) << c.nom << ": the nearest free place";
+    }
+}

@@ -107,10 +107,10 @@ protected:
 TEST_F(LeconsEnClasse, InABrowserTheFilesWrittenAreDownloaded) {
     app::SceneManager& m = *mp;
     std::vector<std::string> offerts;
-    m.offrir_fichier = [&](const std::string& chemin) {
+    m.offrir_fichiers([&](const std::string& chemin) {
         offerts.push_back(chemin);
         return fs::exists(chemin);
-    };
+    });
     setenv("XDG_PICTURES_DIR", documents_.c_str(), 1);
     m.go_to(scenes::entree(scenes::IdScene::BiRot).cle);
     ASSERT_TRUE(envoyer({touche(SDLK_s, KMOD_LCTRL)}));
@@ -126,6 +126,14 @@ TEST_F(LeconsEnClasse, InABrowserTheFilesWrittenAreDownloaded) {
     EXPECT_TRUE(fs::exists(offerts[1])) << "the lesson stays, to be opened again";
     EXPECT_EQ(m.annonce().texte(), "Leçon téléchargée : cours.poutrix");
     EXPECT_FALSE(m.lecon().modifiee());
+
+    // The help says so, and leaves closing to the browser.
+    TextesVus vus;
+    m.ouvrir_aide();
+    m.frame();
+    EXPECT_NE(vus.texte("télécharger l'image"), nullptr);
+    EXPECT_EQ(vus.texte("enregistrer l'image dans le dossier Images"), nullptr);
+    EXPECT_EQ(vus.texte("quitter"), nullptr);
 }
 
 TEST_F(LeconsEnClasse, ViewsAddedSavedOpenedAndSteppedComeBackPixelForPixel) {

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The web version against the desktop: the home page and every catalogue
-# page, reached by their keys in headless Chromium at 1536 × 864, must be the
+# The web version against the desktop, in headless Chromium: the home page
+# and every catalogue page, reached by their keys at 1536 × 864, must be the
 # very pictures the desktop draws in a window on a 1920-pixel screen (1536 ×
-# 864), in French and in English; in a smaller browser window, the desktop's
-# picture for a window that size; moved to a high-density screen, the
-# desktop's picture for a window of as many pixels; on a high-density screen (two pixels to a
-# point) the very pictures of a 3840-pixel screen; Ctrl+S must download the
-# same picture; and the page must open again, the same, with its server
-# stopped (service worker).
+# 864), in French and in English; in a smaller browser window, the
+# desktop's picture for a window that size; on a screen of two pixels a
+# point, and moved between such screens, the desktop's picture for a window
+# of as many pixels; Ctrl+S must download the same picture; and the page
+# must open again, the same, with its server stopped (service worker), and
+# be installable as an app.
 #   web_test.sh <site> <screenshot tool> <work folder>
 set -euo pipefail
 site=$1 screenshot=$2 travail=$3

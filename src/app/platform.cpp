@@ -454,7 +454,7 @@ void Platform::run(SceneManager& manager, int fps) {
     // the program with its message in the page.
     (void)fps;
     // Ctrl+S's picture cannot stay in the page's memory: it is downloaded.
-    manager.offrir_fichier = [](const std::string& chemin) { return page::telecharger(chemin); };
+    manager.offrir_fichiers([](const std::string& chemin) { return page::telecharger(chemin); });
     static std::pair<Platform*, SceneManager*> boucle;
     boucle = {this, &manager};
     emscripten_set_main_loop_arg(

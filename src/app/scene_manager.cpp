@@ -294,6 +294,7 @@ void SceneManager::redimensionner(int w, int h, std::optional<gfx::Image> pixels
     const bool aide_ouverte = aide_->ouverte;
     aide_ = std::make_unique<widgets::FenetreAide>(carte);
     aide_->ouverte = aide_ouverte;
+    aide_->telecharge = bool(offrir_fichier_);
     a_redessiner_ = true;
     for (auto& [nom, p] : pages_) p.a_refaire = bool(p.fabrique);
     if (pages_.count(cle_courante)) refaire(pages_.at(cle_courante));
@@ -324,6 +325,11 @@ void SceneManager::quitter(scenes::Scene& scene) {
     scene.handle_event(e);
 }
 
+void SceneManager::offrir_fichiers(std::function<bool(const std::string& chemin)> offrir) {
+    offrir_fichier_ = std::move(offrir);
+    aide_->telecharge = bool(offrir_fichier_);
+}
+
 void SceneManager::enregistrer_image() {
     widgets::InputState& in = widgets::input();
     const std::uint32_t ticks = in.ticks;
@@ -339,7 +345,7 @@ void SceneManager::enregistrer_image() {
     dessiner_dessus(image);
     try {
         const std::string chemin = exporter_image(image, dossier_images(), nom_export(pages_.count(cle_courante) ? pages_.at(cle_courante).titre : cle_courante, std::time(nullptr)));
-        if (offrir_fichier && offrir_fichier(chemin)) {
+        if (offrir_fichier_ && offrir_fichier_(chemin)) {
             // The picture was written for the download only.
             std::remove(chemin.c_str());
             annonce_.montrer(core::trf("Image téléchargée : {}", {std::filesystem::path(chemin).filename().string()}), ticks);

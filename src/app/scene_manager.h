@@ -176,10 +176,10 @@ public:
     // Whether the layout should make room for the band.
     bool avec_bande() const { return lecon_.active(); }
     std::string dossier_exemples;
-    // Offers a file just written (a picture, a lesson) to the user where
-    // its folder is out of their reach (a browser's download): true when
-    // offered. Unset on the desktop.
-    std::function<bool(const std::string& chemin)> offrir_fichier;
+    // How a file just written (a picture, a lesson) is offered to the user
+    // where its folder is out of their reach (a browser's download): true
+    // when offered. None on the desktop. The help then says so.
+    void offrir_fichiers(std::function<bool(const std::string& chemin)> offrir);
 
     // Writes the scene on show, as on screen but without the note, an open
     // entry or the pointer's hover, into the user's pictures folder, and
@@ -263,6 +263,7 @@ private:
     bool enregistrer_lecon_sous(const std::string& nom);
     // Tells where the lesson was saved (or downloaded).
     void annoncer_lecon_enregistree(const std::string& chemin, std::uint32_t ticks);
+    std::function<bool(const std::string& chemin)> offrir_fichier_;
     // Puts the lesson read (lecon_lue_) in place of the open one.
     void installer_lecon(const std::string& chemin);
     lecons::Lecon lecon_lue_;

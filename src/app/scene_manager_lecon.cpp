@@ -279,7 +279,7 @@ bool SceneManager::enregistrer_lecon_sous(const std::string& nom_tape) {
 void SceneManager::annoncer_lecon_enregistree(const std::string& chemin, std::uint32_t ticks) {
     // Where the folder is out of the user's reach (a browser's), a copy is
     // downloaded too.
-    if (offrir_fichier && offrir_fichier(chemin))
+    if (offrir_fichier_ && offrir_fichier_(chemin))
         annonce_.montrer(core::trf("Leçon téléchargée : {}", {fs::path(chemin).filename().string()}), ticks);
     else
         annonce_.montrer(core::trf("Leçon enregistrée : {}", {chemin}), ticks);

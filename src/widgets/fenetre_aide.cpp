@@ -7,10 +7,10 @@
 
 namespace widgets {
 
-std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
+std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles, bool telecharge) {
     const std::string pages = tuiles > 1 ? "Alt+1 … Alt+" + std::to_string(std::min<std::size_t>(tuiles, 9)) + ", Alt+0"
                                          : tuiles == 1 ? "Alt+1, Alt+0" : "Alt+0";
-    return {
+    std::vector<Ligne> l = {
         {"", N_("Clavier")},
         {N_("Tab, Maj+Tab"), N_("passer à la commande suivante, précédente")},
         {"← → ↓ ↑", N_("régler le curseur d'un pas (1 % de sa plage)")},
@@ -35,6 +35,14 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles) {
         {N_("Double clic"), N_("valeur de départ ; avec Ctrl : valeur préréglée")},
         {N_("Clic droit"), N_("saisir une valeur exacte")},
     };
+    if (telecharge) {
+        // In a browser: the picture is downloaded, and the browser closes its page.
+        for (Ligne& ligne : l)
+            if (ligne.touches == "Ctrl+S") ligne.effet = N_("télécharger l'image");
+        l.erase(std::remove_if(l.begin(), l.end(), [](const Ligne& ligne) { return ligne.touches == "Ctrl+Q, Ctrl+W"; }),
+                l.end());
+    }
+    return l;
 }
 
 FenetreAide::FenetreAide(const Carte& carte) : carte_(carte) {
@@ -83,7 +91,7 @@ void FenetreAide::draw(gfx::Image& surface) const {
         gfx::draw_text(surface, f, t, x, y - depasse, texte);
     };
     int y = y_lignes;
-    for (const Ligne& l : lignes(carte_.tuiles.size())) {
+    for (const Ligne& l : lignes(carte_.tuiles.size(), telecharge)) {
         if (l.touches.empty()) {
             // A heading, a little apart from what comes before it.
             if (y != y_lignes) y += pas_ligne / 3;

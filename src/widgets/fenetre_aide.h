@@ -37,10 +37,12 @@ public:
     struct Ligne {
         std::string touches, effet;
     };
-    // Its lines for a menu of that many tiles.
-    static std::vector<Ligne> lignes(std::size_t tuiles);
+    // Its lines for a menu of that many tiles; `telecharge`: the files are
+    // downloaded and closing is the browser's (the web version).
+    static std::vector<Ligne> lignes(std::size_t tuiles, bool telecharge = false);
 
     bool ouverte = false;
+    bool telecharge = false;  // see lignes
     gfx::Rect rect_fenetre, rect_fermer;
     gfx::Font _font_titre, _font_rubrique, _font_touche, _font_texte, _font_fermer;
     int x_touches, x_effets, y_lignes, pas_ligne;

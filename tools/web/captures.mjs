@@ -8,7 +8,8 @@
 // size and R pixels to a point (the window moved to another screen). What the page downloads goes
 // to <folder>/telechargements. Then it stops the server, opens the page
 // again from what the browser kept (the service worker) and writes
-// <folder>/hors-ligne.png, the first page as it then shows.
+// <folder>/hors-ligne.png, the first page as it then shows. Fails when
+// Chromium would not install the page as an app.
 // POUTRIX_LANGUE sets the browser's language (fr-FR by default), and
 // POUTRIX_RAPPORT its device pixel ratio (1 by default; 2: a high-density
 // screen, the pictures then twice as wide).
@@ -51,6 +52,9 @@ try {
     if (Date.now() - debut > 10000) throw new Error("le service worker ne prend pas la page en charge");
     await new Promise((r) => setTimeout(r, 50));
   }
+  // Installable as an app: Chromium finds nothing missing (manifest, icons, worker).
+  const { installabilityErrors: manques } = await nav.cmd('Page.getInstallabilityErrors');
+  if (manques.length) throw new Error(`page non installable : ${JSON.stringify(manques)}`);
   serveur.arreter();
   await nav.taille(Number(m[1]), Number(m[2]), Number(process.env.POUTRIX_RAPPORT || 1));
   await new Promise((r) => setTimeout(r, 200));

@@ -213,21 +213,48 @@ int PoseEtiquettes::gene(const gfx::Rect& b, int sauf) const {
 void PoseEtiquettes::poser(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte, int sauf) {
     if (coins.empty()) return;
     const gfx::Point t = gfx::text_size(police_etiquette(), texte);
+    // Crowded or tiny graphs may offer no place inside: a label is brought
+    // in rather than left across the graph's edge or beyond the picture,
+    // and judged where it then stands.
+    const auto dedans = [&](gfx::Rect b) {
+        b.x = std::max(zone_.x, std::min(b.x, zone_.right() - b.w));
+        b.y = std::max(zone_.y, std::min(b.y, zone_.bottom() - b.h));
+        return b;
+    };
+    const auto sur_etiquette = [&](const gfx::Rect& b) {
+        return std::any_of(etiquettes.begin(), etiquettes.end(),
+                           [&](const Etiquette& e) { return se_touchent(b, e.boite, ecart_); });
+    };
+    // Another label is the worst to meet: two texts over each other are
+    // read as neither.
+    constexpr int SUR_ETIQUETTE = 100000;
     gfx::Rect meilleure;
     int moindre = -1;
     for (const gfx::Point& c : coins) {
-        const gfx::Rect b(c.x, c.y, t.x, t.y);
-        const int g = gene(b, sauf);
+        const gfx::Rect b(c.x, c.y, t.x, t.y), d = dedans(b);
+        const int g = gene(d, sauf) + (d.x != b.x || d.y != b.y ? 100 : 0) + (sur_etiquette(d) ? SUR_ETIQUETTE : 0);
         if (moindre < 0 || g < moindre) {
-            meilleure = b;
+            meilleure = d;
             moindre = g;
         }
         if (g == 0) break;
     }
-    // Crowded or tiny graphs may offer no place inside: the label is brought
-    // in rather than left across the graph's edge or beyond the picture.
-    meilleure.x = std::max(zone_.x, std::min(meilleure.x, zone_.right() - meilleure.w));
-    meilleure.y = std::max(zone_.y, std::min(meilleure.y, zone_.bottom() - meilleure.h));
+    // Every place offered meets a label: the nearest place of the graph
+    // that meets none, strokes crossed if need be.
+    if (moindre >= SUR_ETIQUETTE) {
+        const int pas = std::max(2, t.y / 3);
+        const gfx::Point voulu{meilleure.x, meilleure.y};
+        long plus_pres = -1;
+        for (int y = zone_.y; y + t.y <= zone_.bottom(); y += pas)
+            for (int x = zone_.x; x + t.x <= zone_.right(); x += pas) {
+                const gfx::Rect b(x, y, t.x, t.y);
+                const long dx = x - voulu.x, dy = y - voulu.y, d2 = dx * dx + dy * dy;
+                if ((plus_pres < 0 || d2 < plus_pres) && !sur_etiquette(b)) {
+                    plus_pres = d2;
+                    meilleure = b;
+                }
+            }
+    }
     ajouter(texte, meilleure, teinte);
 }
 

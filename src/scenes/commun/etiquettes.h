@@ -72,7 +72,9 @@ public:
     // A label at its own place whatever lies there: a graduation, an axis letter.
     void fixer(const std::string& texte, gfx::Point coin, Couleur teinte);
     // The first of the top-left corners where the label meets nothing but
-    // the stroke `sauf` (its own line); the least encumbered when none is free.
+    // the stroke `sauf` (its own line); the least encumbered when none is
+    // free, and never over another label: when each corner is, the nearest
+    // place of the zone clear of labels.
     void poser(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte, int sauf = -1);
     // The first corner where the label meets nothing; none placed, false.
     bool poser_libre(const std::string& texte, const std::vector<gfx::Point>& coins, Couleur teinte);
