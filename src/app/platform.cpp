@@ -193,8 +193,8 @@ void Platform::present(const gfx::Image& frame, const std::optional<std::vector<
 #ifdef __EMSCRIPTEN__
     int fen_w = 0, fen_h = 0;
     SDL_GetWindowSizeInPixels(window_, &fen_w, &fen_h);
-    page::montrer(frame, std::max(0, (fen_w - frame.width()) / 2), std::max(0, (fen_h - frame.height()) / 2),
-                  zones ? &*zones : nullptr, bandes_);
+    const Cadrage c = cadrage(fen_w, fen_h, frame.width(), frame.height());
+    page::montrer(frame, c.x, c.y, zones ? &*zones : nullptr, bandes_);
     return;
 #endif
     attendre_pixels();
@@ -310,8 +310,7 @@ void Platform::suivre_presentation(const SceneManager& manager) {
         // that comes.
         SDL_DisplayMode ecran;
         if (!plein_ecran_ && SDL_GetDesktopDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window_)), &ecran) == 0) {
-            const double r = pixels_par_point();
-            attendue_ = Taille{int(ecran.w * r), int(ecran.h * r)};
+            attendue_ = Taille{ecran.w, ecran.h};
             attendue_jusqua_ = SDL_GetTicks() + 1000;
         }
 #endif
