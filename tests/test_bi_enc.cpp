@@ -61,25 +61,25 @@ TEST_F(BiEncScene, ComparisonAddsNamedBoxesInItsColourOnTheFrameItIsSwitchedOn) 
     EXPECT_NE(texte("σ × 2   flèche × 4"), nullptr) << "the textbook's ratios, the boxes' to their precision";
     EXPECT_DOUBLE_EQ(scene.resultats.comparaison->Mfz_max, 500'000);
     EXPECT_NEAR(scene.resultats.comparaison->fleche, 0.00714057, 1e-8);
-    // The text of the comparison's stress box is in its colour, not the
-    // elastic limit's red.
+    // The text of the comparison's stress box is in its colour (inked to be
+    // read on the box), not the elastic limit's red.
     const gfx::Rect& r = scene.disposition.encart_contrainte_compa.rect;
     int teinte = 0, rouges = 0;
     for (int y = r.y; y < r.bottom(); ++y)
         for (int x = r.x; x < r.right(); ++x) {
             const gfx::Pixel p = surface.at(x, y);
-            teinte += p == gfx::pack(215, 105, 0);
-            rouges += gfx::red(p) > 150 && gfx::green(p) < 60 && gfx::blue(p) < 60;
+            teinte += p == gfx::pack(scenes::encre_lisible(core::palette::COURBE_COMPA, core::palette::FOND_ENCART));
+            rouges += p == gfx::pack(core::palette::FOND_ALERTE);
         }
     EXPECT_GT(teinte, 50);
     EXPECT_EQ(rouges, 0);
-    // The pinned-pinned moment reaches 500000 N·mm at mid-span: the orange
+    // The pinned-pinned moment reaches 500000 N·mm at mid-span: the purple
     // area stands above the clamped beam's 250000.
     const gfx::Rect& T2 = scene.disposition.torseurs.graphe_2;
     const scenes::Diagramme d(T2, scenes::Diagramme::Zero::Milieu, 500'000, 1000);
     const gfx::Point p = d.vers_pixel(500, 400'000);
-    const gfx::Pixel orange = surface.at(T2.x + p.x / 4, T2.y + p.y / 4);
-    EXPECT_GT(gfx::red(orange), gfx::blue(orange) + 10);
+    const gfx::Pixel violet = surface.at(T2.x + p.x / 4, T2.y + p.y / 4);
+    EXPECT_GT(gfx::red(violet), gfx::green(violet) + 15);
 }
 
 TEST_F(BiEncScene, TheCommonShearScaleGrowsWithTheComparison) {
@@ -151,18 +151,20 @@ TEST_F(BiEncScene, ADeepComparisonStaysInTheGraph) {
     EXPECT_GT(scene.resultats.fleche, 10);
     EXPECT_NEAR(scene.resultats.comparaison->fleche / scene.resultats.fleche, 4, 1e-9);
     const gfx::Rect& G = scene.disposition.rect_graphe_deforme;
-    // The curve's own orange, not the darker dashes of its marker.
-    const auto orange_dans = [&](int x) {  // below the beam, where the arrows are not
-        for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {
-            const gfx::Pixel p = surface.at(x, y);
-            if (gfx::red(p) > 190 && gfx::green(p) > 80 && gfx::green(p) < 130 && gfx::blue(p) < 40) return y;
-        }
+    // The curve's own purple, not the darker dashes of its marker; the
+    // curve is dashed, so the first column near x that meets it.
+    const auto violet_dans = [&](int x0) {  // below the beam, where the arrows are not
+        for (int x = x0; x < x0 + 12; ++x)
+            for (int y = G.y + G.h / 2 + 4; y < G.bottom() - 1; ++y) {
+                const gfx::Pixel p = surface.at(x, y);
+                if (gfx::red(p) > 180 && gfx::green(p) > 55 && gfx::green(p) < 100 && gfx::blue(p) > 130) return y;
+            }
         return -1;
     };
     const double ox = G.x + 1.5 * ScenePoutre::MARGE_G, P = G.w - 3 * ScenePoutre::MARGE_G;
     // At mid-span the curve is inside, at its share of 45 % of the height below the axis.
     const double part = ScenePoutre::PART_DEFORMEE;
-    EXPECT_NEAR(orange_dans(int(ox + 0.5 * P)), G.y + G.h / 2 + part * 0.45 * G.h, 4);
+    EXPECT_NEAR(violet_dans(int(ox + 0.5 * P)), G.y + G.h / 2 + part * 0.45 * G.h, 4);
     EXPECT_DOUBLE_EQ(scene.resultats.echelle_deformee, scene.resultats.comparaison->fleche / part);
     // The drawn deflection against the beam's own scale: A·L / (dm·P).
     const double facteur = 0.45 * G.h * 5000 / (scene.resultats.echelle_deformee * P);

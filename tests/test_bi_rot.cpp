@@ -357,7 +357,7 @@ TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
     };
     const gfx::Pixel rouge = pixel(-500), vert = pixel(-1560), bleu = pixel(-2600), dehors = pixel(-3700);
     EXPECT_GT(gfx::red(rouge), gfx::green(rouge) + 40) << "load 1";
-    EXPECT_EQ(vert, gfx::pack(core::palette::ZONE_VERTE)) << "loads 1 and 2, opaque";
+    EXPECT_EQ(vert, gfx::pack(core::palette::ZONE_CHARGE_2)) << "loads 1 and 2, opaque";
     EXPECT_GT(gfx::blue(bleu), gfx::red(bleu) + 20) << "the distributed load";
     EXPECT_EQ(dehors, gfx::pack(255, 255, 255)) << "below the total";
 
@@ -365,7 +365,7 @@ TEST_F(BiRotScene, DetailModeStacksTheLoadsInTheirColours) {
     const gfx::Rect& T2 = scene.disposition.torseurs.graphe_2;
     const Diagramme m(T2, Diagramme::Zero::Bas, scene.resultats.Mfz_max < 1.5e6 ? 1.5e6 : scene.resultats.Mfz_max, 1000);
     const gfx::Point p = m.vers_pixel(500, 100'000);
-    EXPECT_EQ(surface.at(T2.x + p.x / 4, T2.y + p.y / 4), gfx::pack(core::palette::ZONE_ROSE));
+    EXPECT_EQ(surface.at(T2.x + p.x / 4, T2.y + p.y / 4), gfx::pack(core::palette::ZONE_CHARGE_1));
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ TEST_F(ConsoleGraph, ArrowDeflectionAndMarkerAtStart) {
     // The load at the free end of the 2500 mm beam.
     const int x_fin = x_bout(2500);
     const gfx::Pixel fleche = surface.at(x_fin, axe_y() - 15);
-    EXPECT_EQ(fleche, gfx::pack(212, 0, 0)) << "opaque above 35 % of the largest load";
+    EXPECT_EQ(fleche, gfx::pack(core::palette::CHARGE_1)) << "opaque above 35 % of the largest load";
     // The largest deflection drawn at its share of half the plot height below the axis.
     const double attendu = axe_y() + ScenePoutre::PART_DEFORMEE * demi_plot();
     EXPECT_NEAR(centre_courbe(x_fin - 3), attendu, 1.5);

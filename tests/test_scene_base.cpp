@@ -51,7 +51,7 @@ TEST(Toolkit, PolygonAlphaTintsWhiteAndDarkensOverlaps) {
     draw_polygon_alpha(img, SceneBase::C_ZONE_BLEUE, {{0, 0}, {25, 0}, {25, 20}, {0, 20}});
     draw_polygon_alpha(img, SceneBase::C_ZONE_BLEUE, {{15, 0}, {40, 0}, {40, 20}, {15, 20}});
     const gfx::Pixel une = img.at(5, 10), deux = img.at(20, 10);
-    EXPECT_GT(gfx::red(une), 173);
+    EXPECT_GT(gfx::red(une), SceneBase::C_ZONE_BLEUE.r);
     EXPECT_LT(gfx::red(une), 255);
     EXPECT_LT(gfx::red(deux), gfx::red(une));
 }
@@ -191,7 +191,7 @@ TEST(BandeRepartie, FadesInToOpacity34At35PercentThenGrowsTaller) {
     for (const Cas c : {Cas{0, 0, _hr(25)}, Cas{875, 17, _hr(25)}, Cas{1750, 34, _hr(25)},
                         Cas{5000, 34, int(_hr(25) + _hr(70) * 0.65)}}) {
         const BandeRepartie b = bande_repartie(c.resultante / 5000);
-        EXPECT_EQ(b.couleur, core::palette::CHARGE_REPARTIE.alpha(c.alpha)) << c.resultante << " N";
+        EXPECT_EQ(b.couleur, core::palette::COURBE.alpha(c.alpha)) << c.resultante << " N";
         EXPECT_EQ(b.hauteur, c.hauteur) << c.resultante << " N";
     }
 }

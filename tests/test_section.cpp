@@ -64,7 +64,7 @@ protected:
         scene.slider_hauteur->valeur = scene.slider_largeur->valeur = 100;
     }
     static bool rouge(gfx::Pixel p) { return gfx::red(p) - gfx::green(p) > 40 && gfx::red(p) - gfx::blue(p) > 40; }
-    static bool vert(gfx::Pixel p) { return gfx::green(p) > 150 && gfx::red(p) < 200 && gfx::green(p) - gfx::blue(p) > 40; }
+    static bool vert(gfx::Pixel p) { return gfx::green(p) - gfx::red(p) > 80 && gfx::green(p) - gfx::blue(p) > 25; }
 };
 
 TEST_F(SectionScene, TextsAtStart) {

@@ -31,7 +31,6 @@ inline constexpr Couleur BOUTON_INFO{200, 200, 210};
 inline constexpr Couleur BOUTON_ACTIF{197, 196, 236};
 inline constexpr Couleur BORDURE_ACTIVE{43, 36, 189};
 inline constexpr Couleur FOND_ENCART{235, 225, 205};
-inline constexpr Couleur FOND_ALERTE{190, 30, 30};  // a stress beyond the elastic limit
 inline constexpr Couleur FOND_PARAMS{190, 190, 195};
 inline constexpr Couleur FOND_SAISIE{250, 250, 248};
 inline constexpr Couleur ERREUR_SAISIE{200, 60, 60};
@@ -41,26 +40,38 @@ inline constexpr Couleur FERMER{200, 80, 80};
 inline constexpr Couleur FOCUS{0, 95, 204};  // the keyboard's focus ring: 3.5:1 on the lightest violet, more elsewhere
 inline constexpr Couleur VOILE{0, 0, 0, 150};
 inline constexpr Couleur FOND_ANNONCE{40, 40, 52, 235};  // the note over the frame
-inline constexpr Couleur COURBE{50, 80, 220};
-// The same loads on other supports: orange, apart from the loads' red and
-// the elastic limit's alarm, and from the case's own blue.
-inline constexpr Couleur COURBE_COMPA{215, 105, 0};
-inline constexpr Couleur REPERE_COMPA{140, 65, 0};  // the comparison's largest-deflection marker
-inline constexpr Couleur ZONE_BLEUE{173, 216, 230, 120};
-inline constexpr Couleur ZONE_COMPA{250, 200, 150, 120};
-inline constexpr Couleur NIVEAU{150, 150, 200};      // dashed extreme lines and their labels
-inline constexpr Couleur CHARGE_1{212, 0, 0};        // point load (1)
-inline constexpr Couleur CHARGE_2{12, 171, 0};       // second point load, axial force
-inline constexpr Couleur CHARGE_REPARTIE{21, 0, 170};
-inline constexpr Couleur REACTION{0, 125, 130};      // the supports' reactions
-inline constexpr Couleur AVERTISSEMENT{120, 60, 140};  // where the beam theory drawn stops holding
-inline constexpr Couleur ZONE_VERTE{175, 248, 157};  // loads 1 and 2 in detail mode
-inline constexpr Couleur ZONE_ROSE{255, 165, 165};   // load 1 alone in detail mode, bending labels
-inline constexpr Couleur FLEXION{234, 97, 97, 120};  // bending and shear stress areas
-inline constexpr Couleur AXIAL{47, 214, 0};          // axial stress, its label and (translucent) its area
-inline constexpr Couleur TOTALE{40, 70, 200};        // the combined normal stress's arrows
+// The colours that carry a meaning in the graphs. Each two that one page
+// shows side by side stay apart for every eye: with normal vision, and as a
+// protanope, a deuteranope or a tritanope sees them, each line or arrow at
+// 3:1 at least on the white of its graph. They follow Okabe and Ito's
+// colours, whose red-green pairs differ in lightness and in blue-yellow too.
+// The total of every load: the beam's own deflection and diagrams, the
+// uniform load that adds last, the total normal stress.
+inline constexpr Couleur COURBE{15, 35, 190};
+inline constexpr Couleur ZONE_BLEUE{15, 35, 190, 90};
+// The same loads on other supports: a reddish purple, drawn dashed.
+inline constexpr Couleur COURBE_COMPA{195, 75, 155};
+inline constexpr Couleur ZONE_COMPA{195, 75, 155, 60};
+inline constexpr Couleur REPERE_COMPA{130, 40, 100};  // the comparison's largest-deflection marker
+inline constexpr Couleur NIVEAU{150, 150, 200};       // dashed extreme lines and their labels
+// Point load 1, the shear force T and the bending and shear stresses it
+// causes: vermillion. Its share in the loads' detail is drawn dotted.
+inline constexpr Couleur CHARGE_1{215, 95, 0};
+inline constexpr Couleur ZONE_CHARGE_1{235, 175, 128};  // CHARGE_1 at half over white
+inline constexpr Couleur FLEXION{215, 95, 0, 110};      // bending and shear stress areas
+// Point load 2, the axial force N and its stress: bluish green. Its share
+// in the loads' detail is drawn dashed.
+inline constexpr Couleur CHARGE_2{0, 158, 115};
+inline constexpr Couleur ZONE_CHARGE_2{128, 206, 185};  // CHARGE_2 at half over white
+inline constexpr Couleur AXIAL{0, 158, 115, 110};       // the axial stress's area
+inline constexpr Couleur REACTION{0, 85, 95};           // the supports' reactions: a dark teal
+// A stress beyond the elastic limit, the box's fill under white text; and
+// in its ink, where the beam theory drawn stops holding.
+inline constexpr Couleur FOND_ALERTE{150, 12, 25};
+inline constexpr Couleur AVERTISSEMENT = FOND_ALERTE;
+inline constexpr Couleur TOTALE = COURBE;                // the combined normal stress's arrows
 inline constexpr Couleur ZONE_TOTALE{70, 110, 230, 100};
-inline constexpr Couleur SECTION_ETUDIEE{125, 45, 170};  // the studied section on the beam, its abscissa
+inline constexpr Couleur SECTION_ETUDIEE{195, 75, 155};  // the studied section on the beam, its abscissa
 }  // namespace palette
 
 }  // namespace core

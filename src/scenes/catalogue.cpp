@@ -36,13 +36,13 @@ std::vector<ChargeDecrite> charges_deux_appuis() {
     };
     return {
         {T::Ponctuelle, N_("Effort 1"), false, curseur(N_("Position"), 500, 0.5, "mm"),
-         curseur(N_("Intensité"), 2000, {}, "N"), palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_ROSE,
-         palette::ZONE_ROSE, N_("Effort 1"), N_("Effort 1"), "F1"},
+         curseur(N_("Intensité"), 2000, {}, "N"), palette::CHARGE_1, 4, palette::CHARGE_1, palette::ZONE_CHARGE_1,
+         palette::ZONE_CHARGE_1, N_("Effort 1"), N_("Effort 1"), "F1", Motif::Points},
         {T::Ponctuelle, N_("Effort 2"), true, curseur(N_("Position"), 250, 0.25, "mm"),
-         curseur(N_("Intensité"), 1500, {}, "N"), palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_VERTE,
-         palette::ZONE_VERTE, N_("+ Effort 2"), N_("Effort 2"), "F2"},
+         curseur(N_("Intensité"), 1500, {}, "N"), palette::CHARGE_2, 4, palette::CHARGE_2, palette::ZONE_CHARGE_2,
+         palette::ZONE_CHARGE_2, N_("+ Effort 2"), N_("Effort 2"), "F2", Motif::Tirets},
         {T::Uniforme, N_("Effort réparti"), true, {}, curseur(N_("Résultante"), 2500, {}, "N"),
-         palette::CHARGE_REPARTIE, 3, palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE,
+         palette::COURBE, 3, palette::COURBE, palette::ZONE_BLEUE, palette::ZONE_BLEUE,
          N_("+ Effort réparti"), N_("Réparti"), "Q"},
     };
 }

@@ -15,13 +15,14 @@ std::string newtons_metres(double v) { return gfx::fixe(std::abs(v) / 1000, 0) +
 }  // namespace
 
 DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::vector<Appui>& appuis,
-                                   const std::vector<Appui>& autres, Couleur teinte_autre, const Encombrement& deja,
-                                   std::optional<FlecheMaximale> maximum) {
+                                   const std::vector<Appui>& autres, Couleur teinte_autre, const std::string& nom_autre,
+                                   const Encombrement& deja, std::optional<FlecheMaximale> maximum) {
     const double u = core::u();
     const Couleur teinte = core::palette::REACTION;
     DessinReactions d;
     PoseEtiquettes pose(gfx::Rect(G.x + 2, G.y + 2, G.w - 4, G.h - 4), 2 * u);
     for (const gfx::Rect& z : deja.zones) pose.eviter(z);
+    for (const gfx::Rect& t : deja.textes) pose.eviter_texte(t);
     for (const auto& t : deja.traits) pose.eviter(t, u);
     for (const auto& [zone, couleur] : deja.fonds) pose.fond(zone, couleur);
     // Under each support, clear of its picture: an arrow 40 long, its tip
@@ -95,7 +96,7 @@ DessinReactions dessiner_reactions(const gfx::Rect& G, double axe_y, const std::
         if (pareille) continue;
         // Under the beam as its own; where the supports' labels crowd that,
         // over the beam.
-        const std::string texte = "R_" + a.lettre + " = " + newtons(a.R);
+        const std::string texte = "R_" + a.lettre + " = " + newtons(a.R) + " (" + nom_autre + ")";
         const double dessus = axe_y - 6 * u - gfx::text_size(f, texte).y;
         if (!pose.poser_libre(texte, coins_pres(texte, a, y_force, true), teinte_autre) &&
             !pose.poser_libre(texte, coins_pres(texte, a, dessus, false), teinte_autre))

@@ -26,6 +26,7 @@ struct Appui {
 struct Encombrement {
     std::vector<gfx::Rect> zones;
     std::vector<std::vector<gfx::PointF>> traits;
+    std::vector<gfx::Rect> textes;  // notes already in the graph: no label over them
     // Translucent areas a label may stand on, inked against them.
     std::vector<std::pair<std::vector<gfx::PointF>, Couleur>> fonds;
 };
@@ -54,10 +55,11 @@ struct FlecheMaximale {
 
 // The beam's reactions in the reactions' colour; those of a beam compared
 // with it (values only, its arrows being the same supports) in
-// `teinte_autre`; and the abscissa of the largest deflection beside its
-// point, placed with them.
+// `teinte_autre`, its name after each ("R_A = 500 N (Bi-Rotulée)"), so that
+// no two labels differ by their colour alone; and the abscissa of the
+// largest deflection beside its point, placed with them.
 DessinReactions dessiner_reactions(const gfx::Rect& graphe, double axe_y, const std::vector<Appui>& appuis,
-                                   const std::vector<Appui>& autres, Couleur teinte_autre,
+                                   const std::vector<Appui>& autres, Couleur teinte_autre, const std::string& nom_autre,
                                    const Encombrement& deja, std::optional<FlecheMaximale> maximum);
 
 // The arrows, on the graph's HR image (origin at the graph's corner).

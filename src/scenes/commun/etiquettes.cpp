@@ -152,6 +152,8 @@ int PoseEtiquettes::eviter(std::vector<gfx::PointF> trait, double demi_largeur) 
 
 void PoseEtiquettes::eviter(const gfx::Rect& marque) { marques_.push_back(marque); }
 
+void PoseEtiquettes::eviter_texte(const gfx::Rect& texte) { textes_.push_back(texte); }
+
 void PoseEtiquettes::fond(std::vector<gfx::PointF> zone, Couleur couleur) {
     if (zone.size() < 3) return;
     zones_.push_back({Contour(std::move(zone)), couleur});
@@ -185,6 +187,7 @@ int PoseEtiquettes::gene(const gfx::Rect& b, int sauf) const {
     // Outside the zone weighs most: the label would be cut or leave its graph.
     if (b.x < zone_.x || b.y < zone_.y || b.right() > zone_.right() || b.bottom() > zone_.bottom()) n += 100;
     for (const Etiquette& e : etiquettes) n += 10 * se_touchent(b, e.boite, ecart_);
+    for (const gfx::Rect& t : textes_) n += 10 * se_touchent(b, t, ecart_);
     for (const gfx::Rect& m : marques_) n += 10 * se_touchent(b, m, ecart_);
     for (int i = 0; i < int(traits_.size()); ++i) {
         if (i == sauf) continue;
@@ -223,7 +226,8 @@ void PoseEtiquettes::poser(const std::string& texte, const std::vector<gfx::Poin
     };
     const auto sur_etiquette = [&](const gfx::Rect& b) {
         return std::any_of(etiquettes.begin(), etiquettes.end(),
-                           [&](const Etiquette& e) { return se_touchent(b, e.boite, ecart_); });
+                           [&](const Etiquette& e) { return se_touchent(b, e.boite, ecart_); }) ||
+               std::any_of(textes_.begin(), textes_.end(), [&](const gfx::Rect& t) { return se_touchent(b, t, ecart_); });
     };
     // Another label is the worst to meet: two texts over each other are
     // read as neither.

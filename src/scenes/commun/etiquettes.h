@@ -66,6 +66,9 @@ public:
     int eviter(std::vector<gfx::PointF> trait, double demi_largeur);
     // A mark: an arrowhead, a tick.
     void eviter(const gfx::Rect& marque);
+    // A text placed by another hand, in the same graph: no label lies over
+    // it, as over the labels placed here.
+    void eviter_texte(const gfx::Rect& texte);
     // A filled area (frame coordinates), translucent or not, laid over the
     // panel in the order given: a label on it is inked against it.
     void fond(std::vector<gfx::PointF> zone, Couleur couleur);
@@ -100,6 +103,7 @@ private:
     double ecart_;
     std::vector<Trait> traits_;
     std::vector<gfx::Rect> marques_;
+    std::vector<gfx::Rect> textes_;
     struct Zone {
         Contour contour;
         Couleur couleur;

@@ -35,6 +35,35 @@ void _courbe_arrondie(gfx::Image& surf, const std::vector<Point>& points, Couleu
     gfx::fill_circle(surf, points.back().x, points.back().y, epaisseur / 2, couleur);
 }
 
+void _courbe_motif(gfx::Image& surf, const std::vector<Point>& points, Couleur couleur, int epaisseur, Motif motif) {
+    if (motif == Motif::Plein || points.size() < 2) return _courbe_arrondie(surf, points, couleur, epaisseur);
+    const double ep = std::max(1, epaisseur);
+    // Round caps lengthen a dash by a width and shorten the gap as much.
+    const double trait = 3 * ep, pas = 2.5 * ep, periode = trait + pas;
+    double phase = 0;  // dashes: how far into the current period; dots: how far to the next
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PointF a{double(points[i - 1].x), double(points[i - 1].y)};
+        const double dx = points[i].x - a.x, dy = points[i].y - a.y, l = std::hypot(dx, dy);
+        if (l == 0) continue;
+        const auto en = [&](double t) { return Point{int(std::lround(a.x + dx * t / l)), int(std::lround(a.y + dy * t / l))}; };
+        if (motif == Motif::Points) {
+            double t = phase;
+            for (; t <= l; t += pas) gfx::fill_circle(surf, en(t).x, en(t).y, epaisseur / 2, couleur);
+            phase = t - l;
+            continue;
+        }
+        for (double t = 0; t < l;) {
+            // The rest of the dash or of the gap; one a rounding leaves
+            // shorter than a thousandth of a pixel is over.
+            const double reste = phase < trait ? trait - phase : periode - phase;
+            const double fin = std::min(l, t + reste);
+            if (phase < trait) _ligne(surf, en(t), en(fin), couleur, epaisseur);
+            phase = fin - t >= reste - 1e-3 ? (phase < trait ? trait : 0) : phase + (fin - t);
+            t = fin;
+        }
+    }
+}
+
 void _pointilles(gfx::Image& surf, Point debut, Point fin, int tiret, int vide, Couleur couleur, int epaisseur) {
     const bool vertical = debut.x == fin.x;
     const int a = vertical ? debut.y : debut.x, b = vertical ? fin.y : fin.x;
@@ -173,7 +202,7 @@ void draw_fleche_gauche(gfx::Image& surf, int x, int y, const FlecheCharge& f) {
 }
 
 BandeRepartie bande_repartie(double r, double echelle) {
-    BandeRepartie b{palette::CHARGE_REPARTIE.alpha(std::clamp(int(34 * r / 0.35), 0, 34)), hr_u(25 * echelle)};
+    BandeRepartie b{palette::COURBE.alpha(std::clamp(int(34 * r / 0.35), 0, 34)), hr_u(25 * echelle)};
     if (r > 0.35) b.hauteur = int(hr_u(25 * echelle) + hr_u(70 * echelle) * (r - 0.35));
     return b;
 }
@@ -362,16 +391,18 @@ std::vector<Etiquette> etiquettes_diagramme(const RepereDiagramme& R, const std:
     return pose.etiquettes;
 }
 
-void Diagramme::courbe(const Courbe& c, Couleur zone, Couleur trait) {
-    std::vector<Point> pts = points(c);
+void Diagramme::courbe(const CourbeTracee& c) {
+    std::vector<Point> pts = points(c.courbe);
     if (pts.size() < 2) return;
     // The area, in the frame's pixels: HR vertex v stands at v / SCALE_AA.
     const std::vector<Point> hr = zone_sous_courbe(pts, [this](double x, double y) { return vers_pixel(x, y); }, l_poutre_);
     std::vector<gfx::PointF> z;
     z.reserve(hr.size());
     for (const Point& p : hr) z.push_back(vers_ecran(p));
-    zones_.push_back({std::move(z), zone});
-    traits_.push_back([pts = std::move(pts), trait](gfx::Image& img) { _courbe_arrondie(img, pts, trait, hr_u(2)); });
+    zones_.push_back({std::move(z), c.zone});
+    traits_.push_back([pts = std::move(pts), trait = c.trait, motif = c.motif](gfx::Image& img) {
+        _courbe_motif(img, pts, trait, hr_u(2), motif);
+    });
 }
 
 void Diagramme::axes() {

@@ -55,6 +55,13 @@ void draw_polygon_alpha(gfx::Image& surface, Couleur color, const std::vector<gf
 void _ligne(gfx::Image& surf, gfx::Point p1, gfx::Point p2, Couleur couleur, int epaisseur);
 // An open polyline with round ends.
 void _courbe_arrondie(gfx::Image& surf, const std::vector<gfx::Point>& points, Couleur couleur, int epaisseur);
+// How a curve is stroked, so that curves differ by more than their colour:
+// the total solid, each load's share and the compared beam with a pattern
+// of their own, which the legend repeats.
+enum class Motif { Plein, Tirets, Points };
+// An open polyline in that pattern, measured along its length: dashes four
+// widths long, or dots a width across, two and a half widths apart.
+void _courbe_motif(gfx::Image& surf, const std::vector<gfx::Point>& points, Couleur couleur, int epaisseur, Motif motif);
 // Dashes along a horizontal or vertical run from debut to fin: tiret long,
 // then a gap of vide, the last dash cut at fin.
 void _pointilles(gfx::Image& surf, gfx::Point debut, gfx::Point fin, int tiret, int vide, Couleur couleur,
@@ -173,10 +180,11 @@ struct LigneExtreme {
 // its letter x where given; then each extreme line's label on its side of
 // its line, or further along it, or under it, wherever it first meets no
 // curve, axis, other line or label.
-// A curve of a diagram with the colours of its area and stroke.
+// A curve of a diagram with the colours of its area and stroke, and its pattern.
 struct CourbeTracee {
     Courbe courbe;
     Couleur zone, trait;
+    Motif motif = Motif::Plein;
 };
 // A marked point of a curve, its abscissa written beside it ("x = 500 mm").
 struct PointMarque {
@@ -202,7 +210,7 @@ public:
     // filled at the frame's own resolution when the graph is composed, under
     // every HR stroke: a plain fill gains nothing from 16 samples a pixel,
     // since its edges lie under the curve, the axis and the plot's ends.
-    void courbe(const Courbe& c, Couleur zone, Couleur trait);
+    void courbe(const CourbeTracee& c);
     void axes();
     // The graduation's tick at the top of the plot area (its label is one of
     // the diagram's labels).

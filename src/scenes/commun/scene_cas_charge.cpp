@@ -268,8 +268,8 @@ void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrain
     if (t.alerte)
         _draw_encart(surface, contrainte, t.contrainte, core::palette::BLANC, C_FOND_ALERTE);
     else
-        _draw_encart(surface, contrainte, t.contrainte, couleur);
-    _draw_encart(surface, fleche, t.fleche, couleur);
+        _draw_encart(surface, contrainte, t.contrainte, encre_lisible(couleur, C_FOND_ENCART));
+    _draw_encart(surface, fleche, t.fleche, encre_lisible(couleur, C_FOND_ENCART));
 }
 
 void SceneCasCharge::_draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre,

@@ -140,13 +140,13 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r) const {
     // the notes, the loads' arrows and band, the beam and its deflection.
     const double Re = params.materiau.Re;
     const TextesResultats t = textes_resultats(r.sigma, r.fleche, Re);
-    deja.zones.push_back(_boite_encart(d.encart_contrainte, t.contrainte));
-    deja.zones.push_back(_boite_encart(d.encart_fleche, t.fleche));
+    deja.textes.push_back(_boite_encart(d.encart_contrainte, t.contrainte));
+    deja.textes.push_back(_boite_encart(d.encart_fleche, t.fleche));
     if (r.comparaison && !presentation) {
         const TextesResultats c =
             textes_resultats(r.comparaison->sigma, r.comparaison->fleche, Re, description_.comparaison->nom);
-        deja.zones.push_back(_boite_encart(d.encart_contrainte_compa, c.contrainte));
-        deja.zones.push_back(_boite_encart(d.encart_fleche_compa, c.fleche));
+        deja.textes.push_back(_boite_encart(d.encart_contrainte_compa, c.contrainte));
+        deja.textes.push_back(_boite_encart(d.encart_fleche_compa, c.fleche));
     }
     for (const ImagesAppuis::Place& a : r.appuis) {
         const gfx::Rect b = a.boite();
@@ -154,13 +154,13 @@ Encombrement ScenePoutre::_encombrement(const Resultats& r) const {
         deja.zones.push_back(gfx::Rect(b.x - m, b.y - m, b.w + 2 * m, b.h + 2 * m));
     }
     deja.zones.push_back(zone_repere_y(xa, axe, _ecart_repere_y()));
-    for (const Etiquette& a : r.avertissements) deja.zones.push_back(a.boite);
-    if (r.etiquette_degre) deja.zones.push_back(r.etiquette_degre->boite);
+    for (const Etiquette& a : r.avertissements) deja.textes.push_back(a.boite);
+    if (r.etiquette_degre) deja.textes.push_back(r.etiquette_degre->boite);
     if (_x_au_pied_de_y())
         deja.zones.push_back(gfx::Rect::of(xa - 4 * u, axe - (_ecart_repere_y() + 10) * u, 56 * u, 28 * u));
     else
         deja.zones.push_back(gfx::Rect::of(G.right() - 54 * u, axe - 10 * u, 54 * u, 28 * u));
-    deja.zones.push_back(r.echelle.boite);
+    deja.textes.push_back(r.echelle.boite);
     // The beam itself, and the bands over it.
     deja.zones.push_back(gfx::Rect::of(xa, axe - 4 * u, xb - xa, 4 * u));
     // A band is an area a label may stand on, inked against it.
@@ -200,6 +200,7 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r, cons
     const double u = core::u(), axe = _axe_ecran();
     PoseEtiquettes pose(gfx::Rect(G.x + 2, G.y + 2, G.w - 4, G.h - 4), 2 * u);
     for (const gfx::Rect& z : deja.zones) pose.eviter(z);
+    for (const gfx::Rect& t : deja.textes) pose.eviter_texte(t);
     for (const auto& t : deja.traits) pose.eviter(t, u);
     for (const auto& [zone, couleur] : deja.fonds) pose.fond(zone, couleur);
     // The reactions' arrows, arcs and labels.
@@ -210,7 +211,7 @@ std::vector<Etiquette> ScenePoutre::_etiquettes_charges(const Resultats& r, cons
     for (const DessinReactions::Arc& a : d.arcs)
         pose.eviter(gfx::Rect::of(a.centre.x - a.rayon - 4 * u, a.centre.y - a.rayon - 4 * u, 2 * a.rayon + 8 * u,
                                   2 * a.rayon + 8 * u));
-    for (const Etiquette& e : d.etiquettes) pose.eviter(e.boite);
+    for (const Etiquette& e : d.etiquettes) pose.eviter_texte(e.boite);
     const gfx::Font f = police_etiquette();
     // Each point load's value over its arrow's tail, or beside it; a row higher.
     for (const FlecheTracee& fl : r.fleches) {
@@ -299,7 +300,8 @@ DessinReactions ScenePoutre::_dessin_reactions(const Resultats& r, const Encombr
         const double s = std::clamp(r.plus_grande.x / L, 0.0, 1.0);
         maximum = FlecheMaximale{{G.x + (rep.ox + s * rep.P) / SCALE_AA, G.y + double(p.y) / SCALE_AA}, r.plus_grande.x};
     }
-    return dessiner_reactions(G, axe, appuis, autres, C_COURBE_COMPA, deja, maximum);
+    const std::string nom_compa = description_.comparaison ? core::tr(description_.comparaison->nom) : "";
+    return dessiner_reactions(G, axe, appuis, autres, C_COURBE_COMPA, nom_compa, deja, maximum);
 }
 
 }  // namespace scenes

@@ -92,7 +92,8 @@ std::vector<double> ScenePoutre::_deformee(const SolutionPoutre& s) const {
 std::vector<CourbeTracee> ScenePoutre::_courbes(const Resultats& r, bool moment) const {
     std::vector<CourbeTracee> v;
     if (!_detail()) {
-        if (_compare()) v.push_back({_courbe({&r.solution_comparee}, moment), C_ZONE_COMPA, C_COURBE_COMPA});
+        if (_compare())
+            v.push_back({_courbe({&r.solution_comparee}, moment), C_ZONE_COMPA, C_COURBE_COMPA, MOTIF_COMPA});
         v.push_back({_courbe({&r.solution}, moment), C_ZONE_BLEUE, C_COURBE});
         return v;
     }
@@ -102,7 +103,7 @@ std::vector<CourbeTracee> ScenePoutre::_courbes(const Resultats& r, bool moment)
         std::vector<const SolutionPoutre*> somme;
         for (std::size_t i = 0; i <= k; ++i) somme.push_back(&r.parts[i]);
         const ChargeDecrite& cd = description_.charges[k];
-        v.push_back({_courbe(somme, moment), moment ? cd.zone_cumul_mfz : cd.zone_cumul_ty, cd.trait_cumul});
+        v.push_back({_courbe(somme, moment), moment ? cd.zone_cumul_mfz : cd.zone_cumul_ty, cd.trait_cumul, cd.motif_cumul});
     }
     return v;
 }
@@ -131,7 +132,7 @@ void ScenePoutre::_calculer(Resultats& r) const {
             mechanics::Extreme bas{0, 0};
             for (std::size_t k = 0; k < cumul.size(); ++k)
                 if (cumul[k] > bas.valeur) bas = {params.L * double(k) / double(cumul.size() - 1), cumul[k]};
-            r.deformees_dessous.push_back({cumul, cd.couleur, cd.epaisseur_deformee, std::nullopt, bas});
+            r.deformees_dessous.push_back({cumul, cd.couleur, cd.epaisseur_deformee, std::nullopt, bas, cd.motif_cumul});
         }
     }
     const mechanics::Extreme mfz = extreme(r.solution.extremes_Mfz());
@@ -152,7 +153,8 @@ void ScenePoutre::_calculer(Resultats& r) const {
         cp.fleche = extreme(s.extremes_fleche()).valeur;
         cp.sigma = std::abs(cp.Mfz_max) * fibre / p.Igz;
         r.comparaison = cp;
-        r.deformees_dessous.push_back({_deformee(s), C_COURBE_COMPA, 4, palette::REPERE_COMPA, s.extremes_fleche().max});
+        r.deformees_dessous.push_back(
+            {_deformee(s), C_COURBE_COMPA, 4, palette::REPERE_COMPA, s.extremes_fleche().max, MOTIF_COMPA});
         // The compared beam on a scale that keeps both in the graph.
         if (cp.fleche != 0) r.echelle_deformee = std::max(r.echelle_deformee, std::abs(cp.fleche) / PART_DEFORMEE);
         ty_compa = extreme(s.extremes_Ty()).valeur;
@@ -266,7 +268,8 @@ std::vector<LigneLecture> ScenePoutre::_valeurs(double x) const {
 ScenePoutre::Legende ScenePoutre::_legende() const {
     Legende l;
     if (_compare()) {
-        l.couleurs = {{C_COURBE, description_.nom}, {C_COURBE_COMPA, description_.comparaison->nom}};
+        l.entrees = {{C_COURBE, Motif::Plein, description_.nom},
+                     {C_COURBE_COMPA, MOTIF_COMPA, description_.comparaison->nom}};
         const Resultats& r = resultats;
         if (!r.comparaison) return l;
         if (presentation) {
@@ -274,7 +277,7 @@ ScenePoutre::Legende ScenePoutre::_legende() const {
             const TextesResultats t = textes_resultats(r.comparaison->sigma, r.comparaison->fleche,
                                                        params.materiau.Re, description_.comparaison->nom, true);
             // The deflection's value alone, as the short text writes it after the name.
-            l.couleurs.back().second = t.contrainte + ", " + texte_fleche(r.comparaison->fleche) + gfx::unite("mm");
+            l.entrees.back().nom = t.contrainte + ", " + texte_fleche(r.comparaison->fleche) + gfx::unite("mm");
         }
         // The exact quotients, in three significant digits: the boxes' own
         // quotient to their precision, and the textbook's 4 or 5 where it is.
@@ -287,7 +290,8 @@ ScenePoutre::Legende ScenePoutre::_legende() const {
     }
     for (std::size_t k = 0; k < charges.size(); ++k)
         if (k == 0 || charges[k].actif)
-            l.couleurs.push_back({description_.charges[k].trait_cumul, description_.charges[k].nom_legende});
+            l.entrees.push_back({description_.charges[k].trait_cumul, description_.charges[k].motif_cumul,
+                                 description_.charges[k].nom_legende});
     return l;
 }
 

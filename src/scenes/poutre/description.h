@@ -40,6 +40,8 @@ struct ChargeDecrite {
     const char* nom_lecture;
     // Its name beside its arrow or band: "F1 = 2000 N", "Q = 2500 N".
     const char* symbole;
+    // Its share's stroke in the loads' detail, its line in the legend.
+    Motif motif_cumul = Motif::Plein;
 };
 
 // The same loads on other supports, drawn in the comparison's colour under

@@ -48,10 +48,21 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     if (r.lecture) draw_lecture(surface, *r.lecture);
 }
 
+namespace {
+// A legend's sample of a curve: a short line in its colour and pattern,
+// across the middle of r, drawn as the graphs draw theirs.
+void _echantillon(gfx::Image& surface, const gfx::Rect& r, Couleur couleur, Motif motif) {
+    dessiner_hr(surface, r, [&](gfx::Image& img) {
+        const int ep = hr_u(2.5), y = r.h * SCALE_AA / 2;
+        _courbe_motif(img, {{ep / 2, y}, {r.w * SCALE_AA - ep / 2, y}}, couleur, ep, motif);
+    });
+}
+}  // namespace
+
 int ScenePoutre::_largeur_legende(const Legende& l, const gfx::Font& f) {
     const double u = core::u();
     int x = 0;
-    for (const auto& [couleur, nom] : l.couleurs) x += int(12 * u) + int(4 * u) + gfx::text_size(f, nom).x + int(12 * u);
+    for (const auto& e : l.entrees) x += int(LARGEUR_ECHANTILLON * u) + int(4 * u) + gfx::text_size(f, e.nom).x + int(10 * u);
     if (!l.remarque.empty()) x += gfx::text_size(f, l.remarque).x;
     return x;
 }
@@ -123,19 +134,19 @@ void ScenePoutre::_draw_legende(gfx::Image& surface) const {
     // Its swatches and names, then its remark, on the line of the third
     // toggle's title (or under the graph in a presentation).
     const double u = core::u();
-    const int h = gfx::text_size(_font_titre, description_.titre_option).y, cote = int(12 * u);
+    const int h = gfx::text_size(_font_titre, description_.titre_option).y, cote = int(LARGEUR_ECHANTILLON * u);
     int x = disposition.legende.x;
     const int centre = disposition.legende.y + h / 2;
     // Within the beam's graph's width, which the controls under it share.
     const gfx::Salle salle(gfx::Rect(x, disposition.legende.y, disposition.rect_graphe_deforme.right() - x, 0));
     const Legende l = _legende();
     const gfx::Font f = _police_legende(l);
-    for (const auto& [couleur, nom] : l.couleurs) {
-        gfx::fill_rounded_rect(surface, gfx::Rect(x, centre - cote / 2, cote, cote), couleur, int(2 * u));
+    for (const auto& [couleur, motif, nom] : l.entrees) {
+        _echantillon(surface, gfx::Rect(x, centre - cote / 4, cote, cote / 2), couleur, motif);
         x += cote + int(4 * u);
         const gfx::Point t = gfx::text_size(f, nom);
         _draw_texte(surface, nom, {x, centre - t.y / 2}, f);
-        x += t.x + int(12 * u);
+        x += t.x + int(10 * u);
     }
     if (!l.remarque.empty()) _draw_texte(surface, l.remarque, {x, centre - gfx::text_size(f, l.remarque).y / 2}, f);
 }
@@ -192,7 +203,7 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
         for (std::size_t i = 0; i < dessous.size(); ++i) {
             const DeformeeTracee& t = resultats.deformees_dessous[i];
             if (t.repere) _repere_fleche(img, pieds[i].x, r.oy, pieds[i].y, *t.repere);
-            gfx::draw_polyline(img, dessous[i], t.couleur, hr_u(t.epaisseur));
+            _courbe_motif(img, dessous[i], t.couleur, hr_u(t.epaisseur), t.motif);
         }
         _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
         _repere_fleche(img, pied.x, r.oy, pied.y, palette::GRIS_REPERE);
@@ -243,7 +254,7 @@ gfx::Point ScenePoutre::_pied_repere(const Repere& r, double x, const std::vecto
 void ScenePoutre::_draw_diagramme(gfx::Image& surface, const gfx::Rect& rect, Diagramme::Zero zero,
                                   const TraceDiagramme& t) const {
     Diagramme d(rect, zero, t.echelle, params.L);
-    for (const CourbeTracee& c : t.courbes) d.courbe(c.courbe, c.zone, c.trait);
+    for (const CourbeTracee& c : t.courbes) d.courbe(c);
     d.axes();
     if (description_.diagrammes.graduations) d.graduation();
     for (const LigneExtreme& l : t.lignes) d.ligne_extreme(l.valeur);

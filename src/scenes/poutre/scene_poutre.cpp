@@ -450,7 +450,7 @@ std::vector<SceneCasCharge::Morceau> ScenePoutre::_morceaux_textes() const {
     if (_legende_visible()) {
         const Legende l = _legende();
         std::string vue = l.remarque;
-        for (const auto& [couleur, nom] : l.couleurs) vue += '/' + nom;
+        for (const auto& e : l.entrees) vue += '/' + e.nom;
         m.push_back({{_rect_legende()}, vue});
     }
     // The supports' kind buttons, switched-off ones' too: their look is

@@ -37,6 +37,8 @@ public:
     static constexpr double def_plancher = 10;  // mm: the scale of a beam that does not bend
     // The share of the room under the beam that the largest deflection spans.
     static constexpr double PART_DEFORMEE = 0.5;
+    static constexpr Motif MOTIF_COMPA = Motif::Tirets;  // the compared beam's curves
+    static constexpr double LARGEUR_ECHANTILLON = 16;    // a legend's line sample, at 1536
     // The beam stands this far (screen pixels at 1536) from each side of its graph.
     static constexpr double MARGE_G = 50;
     static constexpr double E_ACIER = 210000;  // MPa: a beam without a material's choice is of steel S235
@@ -121,6 +123,7 @@ public:
         double epaisseur;  // screen pixels at 1536
         std::optional<Couleur> repere;
         mechanics::Extreme plus_basse;  // its lowest point
+        Motif motif = Motif::Plein;
     };
     struct Comparaison {
         double Mfz_max, fleche, sigma;
@@ -168,6 +171,19 @@ public:
 
     // The readout's lines at abscissa x (mm).
     std::vector<LigneLecture> _valeurs(double x) const;
+    // The legend of the loads' detail or of the comparison: each curve's
+    // colour and stroke, with its name, then a remark.
+    struct Legende {
+        // Each curve's colour and stroke, and its name.
+        struct Entree {
+            Couleur couleur;
+            Motif motif;
+            std::string nom;
+        };
+        std::vector<Entree> entrees;
+        std::string remarque;
+    };
+    Legende _legende() const;
 
 protected:
     std::vector<widgets::Cible> _cibles_scene() override;
@@ -213,11 +229,6 @@ private:
 
     // The loads' titles, toggles and sliders, and the display toggles.
     void _draw_commandes(gfx::Image& surface) const;
-    struct Legende {
-        std::vector<std::pair<Couleur, std::string>> couleurs;
-        std::string remarque;
-    };
-    Legende _legende() const;
     void _draw_legende(gfx::Image& surface) const;
     gfx::Rect _rect_legende() const;
     // The legend's font: the labels', smaller when the legend would pass the

@@ -149,13 +149,13 @@ std::vector<Etiquette> Section::_etiquettes_cote() const {
     pose.fond({e.point(v.m_x, haut), e.point(v.m_x + v.p_f, haut), e.point(v.m_x - v.p_f, bas), e.point(v.m_x, bas)},
               palette::FLEXION);
     pose.fond({e.point(v.m_x, haut), e.point(v.m_x + v.p_N, haut), e.point(v.m_x + v.p_N, bas), e.point(v.m_x, bas)},
-              palette::AXIAL.alpha(120));
+              palette::AXIAL);
     // Bending above the top, named, at the end of its arrow and on its side
     // (tension right, compression left); axial below the foot, on its own
     // arrows' side, away from the bottom's bending when it can.
     const auto bout = [](int a, int b) { return a >= 0 ? std::max({a, b, 0}) : std::min({a, b, 0}); };
     valeurs(bout(v.p_f, v.p_N), bout(v.p_N, -v.p_f), "σf = " + mpa(resultats.sigma_f), "σN = " + mpa(resultats.sigma_N),
-            palette::ZONE_ROSE, palette::AXIAL);
+            palette::CHARGE_1, palette::CHARGE_2);
     return pose.etiquettes;
 }
 
@@ -198,7 +198,7 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
         // diagram's edges, where τ is 0 and the mean's line ends.
         std::vector<Point> places_pic = coins({xp + 6 * u, xm - tp.x - 8 * u}, {ym - tp.y / 2.0});
         for (const Point& p : coins({xm - tp.x - 8 * u}, {ym - tp.y - 6 * u, ym + 6 * u})) places_pic.push_back(p);
-        pose.poser(pic, places_pic, palette::ZONE_ROSE);
+        pose.poser(pic, places_pic, palette::CHARGE_1);
         pose.poser(moyenne,
                    coins({xm - tm.x / 2.0, xm - tm.x, xm + 4 * u, xd + 4 * u},
                          {yb + 4 * u, yh - tm.y - 4 * u, yb - tm.y - 4 * u, yh + 4 * u}),
@@ -207,7 +207,7 @@ std::vector<Etiquette> Section::_etiquettes_face() const {
         pose.poser(moyenne,
                    coins({xm + 6 * u, xm - tm.x, xd + 4 * u},
                          {ym - tm.y / 2.0, yh - tm.y - 4 * u, yb + 4 * u, yh + 4 * u}),
-                   palette::ZONE_ROSE);
+                   palette::CHARGE_1);
     }
     return pose.etiquettes;
 }

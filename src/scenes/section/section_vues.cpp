@@ -134,7 +134,7 @@ void Section::_draw_graphe_torseur_1(gfx::Image& surface) const {
             draw_polygon_alpha(img, palette::FLEXION,
                                {{v.m_x, haut}, {v.m_x + v.p_f, haut}, {v.m_x - v.p_f, bas}, {v.m_x, bas}});
             // Axial: uniform over the height.
-            draw_polygon_alpha(img, palette::AXIAL.alpha(120),
+            draw_polygon_alpha(img, palette::AXIAL,
                                {{v.m_x, haut}, {v.m_x + v.p_N, haut}, {v.m_x + v.p_N, bas}, {v.m_x, bas}});
         }
         // The section seen edge-on.
