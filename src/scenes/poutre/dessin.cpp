@@ -59,29 +59,37 @@ void _echantillon(gfx::Image& surface, const gfx::Rect& r, Couleur couleur, Moti
 }
 }  // namespace
 
-int ScenePoutre::_largeur_legende(const Legende& l, const gfx::Font& f) {
+int ScenePoutre::_largeur_legende(const Legende& l, const gfx::Font& f, bool deux_lignes) {
     const double u = core::u();
     int x = 0;
     for (const auto& e : l.entrees) x += int(LARGEUR_ECHANTILLON * u) + int(4 * u) + gfx::text_size(f, e.nom).x + int(10 * u);
-    if (!l.remarque.empty()) x += gfx::text_size(f, l.remarque).x;
-    return x;
+    if (l.remarque.empty()) return x;
+    const int r = gfx::text_size(f, l.remarque).x;
+    return deux_lignes ? std::max(x, r) : x + r;
 }
 
-gfx::Font ScenePoutre::_police_legende(const Legende& l) const {
+ScenePoutre::FormeLegende ScenePoutre::_forme_legende(const Legende& l) const {
     gfx::Font f = _font_label;
-    const int place = disposition.rect_graphe_deforme.right() - disposition.legende.x;
-    while (f.size > 8 && _largeur_legende(l, f) > place) --f.size;
-    return f;
+    const DispositionPoutre& d = disposition;
+    const int place = d.rect_graphe_deforme.right() - d.legende.x;
+    // The second line stands under the title's line, above the beam's panel.
+    const int h = gfx::text_size(_font_titre, description_.titre_option).y;
+    const bool deux = !presentation && !l.remarque.empty() && _largeur_legende(l, f, false) > place &&
+                      d.legende.y + h / 2 + gfx::line_height(f) * 3 / 2 <= d.rect_params.y;
+    while (f.size > 8 && _largeur_legende(l, f, deux) > place) --f.size;
+    return {f, deux};
 }
 
 gfx::Rect ScenePoutre::_rect_legende() const {
-    // As _draw_commandes lays it out: swatches and names, then the remark.
+    // As _draw_legende lays it out: swatches and names, then the remark.
     const double u = core::u();
     const Legende l = _legende();
+    const FormeLegende forme = _forme_legende(l);
     const int debut = disposition.legende.x;
-    const int x = debut + _largeur_legende(l, _police_legende(l));
+    const int x = debut + _largeur_legende(l, forme.police, forme.deux_lignes);
     const gfx::Point& t = disposition.legende;
-    const int h = std::max(gfx::text_size(_font_titre, description_.titre_option).y, gfx::line_height(_font_label));
+    const int h = std::max(gfx::text_size(_font_titre, description_.titre_option).y, gfx::line_height(_font_label)) +
+                  (forme.deux_lignes ? gfx::line_height(forme.police) : 0);
     const int marge = int(2 * u) + 1;
     return gfx::Rect(debut - marge, t.y - marge, x - debut + 2 * marge, h + 2 * marge);
 }
@@ -140,7 +148,8 @@ void ScenePoutre::_draw_legende(gfx::Image& surface) const {
     // Within the beam's graph's width, which the controls under it share.
     const gfx::Salle salle(gfx::Rect(x, disposition.legende.y, disposition.rect_graphe_deforme.right() - x, 0));
     const Legende l = _legende();
-    const gfx::Font f = _police_legende(l);
+    const FormeLegende forme = _forme_legende(l);
+    const gfx::Font& f = forme.police;
     for (const auto& [couleur, motif, nom] : l.entrees) {
         _echantillon(surface, gfx::Rect(x, centre - cote / 4, cote, cote / 2), couleur, motif);
         x += cote + int(4 * u);
@@ -148,7 +157,9 @@ void ScenePoutre::_draw_legende(gfx::Image& surface) const {
         _draw_texte(surface, nom, {x, centre - t.y / 2}, f);
         x += t.x + int(10 * u);
     }
-    if (!l.remarque.empty()) _draw_texte(surface, l.remarque, {x, centre - gfx::text_size(f, l.remarque).y / 2}, f);
+    if (l.remarque.empty()) return;
+    const int y = forme.deux_lignes ? centre + gfx::line_height(f) : centre;
+    _draw_texte(surface, l.remarque, {forme.deux_lignes ? disposition.legende.x : x, y - gfx::text_size(f, l.remarque).y / 2}, f);
 }
 
 void ScenePoutre::_draw_params(gfx::Image& surface) const {

@@ -231,11 +231,18 @@ private:
     void _draw_commandes(gfx::Image& surface) const;
     void _draw_legende(gfx::Image& surface) const;
     gfx::Rect _rect_legende() const;
-    // The legend's font: the labels', smaller when the legend would pass the
-    // beam's graph's width (a language that says it longer).
-    gfx::Font _police_legende(const Legende& l) const;
-    // Its width in font f: swatches and names, then the remark.
-    static int _largeur_legende(const Legende& l, const gfx::Font& f);
+    // The legend's font and lines: the labels' font on one line; where that
+    // would pass the beam's graph's width (a language that says it longer),
+    // the remark on a second line under the names when the room under them
+    // holds it; smaller only when that is still too wide.
+    struct FormeLegende {
+        gfx::Font police;
+        bool deux_lignes;
+    };
+    FormeLegende _forme_legende(const Legende& l) const;
+    // Its width in font f: swatches and names, then the remark beside them
+    // or under them.
+    static int _largeur_legende(const Legende& l, const gfx::Font& f, bool deux_lignes);
     std::string _texte_igz() const;
     void _draw_params(gfx::Image& surface) const;
     // The cantilever's section panel, parameters, materials and second moment.
