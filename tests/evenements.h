@@ -71,7 +71,7 @@ private:
                     SDLK_TAB,    SDLK_LEFT,     SDLK_RIGHT,  SDLK_UP,        SDLK_DOWN, SDLK_PAGEUP, SDLK_PAGEDOWN,
                     SDLK_HOME,   SDLK_END,      SDLK_SPACE,  SDLK_F1,        SDLK_0,    SDLK_1,     SDLK_4,
                     SDLK_KP_3,   SDLK_b,        SDLK_PERIOD, SDLK_F5,        SDLK_INSERT, SDLK_l,    SDLK_o,
-                    SDLK_s,      SDLK_v};
+                    SDLK_s,      SDLK_v,        SDLK_DELETE};
                 constexpr int n = sizeof(touches) / sizeof(touches[0]);
                 static const Uint16 mods[] = {KMOD_NONE, KMOD_LCTRL, KMOD_LSHIFT, KMOD_LALT, KMOD_RCTRL | KMOD_LSHIFT};
                 e.type = octet() % 4 ? SDL_KEYDOWN : SDL_KEYUP;

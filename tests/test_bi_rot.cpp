@@ -137,20 +137,22 @@ TEST_F(BiRotScene, TogglesAnswerOnTheirTitlesAndShowACheckMark) {
                         Cas{"Effort réparti", d.lignes[2].titre, d.lignes[2].interrupteur, &scene.charges[2].actif},
                         Cas{"Détail des efforts", d.titre_option, d.rect_option, &scene.option_actif}}) {
         const gfx::Point t = gfx::text_size(scene._font_titre, c.titre);
-        const auto blancs = [&] {
+        // The square's dark pixels: its fill when on, only its rim when off.
+        const auto sombres = [&] {
             frame();
             int n = 0;
             for (int y = c.carre.y; y < c.carre.bottom(); ++y)
-                for (int x = c.carre.x; x < c.carre.right(); ++x) n += surface.at(x, y) == gfx::pack(255, 255, 255);
+                for (int x = c.carre.x; x < c.carre.right(); ++x) n += surface.at(x, y) == gfx::pack(scenes::SceneBase::C_TOGGLE_ON);
             return n;
         };
+        const int aire = c.carre.w * c.carre.h;
         for (bool attendu : {true, false}) {
             click(gfx::Rect(c.ancre.x + t.x / 2, c.ancre.y + t.y / 2, 1, 1));
             EXPECT_EQ(*c.actif, attendu) << c.titre;
             if (attendu)
-                EXPECT_GT(blancs(), c.carre.w) << c.titre << ": a check mark";
+                EXPECT_GT(sombres(), aire / 2) << c.titre << ": filled, with its check mark";
             else
-                EXPECT_EQ(blancs(), 0) << c.titre;
+                EXPECT_LT(sombres(), aire / 2) << c.titre << ": an empty box";
         }
         click(c.carre);
         EXPECT_TRUE(*c.actif) << c.titre << ": the square still answers";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "support.h"
 #include "gfx/text.h"
@@ -87,14 +88,54 @@ TEST_F(Slider, CtrlPressStartsADragWithoutJumping) {
     EXPECT_DOUBLE_EQ(c.valeur, 2550);
 }
 
-TEST_F(Slider, PopupOpensPrefilledAndAppendsTypedCharacters) {
+TEST_F(Slider, PopupOpensPrefilledAndChosenSoThatTypingReplacesIt) {
     c.handle_event(press(c._poignee_x(), rail_y(), SDL_BUTTON_RIGHT));
     EXPECT_TRUE(c.saisie_ouverte());
     EXPECT_EQ(c.texte_saisie(), "2500");
-    type("3");
-    EXPECT_EQ(c.texte_saisie(), "25003");
+    EXPECT_TRUE(c.saisie_choisie());
+    type("1234");
+    EXPECT_EQ(c.texte_saisie(), "1234");
     c.handle_event(press(c._popup_rect().x + 5, c._popup_rect().y + 5, SDL_BUTTON_RIGHT));
     EXPECT_EQ(c.texte_saisie(), "2500") << "a right press refills it from the value";
+    EXPECT_TRUE(c.saisie_choisie());
+}
+
+// Keys then typed text from the entry as it opens on 2500: where the caret
+// goes, what each key erases, what the typing gives.
+TEST_F(Slider, TheCaretMovesAndErasesAsInAnyEntry) {
+    struct Cas {
+        std::vector<SDL_Keycode> touches;
+        const char* tape;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {{}, "7", "7"},
+        {{SDLK_BACKSPACE}, "9", "9"},
+        {{SDLK_DELETE}, "", ""},
+        {{SDLK_RIGHT}, "1", "25001"},
+        {{SDLK_END}, "1", "25001"},
+        {{SDLK_LEFT}, "1", "12500"},
+        {{SDLK_HOME}, "-", "-2500"},
+        {{SDLK_HOME, SDLK_RIGHT, SDLK_DELETE}, "7", "2700"},
+        {{SDLK_END, SDLK_LEFT, SDLK_BACKSPACE}, "", "250"},
+        {{SDLK_END, SDLK_LEFT, SDLK_LEFT}, ",5", "25,500"},
+        {{SDLK_END}, "-", "2500"},  // a sign leads or is not typed
+        {{SDLK_HOME, SDLK_LEFT, SDLK_BACKSPACE}, "", "2500"},  // nothing before the start
+        {{SDLK_END, SDLK_RIGHT, SDLK_DELETE}, "", "2500"},  // nor after the end
+    };
+    for (const Cas& k : cas) {
+        c.fermer_saisie();
+        c.ouvrir_saisie();
+        for (const SDL_Keycode t : k.touches) c.handle_event(key(t));
+        type(k.tape);
+        EXPECT_EQ(c.texte_saisie(), k.attendu) << k.tape;
+        EXPECT_LE(c.caret_saisie(), c.texte_saisie().size());
+    }
+    c.fermer_saisie();
+    c.ouvrir_saisie("-25", false);
+    c.handle_event(key(SDLK_HOME));
+    type("4");
+    EXPECT_EQ(c.texte_saisie(), "-25") << "no digit before the sign";
 }
 
 TEST_F(Slider, EntryRulesForMinusPointAndComma) {
@@ -161,13 +202,13 @@ TEST_F(Slider, EscapeAndAPressOutsideCloseWithoutChange) {
 TEST_F(Slider, OneEntryAtATimeWhoeverOpensIt) {
     auto d = std::make_unique<Curseur>(widgets::DescriptionCurseur{"Position", 0, 1000, 500}, gfx::PointF{50, 200}, 400);
     c.handle_event(press(c._poignee_x(), rail_y(), SDL_BUTTON_RIGHT));
-    type("1");
+    type("9999");
     d->handle_event(press(d->_poignee_x(), int(d->_rail_y()), SDL_BUTTON_RIGHT));
     EXPECT_FALSE(c.saisie_ouverte());
-    EXPECT_DOUBLE_EQ(c.valeur, 5000) << "25001 concluded, held within the range";
+    EXPECT_DOUBLE_EQ(c.valeur, 5000) << "9999 concluded, held within the range";
     for (Curseur* s : {&c, d.get()}) s->handle_event(text("1"));
     EXPECT_EQ(c.texte_saisie(), "");
-    EXPECT_EQ(d->texte_saisie(), "5001");
+    EXPECT_EQ(d->texte_saisie(), "1");
     d.reset();
     EXPECT_EQ(widgets::actif().saisie, nullptr);
 }

@@ -182,7 +182,7 @@ TEST_F(Accueil, LayoutAtUnitOne) {
     // Its text ends above its buttons, which stand apart inside it.
     int bas = 0;
     gfx::set_text_observer([&](const std::string& t, int, int y, const gfx::Font& font, const gfx::Rect&) {
-        if (t != "X" && t != f.TEXTE_AIDE && t != f.TEXTE_LECONS && t != "Sourcelia du projet" && t != "À propos")
+        if (t != "X" && t != f.TEXTE_AIDE && t != f.TEXTE_LECONS && t != f.TEXTE_LIEN && t != "À propos")
             bas = std::max(bas, y + gfx::line_height(font));
     });
     gfx::Image image(1536, 864);
@@ -193,6 +193,48 @@ TEST_F(Accueil, LayoutAtUnitOne) {
     EXPECT_LT(f.rect_aide.right(), f.rect_lecons.x);
     EXPECT_LT(f.rect_lecons.right(), f.rect_lien.x);
     EXPECT_LT(f.rect_lien.right(), f.rect_fenetre.right());
+}
+
+// From the smallest window to a 4K screen: the keys' hint beside "?" clear of
+// the tutorial picture, and the "?" window's lines above its buttons, each
+// label within its button, all within the window and the window on screen.
+TEST(AccueilTailles, NothingOverlapsFromTheSmallestWindowToTheLargest) {
+    for (const int w : {768, 1024, 1280, 1366, 1536, 1920, 2560, 3840}) {
+        const int h = w * 9 / 16;
+        core::changer_taille(w, h, false);
+        gfx::vider_polices();
+        gfx::Image surface(w, h);
+        app::SceneManager m{surface};
+        const scenes::PageAccueil page(scenes::Contexte{m, scenes::carte(), "accueil"});
+        const gfx::Rect f1 = page.rect_indice_f1(), tuto = page.rect_image_tuto();
+        const auto se_coupent = [](const gfx::Rect& a, const gfx::Rect& b) {
+            return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+        };
+        const auto dans = [](const gfx::Rect& a, const gfx::Rect& b) {
+            return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+        };
+        EXPECT_FALSE(se_coupent(f1, tuto)) << w << ": the hint meets the picture";
+        EXPECT_FALSE(se_coupent(f1, page.rect_bouton_info)) << w;
+        EXPECT_TRUE(dans(f1, page.rect_zone) && dans(tuto, page.rect_zone)) << w;
+
+        const widgets::FenetreInfo& f = page.fenetre_info;
+        EXPECT_TRUE(dans(f.rect_fenetre, gfx::Rect(0, 0, w, h))) << w;
+        for (std::size_t i = 0; i < f.lignes_texte.size(); ++i) {
+            const gfx::Rect l = f.rect_ligne(i);
+            EXPECT_TRUE(dans(l, f.rect_fenetre)) << w << ": " << f.lignes_texte[i];
+            EXPECT_LE(l.bottom(), f.rect_aide.y) << w << ": " << f.lignes_texte[i];
+        }
+        const std::pair<const gfx::Rect*, const char*> boutons[] = {
+            {&f.rect_aide, f.TEXTE_AIDE}, {&f.rect_lecons, f.TEXTE_LECONS}, {&f.rect_lien, f.TEXTE_LIEN}};
+        for (const auto& [r, t] : boutons) {
+            EXPECT_TRUE(dans(*r, f.rect_fenetre)) << w << ": " << t;
+            EXPECT_LE(gfx::text_size(f._font_texte, t).x, r->w) << w << ": " << t;
+        }
+        EXPECT_LT(f.rect_aide.right(), f.rect_lecons.x);
+        EXPECT_LT(f.rect_lecons.right(), f.rect_lien.x);
+    }
+    core::changer_taille(1536, 864, false);
+    gfx::vider_polices();
 }
 
 TEST_F(Accueil, InformationWindowIsModalAndClosesOnItsButtonOrTheVeil) {

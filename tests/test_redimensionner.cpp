@@ -46,7 +46,7 @@ TEST_F(Redimensionner, EachSceneKeepsWhatItsUserSet) {
     const mechanics::IdForme forme = b->section.formes.back();
     b->section.choisir(forme);
     ASSERT_EQ(b->section.forme(), forme);
-    b->charges[0].intensite->ouvrir_saisie("42");
+    b->charges[0].intensite->ouvrir_saisie("42", false);
     m.frame();
 
     m.redimensionner(1920, 1080);

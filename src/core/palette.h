@@ -19,7 +19,7 @@ inline constexpr Couleur GRIS_LEGER{80, 80, 80};     // light texts, toggle on
 inline constexpr Couleur GRIS_REPERE{100, 100, 100}; // largest-deflection marker
 inline constexpr Couleur GRIS_CADRE{110, 110, 110};  // entry border, greyed controls
 inline constexpr Couleur GRIS_BORD_BOUTON{114, 114, 114};
-inline constexpr Couleur GRIS_INDICE{160, 160, 160}; // entry range hint
+inline constexpr Couleur GRIS_INDICE{72, 72, 72};    // entry range hint: 4.5:1 on the parameters panel
 inline constexpr Couleur GRIS_ETEINT{180, 180, 180}; // toggle off
 inline constexpr Couleur GRIS_BOUTON{226, 226, 226};
 inline constexpr Couleur FOND_PAGE{240, 240, 245};

@@ -93,7 +93,8 @@ std::string Curseur::apparence() const {
                     gfx::fixe(pos.y, 2) + '/' + char('0' + (survol || glisse()));
     if (color) a += {'c', char(color->r), char(color->g), char(color->b), char(color->a)};
     if (saisie_ouverte())
-        a += "|" + _saisie_texte + char('0' + _saisie_invalide) + char('0' + ((in.ticks % 800) < 400));
+        a += "|" + _saisie_texte + char('0' + _saisie_invalide) + char('0' + ((in.ticks % 800) < 400)) +
+             char('0' + _saisie_choisie) + std::to_string(_saisie_caret);
     return a;
 }
 
@@ -145,20 +146,24 @@ bool Curseur::touche(const SDL_Event& e) {
 
 void Curseur::reinitialiser() { valeur = val_ini ? *val_ini : (val_min + val_max) / 2; }
 
-void Curseur::ouvrir_saisie() { ouvrir_saisie(gfx::fixe(valeur, 0)); }
+void Curseur::ouvrir_saisie() { ouvrir_saisie(gfx::fixe(valeur, 0), true); }
 
-void Curseur::ouvrir_saisie(const std::string& texte) {
+void Curseur::ouvrir_saisie(const std::string& texte, bool choisie) {
     // One entry at a time: another one open is concluded first.
     Actif& a = actif();
     if (a.saisie && a.saisie != this) a.saisie->_conclure_saisie();
     a.saisie = this;
-    _saisie_texte = texte;
+    _saisie_texte = texte.substr(0, LONGUEUR_SAISIE_MAX);
+    _saisie_caret = _saisie_texte.size();
+    _saisie_choisie = choisie && !_saisie_texte.empty();
     _saisie_invalide = false;
 }
 
 void Curseur::fermer_saisie() {
     if (actif().saisie == this) actif().saisie = nullptr;
     _saisie_texte.clear();
+    _saisie_caret = 0;
+    _saisie_choisie = false;
     _saisie_invalide = false;
 }
 
@@ -179,17 +184,29 @@ void Curseur::_conclure_saisie() {
 }
 
 void Curseur::_saisir(const char* texte) {
-    for (const char* p = texte; *p && _saisie_texte.size() < LONGUEUR_SAISIE_MAX; ++p) {
-        const char ch = *p;
-        if (ch == '-') {
-            if (_saisie_texte.empty()) _saisie_texte += '-';
-        } else if (ch == '.' || ch == ',') {
-            // The decimal separator of the typography in force, whichever was typed.
-            if (_saisie_texte.find_first_of(".,") == std::string::npos)
-                _saisie_texte += gfx::typographie() == gfx::Typographie::Francaise ? ',' : '.';
-        } else if (ch >= '0' && ch <= '9') {
-            _saisie_texte += ch;
+    for (const char* p = texte; *p; ++p) {
+        char ch = *p;
+        const bool signe = ch == '-', virgule = ch == '.' || ch == ',';
+        if (!signe && !virgule && !(ch >= '0' && ch <= '9')) continue;
+        // A chosen text gives way to the first character it takes.
+        if (_saisie_choisie) {
+            _saisie_texte.clear();
+            _saisie_caret = 0;
+            _saisie_choisie = false;
         }
+        if (_saisie_texte.size() >= LONGUEUR_SAISIE_MAX) return;
+        const bool negatif = !_saisie_texte.empty() && _saisie_texte[0] == '-';
+        if (signe) {
+            // A minus sign leads, once.
+            if (_saisie_caret != 0 || negatif) continue;
+        } else if (virgule) {
+            // The decimal separator of the typography in force, whichever was typed, once.
+            if (_saisie_texte.find_first_of(".,") != std::string::npos) continue;
+            ch = gfx::typographie() == gfx::Typographie::Francaise ? ',' : '.';
+        }
+        if (!signe && _saisie_caret == 0 && negatif) continue;  // nothing before the sign
+        _saisie_texte.insert(_saisie_caret, 1, ch);
+        ++_saisie_caret;
     }
 }
 
@@ -210,7 +227,35 @@ void Curseur::handle_event(const SDL_Event& e) {
                 fermer_saisie();
                 break;
             case SDLK_BACKSPACE:
-                if (!_saisie_texte.empty()) _saisie_texte.pop_back();
+            case SDLK_DELETE: {
+                const bool arriere = e.key.keysym.sym == SDLK_BACKSPACE;
+                if (_saisie_choisie) {
+                    _saisie_texte.clear();
+                    _saisie_caret = 0;
+                } else if (arriere && _saisie_caret > 0) {
+                    _saisie_texte.erase(--_saisie_caret, 1);
+                } else if (!arriere && _saisie_caret < _saisie_texte.size()) {
+                    _saisie_texte.erase(_saisie_caret, 1);
+                }
+                _saisie_choisie = false;
+                break;
+            }
+            // From a chosen text, Left goes to its start and Right to its end.
+            case SDLK_LEFT:
+                _saisie_caret = _saisie_choisie ? 0 : _saisie_caret - (_saisie_caret > 0);
+                _saisie_choisie = false;
+                break;
+            case SDLK_RIGHT:
+                _saisie_caret = _saisie_choisie ? _saisie_texte.size() : _saisie_caret + (_saisie_caret < _saisie_texte.size());
+                _saisie_choisie = false;
+                break;
+            case SDLK_HOME:
+                _saisie_caret = 0;
+                _saisie_choisie = false;
+                break;
+            case SDLK_END:
+                _saisie_caret = _saisie_texte.size();
+                _saisie_choisie = false;
                 break;
             default:
                 break;
@@ -314,10 +359,17 @@ void Curseur::_draw_popup(gfx::Image& surface) const {
     const gfx::Rect r = _popup_rect();
     gfx::draw_panel(surface, r, COULEUR_POPUP_BG, _saisie_invalide ? COULEUR_POPUP_ERR : COULEUR_POPUP_BORD,
                     int(4 * core::u()));
-    const std::string caret = (input().ticks % 800) < 400 ? "|" : " ";
-    const std::string t = _saisie_texte + caret;
-    const int th = gfx::text_size(_font_popup, t).y;
-    gfx::draw_text(surface, _font_popup, t, int(r.x + PADDING_POPUP), r.y + (r.h - th) / 2, COULEUR_POPUP_TEXTE);
+    // The text, highlighted when chosen, and the caret blinking where it stands.
+    const int th = gfx::text_size(_font_popup, "0|").y, x = int(r.x + PADDING_POPUP), y = r.y + (r.h - th) / 2;
+    if (_saisie_choisie) {
+        const int w = gfx::text_size(_font_popup, _saisie_texte).x;
+        gfx::fill_rect(surface, gfx::Rect(x - int(2 * core::u()), y, w + int(4 * core::u()), th), core::palette::BOUTON_ACTIF);
+    }
+    gfx::draw_text(surface, _font_popup, _saisie_texte, x, y, COULEUR_POPUP_TEXTE);
+    if ((input().ticks % 800) < 400) {
+        const int xc = x + gfx::text_size(_font_popup, _saisie_texte.substr(0, _saisie_caret)).x;
+        gfx::draw_text(surface, _font_popup, "|", xc - gfx::text_size(_font_popup, "|").x / 2, y, COULEUR_POPUP_TEXTE);
+    }
 
     std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + gfx::unite(unite);
     while (!hint.empty() && hint.back() == ' ') hint.pop_back();

@@ -99,13 +99,20 @@ public:
     // it to the release; the keys, while its entry is open.
     bool glisse() const;
     bool saisie_ouverte() const;
-    // Its entry: opened holding the value, or the given text (a state carried
-    // to a slider built again); closed, its text dropped.
+    // Its entry: opened holding the value, chosen (highlighted, as a
+    // desktop's fields open: the first key typed replaces it), or the given
+    // text, chosen or not (a state carried to a slider built again); closed,
+    // its text dropped. The caret stands at the end; Left, Right, Home and
+    // End move it and keep the text, Backspace and Delete erase either side
+    // of it.
     void ouvrir_saisie();
-    void ouvrir_saisie(const std::string& texte);
+    void ouvrir_saisie(const std::string& texte, bool choisie);
     void fermer_saisie();
-    // What is typed in it, and whether Enter found it no number.
+    // What is typed in it, whether it is chosen, where its caret stands (a
+    // byte: the entry takes ASCII only), and whether Enter found it no number.
     const std::string& texte_saisie() const { return _saisie_texte; }
+    bool saisie_choisie() const { return _saisie_choisie; }
+    std::size_t caret_saisie() const { return _saisie_caret; }
     bool saisie_invalide() const { return _saisie_invalide; }
 
     // Geometry (recomputed from pos, largeur and valeur: they may change any time).
@@ -137,6 +144,8 @@ private:
     void _conclure_saisie();
     std::uint32_t _last_click_time = 0;
     std::string _saisie_texte;
+    std::size_t _saisie_caret = 0;
+    bool _saisie_choisie = false;
     bool _saisie_invalide = false;
     friend void distribuer_evenement(const std::vector<Curseur*>& curseurs, const SDL_Event& e);
     // A press taken by another slider: concludes this one's entry when the

@@ -42,6 +42,10 @@ public:
     bool ouverte = false;
     static constexpr const char* TEXTE_AIDE = N_("Clavier et souris (F1)");
     static constexpr const char* TEXTE_LECONS = N_("Leçons (Ctrl+O)");
+    static constexpr const char* TEXTE_LIEN = N_("Page du projet");
+    // Where line i of the text stands, as drawn.
+    gfx::Rect rect_ligne(std::size_t i) const;
+    int pas_ligne = 0;
     gfx::Rect rect_fenetre, rect_fermer, rect_lien, rect_aide, rect_lecons;
     gfx::Font _font_titre, _font_texte, _font_fermer;
     std::string url_lien;

@@ -115,6 +115,19 @@ std::optional<std::vector<gfx::Rect>> PageAccueil::changements() {
     return changees;
 }
 
+gfx::Rect PageAccueil::rect_indice_f1() const {
+    // How to find the keys, left of "?".
+    const gfx::Point t = gfx::text_size(_font_label, TEXTE_F1);
+    return gfx::Rect(rect_bouton_info.x - t.x - int(10 * core::u()), rect_bouton_info.centery() - t.y / 2, t.x, t.y);
+}
+
+gfx::Rect PageAccueil::rect_image_tuto() const {
+    // Low in the zone, its bottom a margin above the "?" button's row.
+    const int cy = rect_zone.centery(), h = image_tuto.height();
+    const int y = std::min(int(cy - h / 2 + 0.3 * cy), std::min(rect_bouton_info.y, rect_indice_f1().y) - int(core::marge()) - h);
+    return gfx::Rect(rect_zone.centerx() - image_tuto.width() / 2, y, image_tuto.width(), h);
+}
+
 void PageAccueil::draw(gfx::Image& surface) const {
     const double up = core::u();
     const int rayon = int(8 * up);
@@ -132,16 +145,13 @@ void PageAccueil::draw(gfx::Image& surface) const {
     ligne(N_("Bienvenue sur Poutrix"), rect_zone.y + rect_zone.h / 10);
     ligne(N_("— Veuillez choisir un cas de chargement —"), rect_zone.y + int(1.5 * rect_zone.h) / 10);
 
-    const int cy = rect_zone.centery();
-    gfx::copy_opaque(surface, image_tuto, rect_zone.centerx() - image_tuto.width() / 2,
-                     int(cy - image_tuto.height() / 2 + 0.3 * cy));
+    const gfx::Rect tuto = rect_image_tuto();
+    gfx::copy_opaque(surface, image_tuto, tuto.x, tuto.y);
 
     _draw_zone(surface, rect_bouton_info, _est_survole_info() ? core::palette::SURVOL : core::palette::BOUTON_INFO, int(5 * up));
     gfx::draw_text_centre(surface, _font_bouton_info, "?", rect_bouton_info, C_TEXTE);
-    // How to find the keys, left of "?".
-    const gfx::Point t = gfx::text_size(_font_label, TEXTE_F1);
-    gfx::draw_text(surface, _font_label, TEXTE_F1, rect_bouton_info.x - t.x - int(10 * up),
-                   rect_bouton_info.centery() - t.y / 2, C_TEXTE_LEGER);
+    const gfx::Rect f1 = rect_indice_f1();
+    gfx::draw_text(surface, _font_label, TEXTE_F1, f1.x, f1.y, C_TEXTE_LEGER);
 
     fenetre_info.draw(surface);
 }

@@ -33,6 +33,9 @@ public:
     // The window's buttons while it shows, else the tiles and "?".
     std::vector<widgets::Cible> _cibles() override;
     static constexpr const char* TEXTE_F1 = N_("F1 : clavier et souris");
+    // Where the keys' hint and the sliders' tutorial picture stand.
+    gfx::Rect rect_indice_f1() const;
+    gfx::Rect rect_image_tuto() const;
 
     gfx::Font _font_titre, _font_bouton_info;
     gfx::Image image_tuto;

@@ -400,8 +400,10 @@ void Diagramme::courbe(const CourbeTracee& c) {
     z.reserve(hr.size());
     for (const Point& p : hr) z.push_back(vers_ecran(p));
     zones_.push_back({std::move(z), c.zone});
-    traits_.push_back([pts = std::move(pts), trait = c.trait, motif = c.motif](gfx::Image& img) {
-        _courbe_motif(img, pts, trait, hr_u(2), motif);
+    // A pattern needs some width to be seen: two pixels at least, whatever the scale.
+    const int ep = c.motif == Motif::Plein ? hr_u(2) : std::max(hr_u(2), 2 * SCALE_AA);
+    traits_.push_back([pts = std::move(pts), trait = c.trait, motif = c.motif, ep](gfx::Image& img) {
+        _courbe_motif(img, pts, trait, ep, motif);
     });
 }
 

@@ -34,7 +34,7 @@ struct Contexte {
 struct EtatScene {
     struct Curseur {
         double valeur, val_max;
-        bool saisie;
+        bool saisie, choisie;
         std::string texte;
     };
     std::vector<Curseur> curseurs;

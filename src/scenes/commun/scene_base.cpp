@@ -29,8 +29,14 @@ void SceneBase::_draw_texte_centre(gfx::Image& surface, const std::string& texte
 }
 
 void SceneBase::_draw_toggle(gfx::Image& surface, const gfx::Rect& rect, bool actif) const {
-    gfx::fill_rounded_rect(surface, rect, actif ? C_TOGGLE_ON : C_TOGGLE_OFF, int(3 * core::u()));
-    if (!actif) return;
+    // Off, an empty box: white within a dark rim, as usable as when on.
+    const int rayon = int(3 * core::u());
+    if (!actif) {
+        gfx::fill_rounded_rect(surface, rect, core::palette::BLANC, rayon);
+        gfx::stroke_rounded_rect(surface, rect, C_TOGGLE_ON, rayon, std::max(1, int(2 * core::u())));
+        return;
+    }
+    gfx::fill_rounded_rect(surface, rect, C_TOGGLE_ON, rayon);
     // On, it shows a white check mark, drawn four times finer then averaged.
     const double w = _hr(rect.w), h = _hr(rect.h);
     const std::vector<gfx::Point> trait{{int(0.22 * w), int(0.52 * h)}, {int(0.42 * w), int(0.72 * h)},

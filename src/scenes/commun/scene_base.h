@@ -24,7 +24,6 @@ public:
     static constexpr Couleur C_TEXTE = core::palette::TEXTE;
     static constexpr Couleur C_TEXTE_LEGER = core::palette::GRIS_LEGER;
     static constexpr Couleur C_TOGGLE_ON = core::palette::GRIS_LEGER;
-    static constexpr Couleur C_TOGGLE_OFF = core::palette::GRIS_ETEINT;
     static constexpr Couleur C_COURBE = core::palette::COURBE;
     static constexpr Couleur C_COURBE_COMPA = core::palette::COURBE_COMPA;
     static constexpr Couleur C_ZONE_BLEUE = core::palette::ZONE_BLEUE;

@@ -43,7 +43,7 @@ bool SceneCasCharge::saisie_ouverte() const {
 EtatScene SceneCasCharge::etat() {
     EtatScene e;
     for (const widgets::Curseur* s : _tous_curseurs())
-        e.curseurs.push_back({s->valeur, s->val_max, s->saisie_ouverte(), s->texte_saisie()});
+        e.curseurs.push_back({s->valeur, s->val_max, s->saisie_ouverte(), s->saisie_choisie(), s->texte_saisie()});
     for (const bool* b : _interrupteurs()) e.interrupteurs.push_back(*b);
     if (const SectionControls* s = _section()) {
         e.forme = s->forme();
@@ -129,7 +129,7 @@ void SceneCasCharge::restaurer(const EtatScene& e) {
         const EtatScene::Curseur& c = e.curseurs[i];
         s.val_max = c.val_max;
         s.valeur = c.valeur;
-        if (c.saisie) s.ouvrir_saisie(c.texte);
+        if (c.saisie) s.ouvrir_saisie(c.texte, c.choisie);
     }
     const std::vector<bool*> b = _interrupteurs();
     for (std::size_t i = 0; i < std::min(b.size(), e.interrupteurs.size()); ++i) *b[i] = e.interrupteurs[i];
@@ -275,7 +275,7 @@ void SceneCasCharge::_draw_resultats(gfx::Image& surface, const Encart& contrain
 void SceneCasCharge::_draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre,
                                         const char* texte, bool actif) const {
     _draw_toggle(surface, carre, actif);
-    _draw_texte(surface, texte, titre, _font_titre, actif ? C_TEXTE : C_GRISE);
+    _draw_texte(surface, texte, titre, _font_titre, C_TEXTE);
 }
 
 bool SceneCasCharge::_presse_sur(const SDL_Event& e, const gfx::Rect& carre, gfx::Point titre,

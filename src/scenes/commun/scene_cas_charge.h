@@ -93,7 +93,7 @@ public:
     static std::string texte_fleche(double v);
     static std::string texte_sigma(double sigma);
     static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
-    static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // what is switched off: a load's sliders, a toggle's title
+    static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // what is switched off: a load's sliders
     static constexpr const char* TITRE_REACTIONS = N_("Réactions");
     // A toggle: its square, then its title in ink, or grey while it is off.
     void _draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre, const char* texte,

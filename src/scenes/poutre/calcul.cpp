@@ -92,9 +92,11 @@ std::vector<double> ScenePoutre::_deformee(const SolutionPoutre& s) const {
 std::vector<CourbeTracee> ScenePoutre::_courbes(const Resultats& r, bool moment) const {
     std::vector<CourbeTracee> v;
     if (!_detail()) {
+        // The compared beam's dashes over the beam's own line: where the two
+        // coincide, both show.
+        v.push_back({_courbe({&r.solution}, moment), C_ZONE_BLEUE, C_COURBE});
         if (_compare())
             v.push_back({_courbe({&r.solution_comparee}, moment), C_ZONE_COMPA, C_COURBE_COMPA, MOTIF_COMPA});
-        v.push_back({_courbe({&r.solution}, moment), C_ZONE_BLEUE, C_COURBE});
         return v;
     }
     // Each load on top of those before it, in its colours: the widest first.
@@ -154,7 +156,7 @@ void ScenePoutre::_calculer(Resultats& r) const {
         cp.sigma = std::abs(cp.Mfz_max) * fibre / p.Igz;
         r.comparaison = cp;
         r.deformees_dessous.push_back(
-            {_deformee(s), C_COURBE_COMPA, 4, palette::REPERE_COMPA, s.extremes_fleche().max, MOTIF_COMPA});
+            {_deformee(s), C_COURBE_COMPA, 4, palette::REPERE_COMPA, s.extremes_fleche().max, MOTIF_COMPA, true});
         // The compared beam on a scale that keeps both in the graph.
         if (cp.fleche != 0) r.echelle_deformee = std::max(r.echelle_deformee, std::abs(cp.fleche) / PART_DEFORMEE);
         ty_compa = extreme(s.extremes_Ty()).valeur;

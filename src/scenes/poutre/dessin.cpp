@@ -53,7 +53,7 @@ namespace {
 // across the middle of r, drawn as the graphs draw theirs.
 void _echantillon(gfx::Image& surface, const gfx::Rect& r, Couleur couleur, Motif motif) {
     dessiner_hr(surface, r, [&](gfx::Image& img) {
-        const int ep = hr_u(2.5), y = r.h * SCALE_AA / 2;
+        const int ep = hr_u(ScenePoutre::EPAISSEUR_ECHANTILLON), y = r.h * SCALE_AA / 2;
         _courbe_motif(img, {{ep / 2, y}, {r.w * SCALE_AA - ep / 2, y}}, couleur, ep, motif);
     });
 }
@@ -151,7 +151,7 @@ void ScenePoutre::_draw_legende(gfx::Image& surface) const {
     const FormeLegende forme = _forme_legende(l);
     const gfx::Font& f = forme.police;
     for (const auto& [couleur, motif, nom] : l.entrees) {
-        _echantillon(surface, gfx::Rect(x, centre - cote / 4, cote, cote / 2), couleur, motif);
+        _echantillon(surface, gfx::Rect(x, centre - cote / 4, cote + 1, cote / 2), couleur, motif);
         x += cote + int(4 * u);
         const gfx::Point t = gfx::text_size(f, nom);
         _draw_texte(surface, nom, {x, centre - t.y / 2}, f);
@@ -211,12 +211,17 @@ void ScenePoutre::_draw_graphe_deforme(gfx::Image& surface) const {
         _draw_poutre_chargee(img, r);
         // What lies under the beam's own deflection: the loads' shares, or the
         // compared beam on the same scale, which keeps both in the graph.
-        for (std::size_t i = 0; i < dessous.size(); ++i) {
-            const DeformeeTracee& t = resultats.deformees_dessous[i];
-            if (t.repere) _repere_fleche(img, pieds[i].x, r.oy, pieds[i].y, *t.repere);
-            _courbe_motif(img, dessous[i], t.couleur, hr_u(t.epaisseur), t.motif);
-        }
+        const auto tracer = [&](bool dessus) {
+            for (std::size_t i = 0; i < dessous.size(); ++i) {
+                const DeformeeTracee& t = resultats.deformees_dessous[i];
+                if (t.dessus != dessus) continue;
+                if (t.repere) _repere_fleche(img, pieds[i].x, r.oy, pieds[i].y, *t.repere);
+                _courbe_motif(img, dessous[i], t.couleur, hr_u(t.epaisseur), t.motif);
+            }
+        };
+        tracer(false);
         _courbe_arrondie(img, pts, C_COURBE, hr_u(6));
+        tracer(true);
         _repere_fleche(img, pied.x, r.oy, pied.y, palette::GRIS_REPERE);
         // A clamp at the right end leaves the x axis no room there: its arrow
         // then starts from the y arrow's foot.

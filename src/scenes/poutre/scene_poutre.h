@@ -38,7 +38,10 @@ public:
     // The share of the room under the beam that the largest deflection spans.
     static constexpr double PART_DEFORMEE = 0.5;
     static constexpr Motif MOTIF_COMPA = Motif::Tirets;  // the compared beam's curves
-    static constexpr double LARGEUR_ECHANTILLON = 16;    // a legend's line sample, at 1536
+    // A legend's line sample, at 1536: two whole dashes of a line 2 wide
+    // (or four dots), as the curves draw them.
+    static constexpr double EPAISSEUR_ECHANTILLON = 2;
+    static constexpr double LARGEUR_ECHANTILLON = 9.5 * EPAISSEUR_ECHANTILLON;
     // The beam stands this far (screen pixels at 1536) from each side of its graph.
     static constexpr double MARGE_G = 50;
     static constexpr double E_ACIER = 210000;  // MPa: a beam without a material's choice is of steel S235
@@ -124,6 +127,8 @@ public:
         std::optional<Couleur> repere;
         mechanics::Extreme plus_basse;  // its lowest point
         Motif motif = Motif::Plein;
+        // Drawn over the beam's own, dashed: where the two coincide, both show.
+        bool dessus = false;
     };
     struct Comparaison {
         double Mfz_max, fleche, sigma;
