@@ -20,7 +20,7 @@ inline constexpr Couleur GRIS_REPERE{100, 100, 100}; // largest-deflection marke
 inline constexpr Couleur GRIS_CADRE{110, 110, 110};  // entry border, greyed controls
 inline constexpr Couleur GRIS_BORD_BOUTON{114, 114, 114};
 inline constexpr Couleur GRIS_INDICE{72, 72, 72};    // entry range hint: 4.5:1 on the parameters panel
-inline constexpr Couleur GRIS_ETEINT{180, 180, 180}; // toggle off
+inline constexpr Couleur GRIS_ETEINT{180, 180, 180}; // a lesson band's rule, an overlay's slider name
 inline constexpr Couleur GRIS_BOUTON{226, 226, 226};
 inline constexpr Couleur FOND_PAGE{240, 240, 245};
 inline constexpr Couleur FOND_MENU{220, 220, 228};
@@ -55,7 +55,7 @@ inline constexpr Couleur ZONE_COMPA{195, 75, 155, 60};
 inline constexpr Couleur REPERE_COMPA{130, 40, 100};  // the comparison's largest-deflection marker
 inline constexpr Couleur NIVEAU{150, 150, 200};       // dashed extreme lines and their labels
 // Point load 1, the shear force T and the bending and shear stresses it
-// causes: vermillion. Its share in the loads' detail is drawn dotted.
+// causes: vermilion. Its share in the loads' detail is drawn dotted.
 inline constexpr Couleur CHARGE_1{215, 95, 0};
 inline constexpr Couleur ZONE_CHARGE_1{235, 175, 128};  // CHARGE_1 at half over white
 inline constexpr Couleur FLEXION{215, 95, 0, 110};      // bending and shear stress areas
