@@ -41,7 +41,7 @@ TEST_F(BiRotScene, FirstFrameShowsThisFramesValues) {
     frame();
     for (const char* t : {"σ max : 1,799 MPa", "Flèche : 0,00714 mm", " 2,7787 × 10⁷ mm⁴", "Igz", "4000 N", "-1000 N",
                           "1500 N.m", "500 N.m", "Effort 1", "Effort 2", "Effort réparti", "Détail des efforts",
-                          "Paramètres poutre", "Valeurs en mm", "Diagramme des efforts intérieurs"})
+                          "Paramètres poutre", "Diagramme des efforts intérieurs"})
         EXPECT_NE(texte(t), nullptr) << t;
     // Labels of the extremes: the negative shear on the right, the moment on the left.
     const int milieu = scene.disposition.torseurs.graphe_1.centerx();

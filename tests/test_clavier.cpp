@@ -179,7 +179,7 @@ TEST_F(Clavier, SpaceOrEnterActivates) {
 
     m.go_to("consol");
     auto* c = page<scenes::ScenePoutre>(scenes::IdScene::Console);
-    const widgets::Bouton& cercle = *c->section.boutons_section[3];
+    const widgets::Bouton& cercle = *c->section.bouton(mechanics::IdForme::CerclePlein);
     aller(&cercle);
     envoyer({touche(SDLK_SPACE)});
     EXPECT_EQ(c->section.bouton(c->section.forme()), &cercle);

@@ -50,7 +50,7 @@ TEST_F(ConsoleScene, TextsAtStart) {
     EXPECT_EQ(texte("avec ρ = "), "avec ρ = 7850 kg/m³ et Re = 235 MPa");
     EXPECT_EQ(texte("E = "), "E = 210,0 GPa");
     for (const char* t : {"Moment quadratique", "Formule :", "Section de la poutre", "Paramètres section",
-                          "Valeurs en mm", "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
+                          "Diagramme des efforts intérieurs", "Abscisse curviligne", "-500 N",
                           "-1250 N.m", "Hauteur", "Largeur", "Longueur poutre", "2500 mm", "500 N"})
         EXPECT_TRUE(montre(t)) << t;
     EXPECT_EQ(texte("Diamètre"), "") << "only the rectangle's sliders are shown";
@@ -80,7 +80,7 @@ TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
     // A small tube with the load on the clamp: still no stress.
     scene.charges[0].intensite->valeur = 500;
     scene.charges[0].position->valeur = 0;
-    click(*scene.section.boutons_section[4]);
+    click(*scene.section.bouton(mechanics::IdForme::CercleCreux));
     scene.section.slider("diametre").valeur = 10;
     scene.section.slider("epaisseur_cercle").valeur = 1;
     frame();
@@ -88,7 +88,7 @@ TEST_F(ConsoleScene, UnloadedBeamShowsZeroStressAndDeflection) {
 }
 
 TEST_F(ConsoleScene, ThicknessCapFollowsTheSectionOnTheSameFrame) {
-    click(*scene.section.boutons_section[1]);  // rect_creux
+    click(*scene.section.bouton(mechanics::IdForme::RectCreux));  // rect_creux
     auto& e = scene.section.slider("epaisseur");
     e.valeur = 25;
     frame();
@@ -100,7 +100,7 @@ TEST_F(ConsoleScene, ThicknessCapFollowsTheSectionOnTheSameFrame) {
 }
 
 TEST_F(ConsoleScene, TypedDiameterOfTenMakesTheTubeAFullDisc) {
-    click(*scene.section.boutons_section[4]);  // cercle_creux
+    click(*scene.section.bouton(mechanics::IdForme::CercleCreux));  // cercle_creux
     taper_valeur(scene, scene.section.slider("diametre"), "10");
     frame();
     EXPECT_EQ(scene.section.slider("epaisseur_cercle").val_max, 5);
@@ -125,9 +125,9 @@ TEST_F(ConsoleScene, DiameterAndThicknessRoundHalfToEven) {
 }
 
 TEST_F(ConsoleScene, ShapeSwitchShowsItsSlidersAndKeepsTheOthers) {
-    click(*scene.section.boutons_section[1]);
+    click(*scene.section.bouton(mechanics::IdForme::RectCreux));
     scene.section.slider("epaisseur").valeur = 7;
-    click(*scene.section.boutons_section[4]);
+    click(*scene.section.bouton(mechanics::IdForme::CercleCreux));
     frame();
     EXPECT_NE(texte("Diamètre"), "");
     EXPECT_EQ(texte("Hauteur"), "");
@@ -140,7 +140,7 @@ TEST_F(ConsoleScene, ShapeSwitchShowsItsSlidersAndKeepsTheOthers) {
     scene.handle_event(press(int(h.pos.x + 10), int(h._rail_y())));
     scene.handle_event(release(0, 0));
     EXPECT_EQ(h.valeur, avant);
-    click(*scene.section.boutons_section[1]);
+    click(*scene.section.bouton(mechanics::IdForme::RectCreux));
     EXPECT_EQ(scene.section.slider("epaisseur").valeur, 7);
 }
 
@@ -300,7 +300,7 @@ TEST_F(ConsoleScene, APressBetweenTwoLoadSlidersMovesOnlyTheNearestHandle) {
 
 TEST_F(ConsoleScene, ResultBoxesWidenAwayFromTheirAnchorToHoldTheirText) {
     // A tiny solid bar in oak under the largest load at the end of the longest beam.
-    click(*scene.section.boutons_section[3]);
+    click(*scene.section.bouton(mechanics::IdForme::CerclePlein));
     click(*scene.section.boutons_materiau[2]);
     scene.section.slider("diametre").valeur = 10;
     scene.slider_longueur().valeur = 5000;
@@ -417,11 +417,12 @@ TEST_F(ConsoleScene, NoTextEverShowsMinusZeroNanOrInf) {
     struct Etat {
         const char* nom;
         double L, position, F;
-        int forme;  // index of the shape button
+        mechanics::IdForme forme;
     };
-    for (const Etat e : {Etat{"unloaded", 2500, 2500, 0, 0}, Etat{"load on the clamp", 2500, 0, 500, 1},
-                         Etat{"tiny load", 100, 100, 0.3, 4}, Etat{"largest", 5000, 5000, 1000, 3}}) {
-        click(*scene.section.boutons_section[e.forme]);
+    using F = mechanics::IdForme;
+    for (const Etat e : {Etat{"unloaded", 2500, 2500, 0, F::RectPlein}, Etat{"load on the clamp", 2500, 0, 500, F::RectCreux},
+                         Etat{"tiny load", 100, 100, 0.3, F::CercleCreux}, Etat{"largest", 5000, 5000, 1000, F::CerclePlein}}) {
+        click(*scene.section.bouton(e.forme));
         scene.slider_longueur().valeur = e.L;
         scene.charges[0].position->val_max = e.L;
         scene.charges[0].position->valeur = e.position;

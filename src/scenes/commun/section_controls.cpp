@@ -39,8 +39,9 @@ SectionControls::SectionControls(Variante v) : variante(v) {
     using mechanics::IdForme;
     const bool console = v == Variante::Console;
     const double Ls = 235 * core::u();
-    formes = console ? std::vector{IdForme::RectPlein, IdForme::RectCreux, IdForme::I, IdForme::CerclePlein,
-                                   IdForme::CercleCreux}
+    // One order on every page: the rectangles, the circles, the I.
+    formes = console ? std::vector{IdForme::RectPlein, IdForme::RectCreux, IdForme::CerclePlein, IdForme::CercleCreux,
+                                   IdForme::I}
                      : std::vector{IdForme::RectPlein, IdForme::RectCreux, IdForme::CercleCreux, IdForme::I};
     const IdForme actif = console ? IdForme::RectPlein : IdForme::RectCreux;
     const double cote = core::settings().HAUTEUR_BOUTON;
@@ -65,7 +66,8 @@ SectionControls::SectionControls(Variante v) : variante(v) {
                                           {"epaisseur_cercle", N_("Épaisseur"), 1, 37, 10}};
     for (const DimensionSlider& s : dimensions)
         _tous_sliders_section[s.cle] =
-            std::make_unique<widgets::Curseur>(widgets::DescriptionCurseur{s.label, s.min, s.max, s.init}, gfx::PointF{0, 0}, Ls);
+            std::make_unique<widgets::Curseur>(widgets::DescriptionCurseur{s.label, s.min, s.max, s.init, {}, "mm"},
+                                               gfx::PointF{0, 0}, Ls);
 
     if (console) {
         _sliders_par_section = {{IdForme::RectPlein, {"hauteur", "largeur"}},

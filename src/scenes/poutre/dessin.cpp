@@ -168,7 +168,6 @@ void ScenePoutre::_draw_params(gfx::Image& surface) const {
     gfx::draw_text_centre_x(surface, _font_titre, N_("Paramètres poutre"), d.centre_params, d.haut_titre_params, C_TEXTE);
     section.draw_sliders(surface);
     section.draw_boutons(surface);
-    gfx::draw_text_centre_x(surface, _font_label, N_("Valeurs en mm"), d.centre_params, d.haut_valeurs_mm, C_TEXTE_LEGER);
     _draw_texte_centre(surface, "Igz", d.rect_igz_pos, d.haut_igz, _font_encart);
     _draw_texte_centre(surface, _texte_igz(), d.rect_igz_pos, d.haut_valeur_igz, _font_encart);
     _draw_texte_centre(surface,

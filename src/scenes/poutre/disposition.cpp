@@ -136,7 +136,6 @@ DispositionPoutre deux_appuis(const core::Settings& s, const DescriptionCas& cas
 
     d.centre_params = int(P.x + Ls + 2 * M);
     d.haut_titre_params = int(P.y + M);
-    d.haut_valeurs_mm = int(P.bottom() - 2 * M);
     d.haut_igz = int(d.rect_igz_pos.y + 2 * M);
     d.haut_valeur_igz = int(d.rect_igz_pos.y + 5 * M);
     d.haut_materiau = int(d.rect_igz_pos.y + 8.5 * M);
@@ -208,7 +207,6 @@ DispositionPoutre console(const core::Settings& s, const DescriptionCas& cas) {
 
     d.haut_titre_section = int(d.rect_section.y + 5 * u);
     d.haut_titre_params = int(P.y + M);
-    d.haut_valeurs_mm = int(P.bottom() + std::floor(M / 2));
     d.bas_module = int(P.bottom() - M);
     d.formule = {int(Q.x + M), int(Q.y + 6 * M)};
     d.formule_x = Q.x + M;

@@ -55,7 +55,7 @@ struct DispositionPoutre {
     std::vector<LigneAppui> lignes_appuis;
     gfx::Rect rect_detail;
     gfx::Point titre_detail;
-    int centre_params, haut_titre_params, haut_valeurs_mm, haut_igz, haut_valeur_igz, haut_materiau;
+    int centre_params, haut_titre_params, haut_igz, haut_valeur_igz, haut_materiau;
     // The letter x at the end of each diagram's horizontal axis.
     gfx::Point lettre_x_ty, lettre_x_mfz;
     // The deformed-shape graph's frame on its HR image: the beam's start and

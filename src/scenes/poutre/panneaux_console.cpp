@@ -18,7 +18,6 @@ void ScenePoutre::_draw_panneaux_console(gfx::Image& surface) const {
     _draw_zone(surface, P, C_FOND_PARAMS, int(6 * core::u()));
     _draw_texte_centre(surface, N_("Paramètres section"), P, d.haut_titre_params, _font_titre);
     section.draw_sliders(surface);
-    _draw_texte_centre(surface, N_("Valeurs en mm"), P, d.haut_valeurs_mm, _font_label, C_TEXTE_LEGER);
     const std::string module = "E = " + gfx::fixe(params.materiau.E / 1000, 1) + gfx::unite("GPa");
     _draw_texte_centre(surface, module, P, d.bas_module - gfx::text_size(_font_titre, module).y, _font_titre);
     section.draw_materiaux(surface);

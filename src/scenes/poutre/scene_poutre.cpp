@@ -235,8 +235,6 @@ std::vector<widgets::Cible> ScenePoutre::_cibles_scene() {
         std::vector<widgets::LienProportionnel*> liens = section.liens_de(*s);
         if (s == &slider_longueur()) liens.push_back(lien_longueur.get());
         c.push_back(cible(*s, std::move(liens)));
-        // Their panel says "Valeurs en mm" once; an overlay says it each time.
-        if (s->unite.empty()) c.back().etat = [s] { return gfx::fixe(s->valeur_affichee(), 0) + gfx::unite("mm"); };
     }
     if (!_console()) formes();
     for (const auto& b : section.boutons_materiau) c.push_back(cible(*b, {}, N_("Matériau")));
