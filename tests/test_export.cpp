@@ -115,6 +115,8 @@ TEST_F(Export, CtrlSInAPresentationSavesItsPicture) {
     m.go_to("bi_rot");
     m.presenter();
     m.redimensionner(1024, 768);
+    // Once the note on how to leave full screen has gone.
+    widgets::input().ticks += app::SceneManager::DUREE_ANNONCE_PLEIN_ECRAN;
     m.frame();
     const gfx::Image a_l_ecran = surface;
     ASSERT_TRUE(m.dispatch({ctrl_s()}));

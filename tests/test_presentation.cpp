@@ -56,6 +56,11 @@ TEST_F(Presentation, F5FillsTheScreenFromTheFirstSceneAndEscapeOrF5Leaves) {
         EXPECT_EQ(surface.width(), 1024);
         EXPECT_EQ(surface.height(), 768) << "4:3, no letterbox";
         EXPECT_TRUE(m.echap_pris()) << "Escape leaves the presentation, not full screen";
+        // How to leave is said for a few seconds.
+        const std::uint32_t t = widgets::input().ticks;
+        EXPECT_EQ(m.annonce().texte(), "Échap : quitter le plein écran");
+        EXPECT_TRUE(m.annonce().visible(t + app::SceneManager::DUREE_ANNONCE_PLEIN_ECRAN - 1));
+        EXPECT_FALSE(m.annonce().visible(t + app::SceneManager::DUREE_ANNONCE_PLEIN_ECRAN));
         m.frame();
         envoyer({sortie});
         EXPECT_FALSE(m.presentation()) << SDL_GetKeyName(sortie.key.keysym.sym);

@@ -9,6 +9,8 @@
 // refused file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <cctype>
@@ -163,6 +165,11 @@ TEST_F(Textes, EveryStateOfEveryScene) {
                 const auto scene = c.construire(nav);
                 scene->update();
                 scene->draw(frame);
+                // Each scene's window says where the keys are told; a presentation does not.
+                if (c.entree->id != scenes::IdScene::Accueil)
+                    EXPECT_EQ(std::any_of(vus.begin(), vus.end(), [](const Vu& v) { return v.texte == "F1 : aide"; }),
+                              !e.presentation)
+                        << c.nom << ", " << e.nom;
                 verifier(std::string(nom(l)) + ", " + e.nom + ", " + c.nom);
             }
         }

@@ -356,6 +356,7 @@ Platform::Tour Platform::tour(SceneManager& manager) {
                                                          : commande_fenetre(e, plein_ecran_, manager.echap_pris());
         if (c != CommandeFenetre::Aucune) {
             plein_ecran(c == CommandeFenetre::PleinEcran);
+            if (c == CommandeFenetre::PleinEcran) manager.annoncer_plein_ecran(widgets::input().ticks);
             continue;
         }
 #ifdef __EMSCRIPTEN__

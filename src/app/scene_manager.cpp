@@ -85,9 +85,14 @@ void SceneManager::basculer_presentation() {
     presentation_ = !presentation_;
     incrustation_.cacher();
     cacher_lecture();
+    if (presentation_) annoncer_plein_ecran(widgets::input().ticks);
     // The home page is not presented: the first scene is.
     if (presentation_ && cle_courante == carte.cle_accueil && !carte.tuiles.empty()) go_to(carte.tuiles.front().cle);
     a_redessiner_ = true;
+}
+
+void SceneManager::annoncer_plein_ecran(std::uint32_t ticks) {
+    annonce_.montrer(core::tr("Échap : quitter le plein écran"), ticks, DUREE_ANNONCE_PLEIN_ECRAN);
 }
 
 void SceneManager::cacher_lecture() {

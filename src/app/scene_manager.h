@@ -186,6 +186,10 @@ public:
     // tells where (or why not) in a note for two seconds.
     void enregistrer_image();
     const Annonce& annonce() const { return annonce_; }
+    // How to leave, for a few seconds after full screen begins (a
+    // presentation, or F11).
+    void annoncer_plein_ecran(std::uint32_t ticks);
+    static constexpr std::uint32_t DUREE_ANNONCE_PLEIN_ECRAN = 4000;  // ms
 
     gfx::Image& surface;
     std::string cle_courante;

@@ -158,7 +158,18 @@ void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
     std::vector<gfx::Recouvert> dessus = _panneaux();
     if (!presentation) dessus.push_back(menu.panneau());
     gfx::fill_background(surface, core::COULEUR_FOND, dessus);
-    if (!presentation) menu.draw(surface);
+    if (presentation) return;
+    menu.draw(surface);
+    // Where the keys are told, discreetly, in the window's top right corner.
+    const gfx::Rect r = rect_indice_aide();
+    const gfx::Salle salle(r);
+    gfx::draw_text(surface, _font_label, TEXTE_INDICE_AIDE, r.x, r.y, C_TEXTE_LEGER);
+}
+
+gfx::Rect SceneCasCharge::rect_indice_aide() const {
+    const gfx::Point t = gfx::text_size(_font_label, TEXTE_INDICE_AIDE);
+    const int m = int(core::marge());
+    return gfx::Rect(core::settings().FENETRE_LARGEUR - m - t.x, m / 2, t.x, t.y);
 }
 
 std::vector<gfx::Rect> SceneCasCharge::_zones_calculees() const {

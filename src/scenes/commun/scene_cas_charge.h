@@ -95,6 +95,9 @@ public:
     static constexpr Couleur C_FOND_ALERTE = core::palette::FOND_ALERTE;
     static constexpr Couleur C_GRISE = core::palette::GRIS_CADRE;  // what is switched off: a load's sliders
     static constexpr const char* TITRE_REACTIONS = N_("Réactions");
+    static constexpr const char* TEXTE_INDICE_AIDE = N_("F1 : aide");
+    // Where "F1 : aide" stands, out of a presentation.
+    gfx::Rect rect_indice_aide() const;
     // A toggle: its square, then its title in ink, or grey while it is off.
     void _draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre, const char* texte,
                             bool actif) const;
