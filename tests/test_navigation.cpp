@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/pages.h"
 #include "app/platform.h"
 #include "app/scene_manager.h"
 #include "scenes/accueil/page_accueil.h"
@@ -378,3 +379,30 @@ TEST(Navigation, LeavingASceneEndsItsDragsAndClosesItsEntries) {
 }
 
 }  // namespace
+
+// Ctrl+Backspace puts every page back as it starts: each of its settings
+// changed, then the keys, then the page reads as a page just built.
+TEST(Reinitialiser, CtrlBackspaceGivesEveryPageItsStartState) {
+    set_input(-1, -1, false, 100000);
+    gfx::Image surface(1536, 864);
+    app::SceneManager m{surface};
+    app::enregistrer_pages(m);
+    Journal nav;
+    for (const scenes::EntreeCatalogue& e : scenes::catalogue()) {
+        if (!e.description && e.id != scenes::IdScene::Section) continue;
+        m.go_to(e.cle);
+        const auto depart = scenes::construire(e, nav)->vue();
+        std::vector<std::pair<std::string, lecons::Valeur>> autre = depart;
+        for (auto& [nom, v] : autre) {
+            if (auto* d = std::get_if<double>(&v)) *d = *d / 2 + 1;
+            if (auto* b = std::get_if<bool>(&v)) *b = !*b;
+        }
+        m.current->appliquer(autre);
+        m.current->update();
+        ASSERT_NE(m.current->vue(), depart) << e.cle << ": nothing changed";
+        ASSERT_TRUE(m.dispatch({touche(SDLK_BACKSPACE, KMOD_LCTRL)}));
+        m.current->update();
+        EXPECT_EQ(m.current->vue(), depart) << e.cle;
+        m.frame();
+    }
+}

@@ -185,6 +185,11 @@ bool SceneManager::raccourci(const SDL_Event& e, bool& quitte) {
         if (!e.key.repeat) aide_->ouvrir();
         return true;
     }
+    // Ctrl+Backspace: the scene as it starts.
+    if (ctrl && !alt && k == SDLK_BACKSPACE) {
+        if (!e.key.repeat) reinitialiser();
+        return true;
+    }
     if (alt && !ctrl) {
         // The digit row by its place (any layout), or the keypad.
         const SDL_Scancode c = e.key.keysym.scancode;
@@ -304,6 +309,21 @@ void SceneManager::redimensionner(int w, int h, std::optional<gfx::Image> pixels
     for (auto& [nom, p] : pages_) p.a_refaire = bool(p.fabrique);
     if (pages_.count(cle_courante)) refaire(pages_.at(cle_courante));
     widgets::drop_picture_cache();
+}
+
+void SceneManager::reinitialiser() {
+    const auto it = pages_.find(cle_courante);
+    if (it == pages_.end() || !it->second.fabrique) return;
+    Page& p = it->second;
+    // What was being typed or dragged ends first, as on leaving the scene.
+    if (current) quitter(*current);
+    std::unique_ptr<scenes::Scene> neuve = p.fabrique(*this);
+    if (current == p.scene.get()) current = neuve.get();
+    p.scene = std::move(neuve);
+    p.a_refaire = false;
+    cacher_lecture();
+    surface_tenue_ = nullptr;
+    a_redessiner_ = true;
 }
 
 void SceneManager::refaire(Page& p) {

@@ -189,6 +189,9 @@ public:
     // How to leave, for a few seconds after full screen begins (a
     // presentation, or F11).
     void annoncer_plein_ecran(std::uint32_t ticks);
+    // The current scene built again as it starts (Ctrl+Backspace): every
+    // slider, switch and choice back to its start.
+    void reinitialiser();
     static constexpr std::uint32_t DUREE_ANNONCE_PLEIN_ECRAN = 4000;  // ms
 
     gfx::Image& surface;

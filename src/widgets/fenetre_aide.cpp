@@ -27,6 +27,7 @@ std::vector<FenetreAide::Ligne> FenetreAide::lignes(std::size_t tuiles, bool tel
         {N_("F11, Échap"), N_("plein écran, en sortir")},
         {"Ctrl+S", N_("enregistrer l'image dans le dossier Images")},
         {N_("Inser"), N_("ajouter la vue affichée à la leçon")},
+        {N_("Ctrl+Retour arrière"), N_("remettre la scène dans son état de départ")},
         {N_("Ctrl+L, Ctrl+O, Ctrl+Maj+S"), N_("montrer la leçon, ouvrir une leçon, l'enregistrer sous")},
         {"Ctrl+Q, Ctrl+W", N_("quitter")},
         {N_("F1, Échap"), N_("ouvrir, fermer cette aide")},
