@@ -69,7 +69,7 @@ pid=$!
 win=$(poutrix_window "$pid" "$work/out") || fail "no window"
 sleep 1
 import -window "$win" "$work/shot.png" 2>/dev/null
-rgb=$(convert "$work/shot.png" -format "%[fx:int(255*p{873,371}.r)],%[fx:int(255*p{873,371}.g)],%[fx:int(255*p{873,371}.b)]" info:)
+rgb=$(convert "$work/shot.png" -format "%[fx:int(255*p{873,328}.r)],%[fx:int(255*p{873,328}.g)],%[fx:int(255*p{873,328}.b)]" info:)
 icone=$(xprop -id "$win" _NET_WM_ICON 2>/dev/null | head -c 200)
 classe=$(xprop -id "$win" WM_CLASS 2>/dev/null)
 kill "$pid"; wait "$pid" 2>/dev/null; pid=""

@@ -27,6 +27,7 @@ std::vector<const void*> ids_menu(const widgets::Menu& m) {
     if (m.afficher_retour) {
         v.push_back(m.btn_presentation.get());
         v.push_back(m.btn_lecon.get());
+        v.push_back(m.btn_reinitialiser.get());
         v.push_back(m.btn_retour.get());
     }
     return v;

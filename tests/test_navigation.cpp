@@ -34,7 +34,8 @@ TEST(Menu, TilesNavigateOnTheLeftPressOnly) {
 }
 
 // As many tiles as the map holds: from one to eight, they stay in the panel,
-// in order, apart, and clear of "Menu"; up to five, at their full height.
+// in order, apart, and clear of the buttons under them; up to five (three
+// over a page's four buttons), at their full height.
 TEST(Menu, LaysOutEveryTileOfItsMapAboveTheBackButton) {
     Journal j;
     const widgets::Carte catalogue = scenes::carte();
@@ -54,7 +55,7 @@ TEST(Menu, LaysOutEveryTileOfItsMapAboveTheBackButton) {
                 if (i > 0) {
                     EXPECT_GT(r.y, m.boutons_scenes[i - 1].first->_rect(true).bottom()) << n << " tiles";
                 }
-                if (n <= (scene ? 4u : 5u)) {
+                if (n <= (scene ? 3u : 5u)) {
                     EXPECT_EQ(r.h, 136) << n << " tiles";
                 }
             }
@@ -403,6 +404,14 @@ TEST(Reinitialiser, CtrlBackspaceGivesEveryPageItsStartState) {
         ASSERT_TRUE(m.dispatch({touche(SDLK_BACKSPACE, KMOD_LCTRL)}));
         m.current->update();
         EXPECT_EQ(m.current->vue(), depart) << e.cle;
+        m.frame();
+        // The menu's button does the same, the scene it belongs to replaced
+        // once its press is handled.
+        m.current->appliquer(autre);
+        const gfx::Rect b = dynamic_cast<scenes::SceneCasCharge&>(*m.current).menu.btn_reinitialiser->_rect();
+        ASSERT_TRUE(m.dispatch({press(b.centerx(), b.centery()), release(b.centerx(), b.centery())}));
+        m.current->update();
+        EXPECT_EQ(m.current->vue(), depart) << e.cle << ", the button";
         m.frame();
     }
 }

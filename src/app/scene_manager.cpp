@@ -281,6 +281,7 @@ bool SceneManager::dispatch(const std::vector<SDL_Event>& batch) {
                 current->pression(e.button.x, e.button.y);
         }
         if (avant && current != avant) quitter(*avant);
+        if (reinitialisation_demandee_) faire_reinitialisation();
     }
     return !quitter_;
 }
@@ -311,7 +312,10 @@ void SceneManager::redimensionner(int w, int h, std::optional<gfx::Image> pixels
     widgets::drop_picture_cache();
 }
 
-void SceneManager::reinitialiser() {
+void SceneManager::reinitialiser() { reinitialisation_demandee_ = true; }
+
+void SceneManager::faire_reinitialisation() {
+    reinitialisation_demandee_ = false;
     const auto it = pages_.find(cle_courante);
     if (it == pages_.end() || !it->second.fabrique) return;
     Page& p = it->second;

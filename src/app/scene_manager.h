@@ -189,9 +189,11 @@ public:
     // How to leave, for a few seconds after full screen begins (a
     // presentation, or F11).
     void annoncer_plein_ecran(std::uint32_t ticks);
-    // The current scene built again as it starts (Ctrl+Backspace): every
-    // slider, switch and choice back to its start.
-    void reinitialiser();
+    // The current scene built again as it starts (Ctrl+Backspace, or the
+    // menu's "Réinitialiser"): every slider, switch and choice back to its
+    // start. Asked from within the scene (its menu), it is done once the
+    // event that asked has been handled.
+    void reinitialiser() override;
     static constexpr std::uint32_t DUREE_ANNONCE_PLEIN_ECRAN = 4000;  // ms
 
     gfx::Image& surface;
@@ -217,6 +219,8 @@ private:
         bool a_refaire = false;
     };
     std::map<std::string, Page> pages_;
+    bool reinitialisation_demandee_ = false;
+    void faire_reinitialisation();
     Page& page(const std::string& nom);
     // Builds the scene again at the present layout when it was laid out at another.
     void refaire(Page& p);

@@ -50,8 +50,8 @@ FenetreAide::FenetreAide(const Carte& carte) : carte_(carte) {
     const core::Settings& s = core::settings();
     // Within the picture whatever its unit: a presentation's large unit on
     // a small screen would take it past the edges.
-    const double up = unite_ = std::min({s.unit_pixel, s.FENETRE_LARGEUR / 940.0, s.FENETRE_HAUTEUR / 820.0});
-    const int w = int(900 * up), h = int(780 * up);
+    const double up = unite_ = std::min({s.unit_pixel, s.FENETRE_LARGEUR / 940.0, s.FENETRE_HAUTEUR / 850.0});
+    const int w = int(900 * up), h = int(810 * up);
     rect_fenetre = gfx::Rect(s.FENETRE_LARGEUR / 2 - w / 2, s.FENETRE_HAUTEUR / 2 - h / 2, w, h);
     const int cote = int(30 * up);
     rect_fermer = gfx::Rect(rect_fenetre.right() - cote - int(10 * up), rect_fenetre.y + int(10 * up), cote, cote);

@@ -20,12 +20,15 @@ Menu::Menu(Navigator& manager_, Carte carte_, Variante variante, std::optional<s
 
     const double largeur = afficher_retour ? s.MENU_LARGEUR : s.MENU_LARGEUR_PA;
     rect_menu = gfx::Rect::of(M, M, largeur, s.FENETRE_HAUTEUR - 2 * M);
-    // "Présentation", "Leçon" and "Menu", the three in a tile's height.
+    // "Présentation", "Leçon", "Réinitialiser" and "Menu", each a third of a
+    // tile's height; the tiles share what is left above them.
     const double h_pied = std::floor((s.HAUTEUR_BOUTON - 16 * up) / 3);
     const gfx::PointF taille_pied{largeur - 2 * M, h_pied};
     btn_retour = std::make_unique<Bouton>(N_("Menu"), gfx::PointF{2 * M, rect_menu.bottom() - h_pied - 16 * up},
                                           taille_pied, groupe_retour);
-    btn_lecon = std::make_unique<Bouton>(N_("Leçon"), gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 8 * up},
+    btn_reinitialiser = std::make_unique<Bouton>(
+        N_("Réinitialiser"), gfx::PointF{2 * M, btn_retour->pos.y - h_pied - 8 * up}, taille_pied, groupe_reinitialiser);
+    btn_lecon = std::make_unique<Bouton>(N_("Leçon"), gfx::PointF{2 * M, btn_reinitialiser->pos.y - h_pied - 8 * up},
                                          taille_pied, groupe_lecon);
     btn_presentation = std::make_unique<Bouton>(
         N_("Présentation"), gfx::PointF{2 * M, btn_lecon->pos.y - h_pied - 8 * up}, taille_pied, groupe_presentation);
@@ -69,6 +72,7 @@ void Menu::handle_event(const SDL_Event& e) {
         }
     if (afficher_retour && btn_presentation->_rect().contains(x, y)) manager.presenter();
     if (afficher_retour && btn_lecon->_rect().contains(x, y)) manager.ouvrir_fenetre_lecon();
+    if (afficher_retour && btn_reinitialiser->_rect().contains(x, y)) manager.reinitialiser();
     if (afficher_retour && btn_retour->_rect().contains(x, y)) manager.go_to(carte.cle_accueil);
 }
 
@@ -83,6 +87,8 @@ std::vector<Cible> Menu::cibles() {
                      [this] { manager.presenter(); }});
         c.push_back({btn_lecon.get(), btn_lecon->_rect(btn_lecon->actif), nullptr, {},
                      [this] { manager.ouvrir_fenetre_lecon(); }});
+        c.push_back({btn_reinitialiser.get(), btn_reinitialiser->_rect(btn_reinitialiser->actif), nullptr, {},
+                     [this] { manager.reinitialiser(); }});
         c.push_back({btn_retour.get(), btn_retour->_rect(btn_retour->actif), nullptr, {},
                      [this] { manager.go_to(carte.cle_accueil); }});
     }
@@ -130,6 +136,7 @@ void Menu::draw(gfx::Image& surface) const {
     } else {
         btn_presentation->draw(surface);
         btn_lecon->draw(surface);
+        btn_reinitialiser->draw(surface);
         btn_retour->draw(surface);
     }
 }

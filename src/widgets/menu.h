@@ -42,7 +42,7 @@ public:
     // Its tiles, then "Présentation", "Leçon" and "Menu", for the keyboard: each goes
     // where a press goes.
     std::vector<Cible> cibles();
-    int nombre_cibles() const { return int(boutons_scenes.size()) + (afficher_retour ? 3 : 0); }
+    int nombre_cibles() const { return int(boutons_scenes.size()) + (afficher_retour ? 4 : 0); }
     // What its opaque panel covers, for the page's background to leave out.
     gfx::Recouvert panneau() const;
 
@@ -56,8 +56,8 @@ public:
     double hauteur_tuile;
     Groupe groupe_scenes;
     std::vector<std::pair<std::unique_ptr<Bouton>, std::string>> boutons_scenes;
-    Groupe groupe_retour, groupe_presentation, groupe_lecon;
-    std::unique_ptr<Bouton> btn_retour, btn_presentation, btn_lecon;
+    Groupe groupe_retour, groupe_presentation, groupe_lecon, groupe_reinitialiser;
+    std::unique_ptr<Bouton> btn_retour, btn_presentation, btn_lecon, btn_reinitialiser;
 };
 
 }  // namespace widgets

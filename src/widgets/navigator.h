@@ -17,6 +17,8 @@ public:
     virtual void ouvrir_fenetre_lecon() {}
     // Shows the lessons to open, the examples among them.
     virtual void ouvrir_liste_lecons() {}
+    // Puts the page on show back as it starts (see SceneManager).
+    virtual void reinitialiser() {}
 };
 
 }  // namespace widgets

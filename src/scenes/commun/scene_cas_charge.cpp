@@ -216,7 +216,8 @@ std::optional<std::vector<gfx::Rect>> SceneCasCharge::changements() {
     std::vector<int> vue;
     for (const auto& [b, cle] : menu.boutons_scenes) vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
     if (menu.afficher_retour)
-        for (const widgets::Bouton* b : {menu.btn_presentation.get(), menu.btn_lecon.get(), menu.btn_retour.get()})
+        for (const widgets::Bouton* b : {menu.btn_presentation.get(), menu.btn_lecon.get(), menu.btn_reinitialiser.get(),
+                                         menu.btn_retour.get()})
             vue.push_back(int(b->actif) * 2 + int(b->_est_survole()));
     const bool menu_pareil = vue == menu_dessine_;
     menu_dessine_ = std::move(vue);
