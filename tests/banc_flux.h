@@ -165,6 +165,12 @@ private:
         out_.clear();
         // The scenes built again at a new size are new objects.
         section_ = scene_de<scenes::Section>(*m_, scenes::IdScene::Section);
+        // A shape's name stands inside the picture.
+        if (const auto* s = dynamic_cast<const scenes::SceneCasCharge*>(m_->current); s && s->bulle_montree() >= 0) {
+            const gfx::Rect& r = s->bulle_boite();
+            verifie(r.x >= 0 && r.y >= 0 && r.right() <= surface_.width() && r.bottom() <= surface_.height(),
+                    "a shape's name leaves the picture");
+        }
         // A presentation's overlay stands inside the picture.
         if (m_->incrustation().visible(widgets::input().ticks)) {
             const gfx::Rect r = m_->incrustation().rect(surface_.width(), surface_.height() - m_->bande());

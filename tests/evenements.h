@@ -26,10 +26,13 @@ public:
         : d_(data), n_(n), w_(largeur), h_(hauteur), depots_(std::move(depots)) {}
 
     bool fini() const { return i_ >= n_; }
-    // The next batch of 1 to 16 events, and the milliseconds that pass before it.
+    // The next batch of 1 to 16 events, and the milliseconds that pass
+    // before it: under 190 mostly, now and then a rest of 0.6 to 1.5 s, long
+    // enough for a control's name to show.
     std::vector<SDL_Event> lot(std::uint32_t& delai) {
         std::vector<SDL_Event> v;
         delai = octet() % 200;
+        if (delai >= 190) delai = 600 + (delai - 190) * 100;
         const int n = 1 + octet() % 16;
         for (int k = 0; k < n && !fini(); ++k) v.push_back(evenement());
         return v;

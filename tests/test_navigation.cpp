@@ -415,3 +415,38 @@ TEST(Reinitialiser, CtrlBackspaceGivesEveryPageItsStartState) {
         m.frame();
     }
 }
+
+// A shape button's name: after the pointer has rested on it for the delay,
+// then gone when the pointer leaves; at once while the keyboard's focus is
+// on it. Time alone asks for the frame that shows it.
+TEST(Bulle, AShapesNameShowsAfterARestOrAtOnceToTheFocus) {
+    set_input(-1, -1, false, 100000);
+    gfx::Image surface(1536, 864);
+    app::SceneManager m{surface};
+    app::enregistrer_pages(m);
+    m.go_to(scenes::entree(scenes::IdScene::BiRot).cle);
+    m.frame();
+    auto& s = dynamic_cast<scenes::ScenePoutre&>(*m.current);
+    widgets::InputState& in = widgets::input();
+    const gfx::Rect b = s.section.boutons_section[0]->_rect();
+    ASSERT_TRUE(m.dispatch({motion(b.centerx(), b.centery())}));
+    m.frame();
+    EXPECT_EQ(s.bulle_montree(), -1) << "not yet";
+    in.ticks += widgets::Bulle::DELAI - 1;
+    EXPECT_FALSE(m.frame_a_redessiner(in.ticks));
+    in.ticks += 1;
+    ASSERT_TRUE(m.frame_a_redessiner(in.ticks)) << "time alone shows it";
+    TextesVus vus;
+    m.frame();
+    EXPECT_EQ(s.bulle_montree(), 0);
+    EXPECT_NE(vus.texte("rectangle plein"), nullptr);
+    EXPECT_FALSE(m.frame_a_redessiner(in.ticks)) << "shown, the picture rests";
+    ASSERT_TRUE(m.dispatch({motion(5, 5)}));
+    m.frame();
+    EXPECT_EQ(s.bulle_montree(), -1) << "the pointer left";
+    // The keyboard's focus on the third shape: its name at once.
+    for (int i = 0; i < 80 && s.focus.id != s.section.boutons_section[2].get(); ++i) m.dispatch({touche(SDLK_TAB)});
+    ASSERT_EQ(s.focus.id, s.section.boutons_section[2].get());
+    m.frame();
+    EXPECT_EQ(s.bulle_montree(), 2);
+}

@@ -406,6 +406,7 @@ bool SceneManager::frame_a_redessiner(std::uint32_t ticks) const {
     if (a_redessiner_) return true;
     if (annonce_dessinee_ != annonce_.visible(ticks)) return true;
     if (incrustation_dessinee_ || incrustation_.visible(ticks)) return true;
+    if (current && !noir_ && current->change_avec_le_temps(ticks)) return true;
     return (saisie_ouverte() || fenetre_lecon_.saisie_ouverte()) && ticks / DEMI_PERIODE_CURSEUR != phase_dessinee_;
 }
 

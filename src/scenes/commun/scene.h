@@ -70,6 +70,9 @@ public:
     // The manager calls it once before each frame it draws; where the surface
     // still holds the scene's last frame, it then redraws only these parts.
     virtual std::optional<std::vector<gfx::Rect>> changements() { return std::nullopt; }
+    // Whether its picture changes with time alone, nothing happening: a
+    // control's name about to show.
+    virtual bool change_avec_le_temps(std::uint32_t) { return false; }
 
     // Its state, and the same state given to a scene of its kind.
     virtual EtatScene etat() { return {}; }

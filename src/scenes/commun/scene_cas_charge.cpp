@@ -166,6 +166,37 @@ void SceneCasCharge::_draw_fond(gfx::Image& surface) const {
     gfx::draw_text(surface, _font_label, TEXTE_INDICE_AIDE, r.x, r.y, C_TEXTE_LEGER);
 }
 
+std::vector<gfx::Rect> SceneCasCharge::_places_bulle() {
+    std::vector<gfx::Rect> v;
+    if (const SectionControls* s = _section())
+        for (const auto& b : s->boutons_section) v.push_back(b->_rect());
+    return v;
+}
+
+int SceneCasCharge::_focus_bulle() {
+    if (!focus.visible) return -1;
+    if (const SectionControls* s = _section())
+        for (std::size_t i = 0; i < s->boutons_section.size(); ++i)
+            if (focus.id == s->boutons_section[i].get()) return int(i);
+    return -1;
+}
+
+gfx::Rect SceneCasCharge::_boite_bulle(int i) {
+    const SectionControls* s = _section();
+    const core::Settings& r = core::settings();
+    return widgets::Bulle::boite(s->boutons_section[std::size_t(i)]->_rect(),
+                                 core::tr(SectionControls::nom_forme(s->formes[std::size_t(i)])), _font_label,
+                                 gfx::Rect(0, 0, r.FENETRE_LARGEUR, r.FENETRE_HAUTEUR));
+}
+
+bool SceneCasCharge::change_avec_le_temps(std::uint32_t ticks) {
+    return !presentation && bulle_.attend(ticks, _focus_bulle(), bulle_dessinee_);
+}
+
+void SceneCasCharge::_draw_bulle(gfx::Image& surface) const {
+    if (bulle_dessinee_ >= 0) widgets::Bulle::draw(surface, bulle_boite_, bulle_nom_, _font_label);
+}
+
 gfx::Rect SceneCasCharge::rect_indice_aide() const {
     const gfx::Point t = gfx::text_size(_font_label, TEXTE_INDICE_AIDE);
     const int m = int(core::marge());
@@ -209,6 +240,15 @@ std::vector<SceneCasCharge::Morceau> SceneCasCharge::morceaux() {
         }
     m.push_back({_zones_calculees(), std::move(calcule)});
     for (Morceau& t : _morceaux_textes()) m.push_back(std::move(t));
+    // The shape's name, when the pointer rests on its button or the focus is on it.
+    bulle_.suivre(_places_bulle(), widgets::input().mouse_x, widgets::input().mouse_y, widgets::input().ticks);
+    bulle_dessinee_ = presentation ? -1 : bulle_.montree(widgets::input().ticks, _focus_bulle());
+    if (bulle_dessinee_ >= 0) {
+        bulle_boite_ = _boite_bulle(bulle_dessinee_);
+        bulle_nom_ = SectionControls::nom_forme(_section()->formes[std::size_t(bulle_dessinee_)]);
+    }
+    m.push_back({bulle_dessinee_ >= 0 ? std::vector<gfx::Rect>{bulle_boite_} : std::vector<gfx::Rect>{},
+                 std::to_string(bulle_dessinee_)});
     return m;
 }
 

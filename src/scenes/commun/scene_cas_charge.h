@@ -10,6 +10,7 @@
 #include "core/langue.h"
 #include "scenes/commun/scene_base.h"
 #include "scenes/commun/section_controls.h"
+#include "widgets/bulle.h"
 #include "widgets/curseur.h"
 #include "widgets/menu.h"
 #include "widgets/navigator.h"
@@ -98,6 +99,11 @@ public:
     static constexpr const char* TEXTE_INDICE_AIDE = N_("F1 : aide");
     // Where "F1 : aide" stands, out of a presentation.
     gfx::Rect rect_indice_aide() const;
+    // The shape buttons' names (see widgets::Bulle): the one shown at the
+    // last frame, -1 for none; and whether time alone will change it.
+    int bulle_montree() const { return bulle_dessinee_; }
+    const gfx::Rect& bulle_boite() const { return bulle_boite_; }
+    bool change_avec_le_temps(std::uint32_t ticks) override;
     // A toggle: its square, then its title in ink, or grey while it is off.
     void _draw_interrupteur(gfx::Image& surface, const gfx::Rect& carre, gfx::Point titre, const char* texte,
                             bool actif) const;
@@ -200,6 +206,18 @@ private:
     std::vector<int> menu_dessine_;
     std::string page_dessinee_;
     std::vector<Morceau> morceaux_dessines_;
+    widgets::Bulle bulle_;
+    int bulle_dessinee_ = -1;
+    gfx::Rect bulle_boite_;
+    const char* bulle_nom_ = "";
+    // The shape buttons' places, and which of them has the keyboard's focus (-1: none).
+    std::vector<gfx::Rect> _places_bulle();
+    int _focus_bulle();
+    gfx::Rect _boite_bulle(int i);
+
+protected:
+    // The shown shape's name under its button, over everything else.
+    void _draw_bulle(gfx::Image& surface) const;
 };
 
 }  // namespace scenes

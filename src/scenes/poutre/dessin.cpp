@@ -46,6 +46,7 @@ void ScenePoutre::draw(gfx::Image& surface) const {
     else
         _draw_params(surface);
     if (r.lecture) draw_lecture(surface, *r.lecture);
+    _draw_bulle(surface);
 }
 
 namespace {
