@@ -6,6 +6,7 @@
 
 #include "support.h"
 #include "gfx/text.h"
+#include "scenes/commun/etiquettes.h"
 #include "widgets/actif.h"
 #include "widgets/curseur.h"
 
@@ -98,6 +99,18 @@ TEST_F(Slider, PopupOpensPrefilledAndChosenSoThatTypingReplacesIt) {
     c.handle_event(press(c._popup_rect().x + 5, c._popup_rect().y + 5, SDL_BUTTON_RIGHT));
     EXPECT_EQ(c.texte_saisie(), "2500") << "a right press refills it from the value";
     EXPECT_TRUE(c.saisie_choisie());
+}
+
+// The open entry's range hint: inside the keyboard's ring, which goes round
+// it, and readable on the parameters' panel as on the page.
+TEST_F(Slider, TheRangeHintStandsInsideTheRingAndReads) {
+    const gfx::Rect ferme = c._rect_focus();
+    c.ouvrir_saisie();
+    const gfx::Rect h = c._rect_indice(), f = c._rect_focus();
+    EXPECT_TRUE(h.x >= f.x && h.y >= f.y && h.right() <= f.right() && h.bottom() <= f.bottom());
+    EXPECT_GT(f.bottom(), ferme.bottom());
+    for (const core::Couleur fond : {core::palette::FOND_PARAMS, core::palette::FOND_PAGE})
+        EXPECT_GE(scenes::contraste(Curseur::COULEUR_POPUP_HINT, fond), 4.5);
 }
 
 // Keys then typed text from the entry as it opens on 2500: where the caret

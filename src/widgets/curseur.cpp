@@ -79,9 +79,7 @@ gfx::Rect Curseur::_rect_dessin() const {
         const gfx::Rect p = _popup_rect();
         r = gfx::englobant(r, gfx::Rect(p.x - 1, p.y - 1, p.w + 2, p.h + 2));
         // The hint under the rail, right-aligned on the entry.
-        std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + gfx::unite(unite);
-        const gfx::Point h = gfx::text_size(_font_hint, hint);
-        r = gfx::englobant(r, gfx::Rect(p.right() - h.x, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()), h.x, h.y));
+        r = gfx::englobant(r, _rect_indice());
     }
     return r;
 }
@@ -109,7 +107,21 @@ double Curseur::pas() const { return std::max(1.0, std::round((val_max - val_min
 
 gfx::Rect Curseur::_rect_focus() const {
     const double r = RAYON_POIGNEE;
-    return gfx::Rect::of(pos.x - r, pos.y, largeur + 2 * r, _rail_y() + r - pos.y);
+    // An open entry's range hint, under the rail, stays inside the ring.
+    const double bas = saisie_ouverte() ? std::max(_rail_y() + r, double(_rect_indice().bottom())) : _rail_y() + r;
+    return gfx::Rect::of(pos.x - r, pos.y, largeur + 2 * r, bas - pos.y);
+}
+
+std::string Curseur::_texte_indice() const {
+    std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + gfx::unite(unite);
+    while (!hint.empty() && hint.back() == ' ') hint.pop_back();
+    return hint;
+}
+
+gfx::Rect Curseur::_rect_indice() const {
+    const gfx::Rect p = _popup_rect();
+    const gfx::Point h = gfx::text_size(_font_hint, _texte_indice());
+    return gfx::Rect(p.right() - h.x, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()), h.x, h.y);
 }
 
 bool Curseur::touche(const SDL_Event& e) {
@@ -371,11 +383,8 @@ void Curseur::_draw_popup(gfx::Image& surface) const {
         gfx::draw_text(surface, _font_popup, "|", xc - gfx::text_size(_font_popup, "|").x / 2, y, COULEUR_POPUP_TEXTE);
     }
 
-    std::string hint = gfx::fixe(val_min, 0) + " \u2013 " + gfx::fixe(val_max, 0) + gfx::unite(unite);
-    while (!hint.empty() && hint.back() == ' ') hint.pop_back();
-    const int hw = gfx::text_size(_font_hint, hint).x;
-    gfx::draw_text(surface, _font_hint, hint, r.right() - hw, int(_rail_y() + HAUTEUR_RAIL + 2 * core::u()),
-                   COULEUR_POPUP_HINT);
+    const gfx::Rect h = _rect_indice();
+    gfx::draw_text(surface, _font_hint, _texte_indice(), h.x, h.y, COULEUR_POPUP_HINT);
 }
 
 }  // namespace widgets

@@ -78,6 +78,10 @@ public:
     double pas() const;
     // What its focus ring goes round: its title, its value and its rail.
     gfx::Rect _rect_focus() const;
+    // An open entry's range hint ("10 – 5000 mm"), and where it stands:
+    // under the rail, right-aligned on the entry.
+    std::string _texte_indice() const;
+    gfx::Rect _rect_indice() const;
     // Every pixel draw() may change: title, value or entry with its hint,
     // rail and handle, each rim's anti-aliased pixel included.
     gfx::Rect _rect_dessin() const;
