@@ -321,20 +321,20 @@ void SceneManager::faire_reinitialisation() {
     Page& p = it->second;
     // What was being typed or dragged ends first, as on leaving the scene.
     if (current) quitter(*current);
-    std::unique_ptr<scenes::Scene> neuve = p.fabrique(*this);
-    if (current == p.scene.get()) current = neuve.get();
-    p.scene = std::move(neuve);
-    p.a_refaire = false;
+    remplacer(p, false);
     cacher_lecture();
     surface_tenue_ = nullptr;
     a_redessiner_ = true;
 }
 
 void SceneManager::refaire(Page& p) {
-    if (!p.a_refaire) return;
+    if (p.a_refaire) remplacer(p, true);
+}
+
+void SceneManager::remplacer(Page& p, bool garder_etat) {
     p.a_refaire = false;
     std::unique_ptr<scenes::Scene> neuve = p.fabrique(*this);
-    if (p.scene) neuve->restaurer(p.scene->etat());
+    if (garder_etat && p.scene) neuve->restaurer(p.scene->etat());
     if (current == p.scene.get()) current = neuve.get();
     p.scene = std::move(neuve);
 }

@@ -224,6 +224,9 @@ private:
     Page& page(const std::string& nom);
     // Builds the scene again at the present layout when it was laid out at another.
     void refaire(Page& p);
+    // The page's scene built anew, carrying what the old one was set to, or
+    // as it starts.
+    void remplacer(Page& p, bool garder_etat);
     int a_redessiner_ = true;
     std::uint32_t phase_dessinee_ = 0;  // the caret's phase in the last frame drawn
     // A key of the manager's own, before the scene: whether taken; `quitter`
